@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("tessaro-cli: coordinate conversion for Greek map projections (being built)");
+    return 0;
+}
