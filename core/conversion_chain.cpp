@@ -1,0 +1,130 @@
+#include "core/conversion_chain.h"
+
+#include "core/hatt_projection.h"
+#include "core/hatt_to_egsa.h"
+#include "core/system_kind.h"
+#include "core/tm3_projection.h"
+
+#include <stdexcept>
+
+namespace tessaro {
+
+namespace chain_messages {
+const std::string kMissingInitial = "Δεν έχει οριστεί το ΑΡΧΙΚΟ προβολικό σύστημα";
+const std::string kMissingFinal = "Δεν έχει οριστεί το ΤΕΛΙΚΟ προβολικό σύστημα";
+const std::string kMissingBoth = "Δεν έχει οριστεί ούτε το ΑΡΧΙΚΟ ούτε το ΤΕΛΙΚΟ προβολικό σύστημα";
+const std::string kAskDefineNow = "Να οριστεί τώρα;";
+const std::string kFromEgsa = "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα ";
+// The first letter is a Latin capital H.
+const std::string kBesselToBessel = "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\rδεν έχει νόημα";
+const std::string kUnknownInitial = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το αρχικό σύστημα";
+const std::string kUnknownFinal = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το τελικό σύστημα";
+}  // namespace chain_messages
+
+ChainPlan PlanChain(int s, int t) {
+    const int d = t - s;
+    if (d >= 1 && d <= 3) return {s, 1, d};
+    if (d == -1 || d == -2) return {7 - s, 1, -d};
+    if (d == 0 && s == skUTM) return {slotUtmToBessel, 4, 2};
+    if (d == 0) return {slotHattToBessel, -2, 2};
+    return {};
+}
+
+Converter::Converter(ConversionState& state, Prompter& prompter, SheetCoefficientSource* sheets)
+    : state_(state), prompter_(prompter), sheets_(sheets) {
+    steps_[slotUtmToBessel] = UtmToBessel;
+    steps_[slotBesselToHatt] = BesselToHatt;
+    steps_[slotHattToEgsa] = [this](real& a, real& b, real x, real y, real p2, real p1) {
+        HattToEgsa(a, b, x, y, p2, p1, sheets_, prompter_);
+    };
+    steps_[slotHattToBessel] = HattToBessel;
+    steps_[slotBesselToUtm] = BesselToUtm;
+}
+
+bool Converter::CheckSystems() {
+    using namespace chain_messages;
+    const int s = state_.InitialSet.Kind;
+    const int t = state_.FinalSet.Kind;
+    bool ok = true;
+
+    int missing = 0;
+    if (s == skNone) missing = 1;
+    if (t == skNone) missing = 2;
+    if (s == skNone && t == skNone) missing = 3;
+    if (missing != 0) {
+        const std::string& what =
+            missing == 1 ? kMissingInitial : missing == 2 ? kMissingFinal : kMissingBoth;
+        if (prompter_.ShowMessage(what + "\r" + kAskDefineNow, IconKind::Warning,
+                                  ButtonSet::YesNo) == Answer::Yes) {
+            prompter_.ShowSystemDialog();
+        }
+        ok = false;
+    }
+    if (s == skEgsa) {
+        prompter_.ShowMessage(kFromEgsa, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
+    if (s == skBessel && t == skBessel) {
+        prompter_.ShowMessage(kBesselToBessel, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
+    if (s < 0 || s > 4) {
+        prompter_.ShowMessage(kUnknownInitial, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
+    if (t < 0 || t > 4) {
+        prompter_.ShowMessage(kUnknownFinal, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
+    return ok;
+}
+
+void Converter::ConvertChain(SystType source, SystType& target) {
+    if (!CheckSystems()) return;
+
+    // The chain hands the parameters on in double precision.
+    const real srcFo = static_cast<double>(source.Fo);
+    const real srcLo = static_cast<double>(source.Lo);
+    const real tgtFo = static_cast<double>(target.Fo);
+    const real tgtLo = static_cast<double>(target.Lo);
+
+    struct Params {
+        real p1 = 0, p2 = 0;
+    };
+    std::array<Params, 6> params{};
+    params[slotUtmToBessel] = {srcLo, 0};
+    params[slotBesselToHatt] = {tgtLo, tgtFo};
+    params[slotHattToBessel] = {srcLo, srcFo};
+    params[slotBesselToUtm] = {tgtLo, 0};
+
+    const ChainPlan plan = PlanChain(source.Kind, target.Kind);
+    const int n = state_.InitialSet.Count > 0 ? state_.InitialSet.Count : 0;
+    const std::size_t need = static_cast<std::size_t>(n) + 1;
+    if (source.X.size() < need || source.Y.size() < need) {
+        throw std::out_of_range("ConvertChain: the source set holds fewer points than the initial set");
+    }
+    if (target.X.size() < need) target.X.resize(need, 0.0L);
+    if (target.Y.size() < need) target.Y.resize(need, 0.0L);
+
+    for (int i = 1; i <= n; ++i) {
+        target.X[i] = source.X[i];
+        target.Y[i] = source.Y[i];
+    }
+
+    int k = plan.firstSlot;
+    for (int j = 1; j <= plan.count; ++j) {
+        Params p = params.at(k);
+        if (k == slotHattToEgsa) p.p1 = static_cast<double>(state_.FinalSet.Kod);
+        const ProjectionStep& step = steps_.at(k);
+        for (int i = 1; i <= n; ++i) {
+            step(target.X[i], target.Y[i], target.X[i], target.Y[i], p.p2, p.p1);
+        }
+        if (j < plan.count && state_.ShowIntermediate && intermediate_) {
+            const bool angles = k == slotUtmToBessel || k == slotHattToBessel;
+            intermediate_(target, angles ? kDisplayAngles : kDisplayNumbers, j + 1);
+        }
+        k += plan.stride;
+    }
+}
+
+}  // namespace tessaro

@@ -1,0 +1,92 @@
+// The conversion chain: a pre-check on the two systems, then up to three
+// elementary steps from the step table, in the order the two kinds dictate.
+#pragma once
+
+#include "core/conversion_state.h"
+#include "core/projection_step.h"
+#include "core/prompter.h"
+#include "core/sheet_coefficients.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace tessaro {
+
+// Slots of the step table (1..5); walking up from slot k follows the kinds
+// upward, slot 7 - k leaves kind k downward.
+enum StepSlot : int {
+    slotUtmToBessel = 1,
+    slotBesselToHatt = 2,
+    slotHattToEgsa = 3,
+    slotHattToBessel = 4,
+    slotBesselToUtm = 5,
+};
+
+// Display kind the intermediate hook receives for angles (Bessel phi/lambda);
+// anything else means plain numbers.
+inline constexpr int kDisplayAngles = 2;
+inline constexpr int kDisplayNumbers = 0;
+
+// The steps a pair of kinds runs: the first slot, the stride and the count.
+// count is 0 for pairs the chain does not serve.
+struct ChainPlan {
+    int firstSlot = 0;
+    int stride = 0;
+    int count = 0;
+};
+ChainPlan PlanChain(int sourceKind, int targetKind);
+
+// Pre-check messages, exactly as the user sees them.
+namespace chain_messages {
+extern const std::string kMissingInitial;
+extern const std::string kMissingFinal;
+extern const std::string kMissingBoth;
+extern const std::string kAskDefineNow;   // follows a carriage return
+extern const std::string kFromEgsa;
+extern const std::string kBesselToBessel;
+extern const std::string kUnknownInitial;
+extern const std::string kUnknownFinal;
+}  // namespace chain_messages
+
+class Converter {
+public:
+    // Shows a set in column group `group` of the point grid; `displayKind`
+    // 2 means angles.
+    using IntermediateHook = std::function<void(const SystType& set, int displayKind, int group)>;
+
+    // `sheets` may be null (no coefficient table): the grid step then warns
+    // for every point and leaves it in Hatt coordinates.
+    Converter(ConversionState& state, Prompter& prompter, SheetCoefficientSource* sheets = nullptr);
+
+    void SetIntermediateHook(IntermediateHook hook) { intermediate_ = std::move(hook); }
+    void SetSheetSource(SheetCoefficientSource* sheets) { sheets_ = sheets; }
+
+    ConversionState& State() { return state_; }
+    const ConversionState& State() const { return state_; }
+    Prompter& Messages() { return prompter_; }
+
+    // Runs the five tests on InitialSet.Kind and FinalSet.Kind, all of them,
+    // showing a box for each that fails; true when none failed. A missing
+    // system offers the system dialog (Prompter::ShowSystemDialog on Yes).
+    bool CheckSystems();
+
+    // Converts the first InitialSet.Count points of `source` (a copy, so the
+    // target may be the same global set) into `target`, unless the
+    // pre-check refuses. The target arrays grow to Count + 1 when shorter;
+    // a source holding fewer points throws std::out_of_range before anything
+    // is touched. Target.Count, Kind and parameters are left as they are.
+    void ConvertChain(SystType source, SystType& target);
+
+    // The step in `slot` (1..5).
+    const ProjectionStep& StepTable(int slot) const { return steps_.at(slot); }
+
+private:
+    ConversionState& state_;
+    Prompter& prompter_;
+    SheetCoefficientSource* sheets_;
+    IntermediateHook intermediate_;
+    std::array<ProjectionStep, 6> steps_;  // slot 0 unused
+};
+
+}  // namespace tessaro

@@ -1,0 +1,28 @@
+// Hatt coordinates of a map sheet -> national grid, through the sheet's
+// second-order polynomial. There is no inverse.
+#pragma once
+
+#include "core/prompter.h"
+#include "core/real.h"
+#include "core/sheet_coefficients.h"
+
+#include <cstdint>
+
+namespace tessaro {
+
+// Fetches the coefficients of sheet `code` from `source` into `out`. When no
+// sheet has that code (or there is no source), shows the warning box with
+// the single button Cancel and returns false, leaving `out` untouched.
+bool FetchSheetCoefficients(std::int32_t code, SheetCoefficients& out,
+                            SheetCoefficientSource* source, Prompter& prompter);
+
+// The step. P1 is the sheet code as a float, truncated toward zero; P2 is
+// unused. A code without a sheet shows the warning and writes the input
+// point back unchanged.
+void HattToEgsa(real& gridX, real& gridY, real x, real y, real p2, real p1,
+                SheetCoefficientSource* source, Prompter& prompter);
+
+// The polynomial alone.
+void ApplySheetPolynomial(const SheetCoefficients& k, real x, real y, real& gridX, real& gridY);
+
+}  // namespace tessaro

@@ -1,0 +1,179 @@
+#include "core/number_text.h"
+
+#include "core/utf8_text.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace tessaro {
+
+namespace {
+
+struct SeparatorState {
+    std::string sample = "1,500.3";
+    std::string decimal = ".";
+    std::string thousand = ",";
+};
+
+SeparatorState& Separators() {
+    static SeparatorState state;
+    return state;
+}
+
+bool IsDigit(std::string_view cp) { return cp.size() == 1 && std::isdigit(static_cast<unsigned char>(cp[0])); }
+
+bool StartsWith(std::string_view s, std::size_t at, std::string_view what) {
+    return what.size() != 0 && s.substr(at, what.size()) == what;
+}
+
+}  // namespace
+
+ConversionFailure::ConversionFailure(std::string text)
+    : std::runtime_error("Error in transofmation of " + text + " to decimal number!"),
+      text_(std::move(text)) {}
+
+void SetRegionalSample(std::string formatted) { Separators().sample = std::move(formatted); }
+
+const std::string& RegionalSample() { return Separators().sample; }
+
+void CaptureSeparators() {
+    SeparatorState& st = Separators();
+    const std::vector<std::string_view> cps = CodePoints(st.sample);
+    // The regular shape "1,500.3": thousands at the 2nd, decimal at the 6th
+    // character.
+    if (cps.size() == 7 && !IsDigit(cps[1]) && !IsDigit(cps[5])) {
+        st.decimal = std::string(cps[5]);
+        st.thousand = std::string(cps[1]);
+        return;
+    }
+    // Any other shape (a locale without grouping, say): the last non-digit is
+    // the decimal mark, an earlier one the grouping mark.
+    std::size_t dec = cps.size();
+    for (std::size_t i = cps.size(); i-- > 0;) {
+        if (!IsDigit(cps[i])) {
+            dec = i;
+            break;
+        }
+    }
+    st.decimal = dec < cps.size() ? std::string(cps[dec]) : std::string(".");
+    st.thousand.clear();
+    for (std::size_t i = 0; i < dec && i < cps.size(); ++i) {
+        if (!IsDigit(cps[i])) {
+            st.thousand = std::string(cps[i]);
+            break;
+        }
+    }
+}
+
+const std::string& DecimalSep() { return Separators().decimal; }
+
+const std::string& ThousandSep() { return Separators().thousand; }
+
+SeparatorPair SeparatorTexts() {
+    CaptureSeparators();
+    return {DecimalSep(), ThousandSep()};
+}
+
+bool TryTextToNumber(std::string_view text, real& value) {
+    if (text.empty()) {
+        value = 0;
+        return true;
+    }
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    const std::string_view t = text.substr(b, e - b);
+    const std::string& dec = DecimalSep();
+
+    // Rebuild the number in the form std::from_chars reads.
+    std::string plain;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') plain += '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+        plain += t[i++];
+        ++digits;
+    }
+    if (StartsWith(t, i, dec)) {
+        i += dec.size();
+        plain += '.';
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+            plain += t[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
+        std::size_t expDigits = 0;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+            plain += t[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0) return false;
+    }
+    if (i != t.size()) return false;
+
+    real v = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return false;
+    value = v;
+    return true;
+}
+
+real TextToNumber(std::string_view text, Prompter& prompter) {
+    real v = 0;
+    if (TryTextToNumber(text, v)) return v;
+    ConversionFailure failure{std::string(text)};
+    prompter.ShowMessage(failure.what(), IconKind::None, ButtonSet::Ok);
+    throw failure;
+}
+
+void NormalizeNumberText(std::string& text) {
+    const std::vector<std::string_view> cps = CodePoints(text);
+    // Per mark: how many, and where the last one stands counted from just
+    // after the one before it (from the start when it is the only one).
+    struct Mark {
+        int count = 0;
+        std::size_t last = 0, previous = 0;
+        std::size_t Noted() const { return count >= 2 ? last - previous : last; }
+    };
+    Mark comma, point;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        Mark* m = cps[i] == "," ? &comma : cps[i] == "." ? &point : nullptr;
+        if (m == nullptr) continue;
+        ++m->count;
+        m->previous = m->last;
+        m->last = i + 1;
+    }
+
+    bool commaIsDecimal;
+    if (comma.count > 0 && point.count > 0) {
+        commaIsDecimal = comma.Noted() > point.Noted();
+    } else if (comma.count + point.count <= 1) {
+        commaIsDecimal = comma.count == 1;
+    } else {
+        commaIsDecimal = comma.count == 0;  // several points, no comma: points group
+    }
+
+    const std::string_view decimalMark = commaIsDecimal ? "," : ".";
+    const std::string_view grouping = commaIsDecimal ? "." : ",";
+    std::string out;
+    out.reserve(text.size());
+    for (std::string_view cp : cps) {
+        if (cp == grouping) continue;
+        if (cp == decimalMark) {
+            out += DecimalSep();
+        } else {
+            out += cp;
+        }
+    }
+    text = std::move(out);
+}
+
+}  // namespace tessaro

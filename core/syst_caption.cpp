@@ -1,0 +1,29 @@
+#include "core/syst_caption.h"
+
+#include "core/angle_text.h"
+#include "core/number_format.h"
+#include "core/system_kind.h"
+
+namespace tessaro {
+
+std::string SystCaption(int kind, const std::string& separator, bool withName, real fo, real lo,
+                        const SystType& finalSet) {
+    std::string params;
+    switch (kind) {
+        case skUTM:
+            params = "(λο=" + FormatNumber(lo, 3, false, 2) + ")";
+            break;
+        case skHatt:
+            params = "(φο=" + DegreesToDms(fo) + "  λο=" + DegreesToDms(lo) + ")";
+            break;
+        case skEgsa:
+            params = "(" + finalSet.Periox + "[" + std::to_string(finalSet.Kod) + "] )";
+            break;
+        default:
+            params = " ";
+            break;
+    }
+    return withName ? SystName(kind) + separator + params : separator + params;
+}
+
+}  // namespace tessaro

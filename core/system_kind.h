@@ -1,0 +1,40 @@
+// The coordinate systems a set can be in, with their name texts and the
+// captions of their two coordinate columns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tessaro {
+
+// Codes as stored in SystType::Kind. A point file may name a system that is
+// none of these; its set then carries kUnknownSystemKind (5), which the
+// pre-check refuses.
+enum SystKind : std::int8_t {
+    skNone = 0,
+    skUTM = 1,
+    skBessel = 2,
+    skHatt = 3,
+    skEgsa = 4,
+};
+
+inline constexpr std::int8_t kUnknownSystemKind = 5;
+
+// Name text by kind 0..4. Kind 4 is Latin E, Greek Gamma and Sigma, Latin A.
+extern const std::array<std::string, 5> SystNames;
+
+// Column captions: first coordinate of kind k at 2k, second at 2k + 1.
+extern const std::array<std::string, 10> AxisCaptions;
+
+// True for the codes 0..4.
+constexpr bool IsKnownKind(int kind) { return kind >= skNone && kind <= skEgsa; }
+
+// The name text of `kind`, empty for codes outside 0..4.
+const std::string& SystName(int kind);
+
+// The caption of coordinate `axis` (0 = first, 1 = second) of `kind`, empty
+// for codes outside 0..4.
+const std::string& AxisCaption(int kind, int axis);
+
+}  // namespace tessaro
