@@ -79,8 +79,8 @@ bool Converter::CheckSystems() {
     return ok;
 }
 
-void Converter::ConvertChain(SystType source, SystType& target) {
-    if (!CheckSystems()) return;
+bool Converter::ConvertChain(SystType source, SystType& target) {
+    if (!CheckSystems()) return false;
 
     // The chain hands the parameters on in double precision.
     const real srcFo = static_cast<double>(source.Fo);
@@ -125,6 +125,7 @@ void Converter::ConvertChain(SystType source, SystType& target) {
         }
         k += plan.stride;
     }
+    return true;
 }
 
 }  // namespace tessaro

@@ -76,7 +76,8 @@ public:
     // pre-check refuses. The target arrays grow to Count + 1 when shorter;
     // a source holding fewer points throws std::out_of_range before anything
     // is touched. Target.Count, Kind and parameters are left as they are.
-    void ConvertChain(SystType source, SystType& target);
+    // False when the pre-check refused the pair (the target is untouched).
+    bool ConvertChain(SystType source, SystType& target);
 
     // The step in `slot` (1..5).
     const ProjectionStep& StepTable(int slot) const { return steps_.at(slot); }
