@@ -1,0 +1,80 @@
+#include "workbench/model/report_data.h"
+
+#include "core/syst_caption.h"
+#include "core/system_kind.h"
+#include "workbench/model/report_template.h"
+
+#include <cmath>
+
+namespace tessaro {
+
+namespace {
+
+// The whole part of a numeric argument, or -1 for one no column could have.
+int WholePart(real v) {
+    if (!std::isfinite(v)) return -1;
+    const real t = std::trunc(v);
+    return t >= -1 && t <= 1'000'000'000 ? static_cast<int>(t) : -1;
+}
+
+}  // namespace
+
+std::string ReportData::TemplateName() const {
+    return ReportTemplateName(PointsAreNamed(workbench_.Label4(), workbench_.ImportHasNames()),
+                              workbench_.HG().ColCount());
+}
+
+std::string ReportData::TemplatePath() const {
+    return ReportTemplatePath(workbench_.ProgramFolder(), TemplateName());
+}
+
+void ReportData::First() { workbench_.ReportRow = 1; }
+void ReportData::Next() { ++workbench_.ReportRow; }
+void ReportData::Prior() { --workbench_.ReportRow; }
+bool ReportData::EndReached() const { return workbench_.ReportRow == workbench_.HG().RowCount(); }
+
+int ReportData::GroupOf(real arg) const {
+    const int g = WholePart(arg);
+    return g >= 1 && g <= workbench_.HG().GroupCount() ? g : 0;
+}
+
+std::string ReportData::GENTITL() const { return workbench_.EditTitlos(); }
+
+std::string ReportData::SYSNAME(real group) const {
+    const int g = GroupOf(group);
+    return g ? SystName(workbench_.GroupKind(g)) : std::string();
+}
+
+std::string ReportData::BASCOR(real group) const {
+    const int g = GroupOf(group);
+    if (!g) return {};
+    const ConversionState& sets = workbench_.Sets();
+    const SystType& params = g == 1 ? sets.InitialSet : sets.FinalSet;
+    return SystCaption(workbench_.GroupKind(g), "\r", false, params.Fo, params.Lo, sets.FinalSet);
+}
+
+std::string ReportData::COOR(real group, real column) const {
+    const int g = GroupOf(group);
+    const int c = WholePart(column);
+    if (!g || (c != 1 && c != 2)) return {};
+    return AxisCaption(workbench_.GroupKind(g), c - 1);
+}
+
+std::string ReportData::MY_FUNC(real column) const {
+    const int c = WholePart(column);
+    if (c < 0) return {};
+    return workbench_.HG().Cell(c, workbench_.ReportRow);
+}
+
+bool ReportData::Call(const std::string& name, const std::vector<real>& args, std::string& result) const {
+    const auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : real(0); };
+    if (name == "GENTITL") result = GENTITL();
+    else if (name == "SYSNAME") result = SYSNAME(arg(0));
+    else if (name == "BASCOR") result = BASCOR(arg(0));
+    else if (name == "COOR") result = COOR(arg(0), arg(1));
+    else if (name == "MY_FUNC") result = MY_FUNC(arg(0));
+    else return false;
+    return true;
+}
+
+}  // namespace tessaro

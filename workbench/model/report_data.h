@@ -1,0 +1,45 @@
+// What the print command hands a report template: the template choice, a
+// data source walking the main grid's data rows, and the report functions
+// the templates call by name.
+#pragma once
+
+#include "core/real.h"
+#include "workbench/model/workbench.h"
+
+#include <string>
+#include <vector>
+
+namespace tessaro {
+
+class ReportData {
+public:
+    explicit ReportData(Workbench& workbench) : workbench_(workbench) {}
+
+    // The template for the grid as it is now, and its path below the program folder.
+    std::string TemplateName() const;
+    std::string TemplatePath() const;
+
+    // Data source: one record per data row of the main grid, empty ones included.
+    void First();
+    void Next();
+    void Prior();
+    bool EndReached() const;
+
+    // A report function by its exact (capital) name. False for any other
+    // name, which leaves `result` untouched.
+    bool Call(const std::string& name, const std::vector<real>& args, std::string& result) const;
+
+    std::string GENTITL() const;
+    std::string SYSNAME(real group) const;
+    std::string BASCOR(real group) const;
+    std::string COOR(real group, real column) const;
+    std::string MY_FUNC(real column) const;
+
+private:
+    // The group number of an argument (whole part), or 0 when not in 1..n.
+    int GroupOf(real arg) const;
+
+    Workbench& workbench_;
+};
+
+}  // namespace tessaro

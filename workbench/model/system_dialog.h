@@ -1,0 +1,99 @@
+// The system selection dialog without widgets: what its lists and boxes hold,
+// how they are loaded from the two sets, how a sheet fills the origin boxes,
+// and what confirming writes. The Qt dialog binds its controls to the fields.
+#pragma once
+
+#include "core/real.h"
+#include "workbench/model/sheet_lookup.h"
+#include "workbench/model/workbench.h"
+
+#include <array>
+#include <string>
+
+namespace tessaro {
+
+inline constexpr const char* kBothSystemsNeeded = "Πρέπει να οριστούν και τα δύο προβολικά συστήματα";
+inline constexpr const char* kNoMapSheet = "Δεν έχει οριστεί το φύλο χάρτου";
+inline constexpr const char* kSystemDialogTitle = "Ορισμός Συστημάτων και Συντεταγμένων Αναφοράς";
+
+// Entries of ComboUTM / ComboUTMb: the zone's offset from the Athens meridian.
+inline const std::array<std::string, 3> kZoneEntries{"-3", " 0", "+3"};
+
+// The entries of ComboSyst1 ("UTM", "BESSEL", "HATT", empty) and ComboSyst2
+// (the same, "Ε.Γ.Σ.Α.", empty).
+inline const std::array<std::string, 4> kSourceSystemEntries{"UTM", "BESSEL", "HATT", ""};
+inline const std::array<std::string, 5> kTargetSystemEntries{"UTM", "BESSEL", "HATT", "Ε.Γ.Σ.Α.", ""};
+
+// The Hatt origin boxes of one side: degrees and minutes of φο and λο, and
+// the sign of λο ("-" is west of Athens, anything else east).
+struct OriginBoxes {
+    real F1 = 0;  // EdF1 / EdF1b
+    real F2 = 0;  // EdF2 / EdF2b
+    real L1 = 0;  // EdL1 / EdL1b
+    real L2 = 0;  // EdL2 / EdL2b
+    std::string Pros;  // EdProsA / EdProsB
+
+    real Fo() const { return F1 + F2 / 60; }
+    real Lo() const { return Pros == "-" ? -(L1 + L2 / 60) : L1 + L2 / 60; }
+};
+
+// Panels of the two sides, by chosen kind.
+enum class SystemPanel { None, Utm, Bessel, Hatt, Grid };
+
+class SystemDialogModel {
+public:
+    // 0 (none) or the kind chosen on each side.
+    int SourceChoice = 0;
+    int TargetChoice = 0;
+
+    // ComboUTM / ComboUTMb: the chosen entry text, empty when none.
+    std::string ComboUTM = kZoneEntries[1];
+    std::string ComboUTMb = kZoneEntries[1];
+
+    OriginBoxes Source;  // EdF1, EdF2, EdProsA, EdL1, EdL2
+    OriginBoxes Target;  // EdF1b, EdF2b, EdProsB, EdL1b, EdL2b
+
+    // The chosen entry of HatPer, HatPerB, EgsPer; empty for the empty entry or none.
+    std::string HatPer;
+    std::string HatPerB;
+    std::string EgsPer;
+
+    // The entries of the three sheet lists (a copy of ComboPeriox).
+    std::vector<std::string> SheetEntries;
+
+    // Opening: the lists and boxes from the two sets.
+    void Load(const ConversionState& sets, const std::vector<std::string>& comboPeriox);
+
+    // A list index of ComboSyst1 (3 is the empty entry) / ComboSyst2 (4 is empty).
+    void ChooseSourceList(int index);
+    void ChooseTargetList(int index);
+    int SourceListIndex() const { return SourceChoice == 0 ? 3 : SourceChoice - 1; }
+    int TargetListIndex() const { return TargetChoice == 0 ? 4 : TargetChoice - 1; }
+
+    SystemPanel SourcePanel() const { return PanelFor(SourceChoice); }
+    SystemPanel TargetPanel() const { return PanelFor(TargetChoice); }
+
+    // A sheet chosen in HatPer / HatPerB: its origin into that side's boxes,
+    // which in turn clears the other side's sheet list. An area name not in
+    // the table (the empty entry, say) changes nothing.
+    void ChooseHatPer(const std::string& area, SheetLookup& table, Prompter& prompter);
+    void ChooseHatPerB(const std::string& area, SheetLookup& table, Prompter& prompter);
+
+    // A degree or minute box of one side changed: the other side's sheet list
+    // goes to its empty entry.
+    void SourceOriginEdited() { HatPerB.clear(); }
+    void TargetOriginEdited() { HatPer.clear(); }
+
+    // "ΟΚ": writes the kinds and parameters, rebuilds the headings, empties
+    // the results and sets AntisAct. True when the dialog is to close.
+    bool Confirm(Workbench& workbench, SheetLookup& table) const;
+
+private:
+    static SystemPanel PanelFor(int kind);
+};
+
+// The origin boxes from a table row's `f` ("38o 15") and `l` ("-1o 30"). A
+// text that is not a number shows its message and throws ConversionFailure.
+OriginBoxes OriginFromSheetTexts(const std::string& f, const std::string& l, Prompter& prompter);
+
+}  // namespace tessaro

@@ -1,0 +1,301 @@
+#include "workbench/model/workbench.h"
+
+#include "core/angle_text.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/syst_caption.h"
+#include "core/system_kind.h"
+#include "workbench/model/report_template.h"
+#include "workbench/model/typed_angle.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace tessaro {
+
+void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group) {
+    const int n = std::min<int>(set.Count, static_cast<int>(std::min(set.X.size(), set.Y.size())) - 1);
+    PointGrid::Batch batch(grid);
+    const int cx = 2 * group - 1, cy = 2 * group;
+    for (int i = 1; i <= n; ++i) {
+        const real x = set.X[static_cast<std::size_t>(i)], y = set.Y[static_cast<std::size_t>(i)];
+        if (displayKind == kDisplayAngles) {
+            grid.SetCell(cx, i, DegreesToDms(x));
+            grid.SetCell(cy, i, DegreesToDms(y));
+        } else {
+            grid.SetCell(cx, i, FormatF10_3(x));
+            grid.SetCell(cy, i, FormatF10_3(y));
+        }
+    }
+}
+
+Workbench::Workbench(Prompter& prompter, SheetCoefficientSource* sheets)
+    : prompter_(prompter), converter_(state_, prompter, sheets), hg_(5, kInitialPointCount + 1) {
+    converter_.SetIntermediateHook([this](const SystType& set, int displayKind, int group) {
+        ShowSetInGrid(set, hg_, displayKind, group);
+    });
+}
+
+// --- State ----------------------------------------------------------------
+
+void Workbench::Changed() {
+    const auto listeners = listeners_;
+    for (WorkbenchListener* l : listeners) l->StateChanged();
+}
+
+void Workbench::AddListener(WorkbenchListener* listener) {
+    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void Workbench::RemoveListener(WorkbenchListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void Workbench::SetSp1(int value) {
+    value = std::clamp(value, kPointCountMin, kPointCountMax);
+    if (value == sp1_) return;
+    AssignSp1(value);
+}
+
+void Workbench::AssignSp1(int value) {
+    sp1_ = std::clamp(value, kPointCountMin, kPointCountMax);
+    Sp1Changed();
+    Changed();
+}
+
+void Workbench::Sp1Changed() {
+    try {
+        SetHGRows(hg_, sp1_);
+    } catch (...) {
+        // A count the grid cannot take leaves the rows it had.
+    }
+}
+
+void Workbench::SetCheckBox1(bool checked) {
+    checkBox1_ = checked;
+    Changed();
+}
+
+void Workbench::SetEditTitlos(std::string title) {
+    editTitlos_ = std::move(title);
+    Changed();
+}
+
+void Workbench::SetLabel4(std::string label) {
+    label4_ = std::move(label);
+    Changed();
+}
+
+void Workbench::SetImportHasNames(bool names) {
+    importHasNames_ = names;
+    Changed();
+}
+
+void Workbench::SetLastLoadPath(std::string path) {
+    lastLoadPath_ = std::move(path);
+    Changed();
+}
+
+void Workbench::SetLastSavePath(std::string path) {
+    lastSavePath_ = std::move(path);
+    Changed();
+}
+
+void Workbench::SetProgramFolder(std::string folder) {
+    programFolder_ = std::move(folder);
+    Changed();
+}
+
+void Workbench::SetComboPeriox(std::vector<std::string> names) {
+    comboPeriox_ = std::move(names);
+    Changed();
+}
+
+std::int32_t Workbench::GroupKind(int group) const {
+    return group >= 1 && group <= 4 ? groupKinds_[static_cast<std::size_t>(group - 1)] : 0;
+}
+
+void Workbench::SetAntisActEnabled(bool enabled) {
+    if (antisEnabled_ == enabled) return;
+    antisEnabled_ = enabled;
+    Changed();
+}
+
+void Workbench::UpdateAntisAct() { SetAntisActEnabled(state_.FinalSet.Kind != skEgsa); }
+
+bool Workbench::NumberingMode() const { return !PointsAreNamed(label4_, importHasNames_); }
+
+// --- Grid operations --------------------------------------------------------
+
+void Workbench::BuildHeadings(const SystType& initial, const SystType& final) {
+    const int s = initial.Kind, t = final.Kind;
+    state_.ShowIntermediate = checkBox1_;
+
+    int n = 2;
+    std::array<std::int32_t, 4> kinds = groupKinds_;
+    kinds[0] = s;
+    kinds[1] = t;
+    if (s * t == 0) {
+        n = s + t == 0 ? 1 : 2;
+    } else if (!IsKnownKind(s) || !IsKnownKind(t) || !state_.ShowIntermediate) {
+        // An unknown kind (the pre-check refuses it) gets the two plain groups.
+    } else if (s == t) {
+        n = 3;
+        kinds[1] = skBessel;
+        kinds[2] = t;
+    } else {
+        const int d = t > s ? 1 : -1;
+        n = std::abs(t - s) + 1;
+        for (int g = 0; g < n; ++g) kinds[static_cast<std::size_t>(g)] = s + g * d;
+    }
+    groupKinds_ = kinds;
+
+    PointGrid::Batch batch(hg_);
+    hg_.SetVisible(true);
+    hg_.SetColCount(2 * n + 1);
+    hg_.SetColumnTitle(0, "AA");
+    if (t == skEgsa) {
+        hg_.SetColumnWidth(2 * n - 1, PointGrid::kGridTargetColumnWidth);
+        hg_.SetColumnWidth(2 * n, PointGrid::kGridTargetColumnWidth);
+    }
+    for (int c = 1; c <= 2 * n; ++c) {
+        hg_.SetAlignment(c, CellAlign::Right);
+        hg_.SetTitleBold(c, true);
+    }
+    for (int g = 1; g <= n; ++g) {
+        const int k = groupKinds_[static_cast<std::size_t>(g - 1)];
+        const SystType& params = g == 1 ? initial : final;
+        hg_.SetBandText(g, SystCaption(k, "\r", true, params.Fo, params.Lo, state_.FinalSet));
+        hg_.SetColumnTitle(2 * g - 1, AxisCaption(k, 0));
+        hg_.SetColumnTitle(2 * g, AxisCaption(k, 1));
+    }
+}
+
+void Workbench::ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
+                                int displayKind) {
+    PointGrid::Batch batch(hg_);
+    if (displayKind == kDisplayAngles) {
+        hg_.SetCell(2 * group - 1, row, DegreesToDms(x));
+        hg_.SetCell(2 * group, row, DegreesToDms(y));
+    } else {
+        hg_.SetCell(2 * group - 1, row, FormatN10_3(x));
+        hg_.SetCell(2 * group, row, FormatN10_3(y));
+    }
+    if (!name.empty()) hg_.SetCell(0, row, name);
+    hg_.SetCell(2 * group + 1, row, FormatN10_3(height));
+}
+
+void Workbench::SetHGRows(PointGrid& grid, int count) {
+    count = std::max(count, 0);
+    PointGrid::Batch batch(grid);
+    grid.SetRowCount(count == 0 ? 2 : count + 1);
+    if (!NumberingMode()) return;
+    for (int r = 1; r <= count; ++r) grid.SetCell(0, r, std::to_string(r));
+}
+
+void Workbench::PrepareSets() { state_.PrepareSets(std::max(sp1_, 1)); }
+
+void Workbench::ReadGrid() {
+    SystType& set = state_.InitialSet;
+    const bool angles = set.Kind == skBessel;
+    std::string tx, ty;
+    for (int r = 1; r <= set.Count; ++r) {
+        tx = hg_.Cell(1, r);
+        ty = hg_.Cell(2, r);
+        if (tx.empty() || ty.empty()) {
+            set.Count = r - 1;
+            return;
+        }
+        real x, y;
+        if (angles) {
+            x = DmsToDegrees(tx, prompter_);
+            y = DmsToDegrees(ty, prompter_);
+        } else {
+            NormalizeNumberText(tx);
+            NormalizeNumberText(ty);
+            x = TextToNumber(tx, prompter_);
+            y = TextToNumber(ty, prompter_);
+        }
+        set.X[static_cast<std::size_t>(r)] = x;
+        set.Y[static_cast<std::size_t>(r)] = y;
+    }
+}
+
+void Workbench::EmptyResults() { hg_.ClearCells(3, 1, hg_.RowCount() - 1); }
+
+int Workbench::FinalGroup() const { return hg_.GroupCount(); }
+
+// --- Commands -----------------------------------------------------------------
+
+void Workbench::New() {
+    {
+        PointGrid::Batch batch(hg_);
+        hg_.ClearCells(0, 1, hg_.RowCount() - 1);
+        SetHGRows(hg_, kInitialPointCount);  // numbering decided by the label as it was
+    }
+    label4_ = kLabelTyped;
+    state_.InitialSet.ResetSystem();
+    state_.FinalSet.ResetSystem();
+    Changed();
+}
+
+void Workbench::Convert() {
+    PrepareSets();
+    try {
+        ReadGrid();
+    } catch (const ConversionFailure&) {
+        return;  // the message has been shown; nothing is converted
+    }
+    BuildHeadings(state_.InitialSet, state_.FinalSet);
+
+    // The result follows the points actually read: rows below them get no
+    // stale or zero results.
+    const int n = state_.InitialSet.Count;
+    state_.FinalSet.Count = n;
+    state_.InverseSet.Count = n;
+    if (converter_.ConvertChain(state_.InitialSet, state_.FinalSet)) {
+        PointGrid::Batch batch(hg_);
+        ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup());
+        hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
+    }
+    UpdateAntisAct();
+}
+
+void Workbench::EditCell(int col, int row, std::string text) {
+    if (row < 1 || col < 0 || row >= hg_.RowCount() || col >= hg_.ColCount()) return;
+    // A commit that changes nothing leaves the row's results standing.
+    if (hg_.Cell(col, row) == text) return;
+    hg_.SetCell(col, row, std::move(text));
+    CellEdited(col, row);
+}
+
+void Workbench::CellEdited(int col, int row) {
+    if (col < 0 || col > 2 || row < 1 || row >= hg_.RowCount()) return;
+    PointGrid::Batch batch(hg_);
+    SetLabel4(kLabelEdited);
+    hg_.ClearCells(3, row, row);
+    if (state_.InitialSet.Kind == skBessel && (col == 1 || col == 2))
+        hg_.SetCell(col, row, TypedAngleText(hg_.Cell(col, row)));
+}
+
+void Workbench::DeleteCurrentRow(int row) {
+    if (row < 1 || row >= hg_.RowCount()) return;
+    if (prompter_.ShowMessage(kDeleteRowQuestion, IconKind::Confirmation, ButtonSet::YesCancel) != Answer::Yes)
+        return;
+    hg_.RemoveRow(row);
+    AssignSp1(hg_.RowCount() - 1);
+}
+
+void Workbench::InsertRowAt(int row) {
+    const int last = hg_.RowCount() - 1;
+    if (row < 1 || row > last || last >= kPointCountMax) return;
+    PointGrid::Batch batch(hg_);
+    hg_.SetRowCount(hg_.RowCount() + 1);
+    AssignSp1(hg_.RowCount() - 1);  // renumbers now, before the move
+    hg_.CopyRowsDown(row, last);
+    hg_.ClearCells(1, row, row);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,166 @@
+// The main window without widgets: the point grid HG, the state the window
+// keeps, and its commands (New, Convert, cell edit, row delete and insert,
+// the point count). The Qt main window shows this model and calls these
+// commands; the imports and the export work on it as well.
+#pragma once
+
+#include "core/conversion_chain.h"
+#include "core/conversion_state.h"
+#include "core/prompter.h"
+#include "core/real.h"
+#include "core/sheet_coefficients.h"
+#include "workbench/model/point_grid.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessaro {
+
+// Told when the window state outside the grid changes: the point count, the
+// check box, the print title, the source label, AntisAct, the folders.
+class WorkbenchListener {
+public:
+    virtual ~WorkbenchListener() = default;
+    virtual void StateChanged() {}
+};
+
+// Source label texts.
+inline constexpr const char* kLabelTyped = "Πληκτρολόγηση";
+inline constexpr const char* kLabelEdited = "Τροπ/ση στο Αρχείο";
+inline constexpr const char* kDeleteRowQuestion = "Είσθε σίγουροι για τη διαγραφή της τρέχουσας σειράς;";
+inline constexpr const char* kDefaultPrintTitle = "Μετατροπή Συστήματος Προβολής";
+
+// Writes points 1..set.Count into column group `group` of `grid`: angle texts
+// for display kind 2, otherwise "%10.3f ". Nothing else of the grid changes.
+void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group);
+
+class Workbench {
+public:
+    static constexpr int kInitialPointCount = 4;
+    // The point count box: no negative counts, and a bound that keeps a typo
+    // from asking for billions of rows.
+    static constexpr int kPointCountMin = 0;
+    static constexpr int kPointCountMax = 10'000'000;
+
+    explicit Workbench(Prompter& prompter, SheetCoefficientSource* sheets = nullptr);
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    // --- What the window holds -------------------------------------------
+    PointGrid& HG() { return hg_; }
+    const PointGrid& HG() const { return hg_; }
+    ConversionState& Sets() { return state_; }
+    const ConversionState& Sets() const { return state_; }
+    Converter& Chain() { return converter_; }
+    Prompter& Messages() { return prompter_; }
+
+    // Sp1, the point count box.
+    int Sp1() const { return sp1_; }
+    // The user changed the box: clamps, and when the value differs runs the
+    // change (SetHGRows for the new count; a failure there is ignored).
+    void SetSp1(int value);
+
+    // CheckBox1: show the intermediate systems; read by BuildHeadings only.
+    bool CheckBox1() const { return checkBox1_; }
+    void SetCheckBox1(bool checked);
+
+    // EditTitlos, the print title.
+    const std::string& EditTitlos() const { return editTitlos_; }
+    void SetEditTitlos(std::string title);
+
+    // Label4, where the points came from.
+    const std::string& Label4() const { return label4_; }
+    void SetLabel4(std::string label);
+
+    bool ImportHasNames() const { return importHasNames_; }
+    void SetImportHasNames(bool names);
+
+    const std::string& LastLoadPath() const { return lastLoadPath_; }
+    void SetLastLoadPath(std::string path);
+    const std::string& LastSavePath() const { return lastSavePath_; }
+    void SetLastSavePath(std::string path);
+    const std::string& ProgramFolder() const { return programFolder_; }
+    void SetProgramFolder(std::string folder);
+
+    // The area names of the coefficient table: an empty entry, then one per row.
+    const std::vector<std::string>& ComboPeriox() const { return comboPeriox_; }
+    void SetComboPeriox(std::vector<std::string> names);
+
+    // The system kind shown in column group g (1..4); entries beyond the
+    // current group count keep old values.
+    const std::array<std::int32_t, 4>& GroupKinds() const { return groupKinds_; }
+    std::int32_t GroupKind(int group) const;
+
+    std::int32_t ReportRow = 0;
+
+    bool AntisActEnabled() const { return antisEnabled_; }
+    void SetAntisActEnabled(bool enabled);
+    // Enabled unless the final system is the grid.
+    void UpdateAntisAct();
+
+    // Column 0 is renumbered unless the points carry names.
+    bool NumberingMode() const;
+
+    void AddListener(WorkbenchListener* listener);
+    void RemoveListener(WorkbenchListener* listener);
+
+    // --- Grid operations ----------------------------------------------------
+    void BuildHeadings(const SystType& initial, const SystType& final);
+    // One read point into row `row` of HG: "%10.3n " or angle texts, the name
+    // into column 0 when given, the height into column 2g + 1.
+    void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
+                         int displayKind);
+    void SetHGRows(PointGrid& grid, int count);
+    // Sizes the three sets from Sp1 (at least 1 point).
+    void PrepareSets();
+    // Reads the initial system's columns into InitialSet, stopping at the
+    // first incomplete row. A text that is not a number shows its message and
+    // throws ConversionFailure.
+    void ReadGrid();
+    // Empties the result columns (3 and beyond) of every data row.
+    void EmptyResults();
+
+    // --- Commands -----------------------------------------------------------
+    void New();
+    void Convert();
+    // The view committed an in-place edit: the text is stored, then the edit rule runs.
+    void EditCell(int col, int row, std::string text);
+    // The edit rule for a committed edit of cell (col, row).
+    void CellEdited(int col, int row);
+    // Ctrl+Delete on the current row: asks, then removes it.
+    void DeleteCurrentRow(int row);
+    // Insert on the current row: an empty row there, the rest one down.
+    void InsertRowAt(int row);
+
+    // The group the final result goes to: 2 without the intermediate systems,
+    // else 3 for a same-kind pair and |t - s| + 1 otherwise.
+    int FinalGroup() const;
+
+private:
+    void AssignSp1(int value);  // the program sets the box: the change always runs
+    void Sp1Changed();
+    void Changed();
+
+    Prompter& prompter_;
+    ConversionState state_;
+    Converter converter_;
+    PointGrid hg_;
+
+    int sp1_ = kInitialPointCount;
+    bool checkBox1_ = true;
+    std::string editTitlos_ = kDefaultPrintTitle;
+    std::string label4_;
+    bool importHasNames_ = false;
+    std::string lastLoadPath_;
+    std::string lastSavePath_;
+    std::string programFolder_;
+    std::vector<std::string> comboPeriox_{std::string()};
+    std::array<std::int32_t, 4> groupKinds_{};
+    bool antisEnabled_ = true;
+
+    std::vector<WorkbenchListener*> listeners_;
+};
+
+}  // namespace tessaro
