@@ -1,0 +1,214 @@
+#include "core/testing/scripted_prompter.h"
+#include "data/settings/settings.h"
+#include "data/testing/temp_folder.h"
+#include "data/text/windows1253.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using testing::ScriptedPrompter;
+using testing::TempFolder;
+
+// Settings.ini in Windows-1253 from UTF-8 text.
+void WriteIni(const TempFolder& dir, const std::string& text) {
+    dir.Write(kSettingsFileName, EncodeWindows1253(text));
+}
+
+SettingsType Loaded(const TempFolder& dir, ScriptedPrompter& p) {
+    SettingsType s;
+    LoadSettings(dir.Path(), s, p);
+    return s;
+}
+
+TEST(LoadSettings, AMissingFileGivesEveryDefault) {
+    TempFolder dir;
+    ScriptedPrompter p;
+    const SettingsType s = Loaded(dir, p);
+    EXPECT_TRUE(p.shown.empty());
+    EXPECT_EQ(s.ImpSep, U' ');
+    EXPECT_EQ(s.Rem, "$");
+    EXPECT_EQ(s.SystA, "ΣυστA");
+    EXPECT_EQ(s.SystB, "ΣυστB");
+    EXPECT_FALSE(s.ImpNames);
+    EXPECT_EQ(s.ExpSep, " ");
+    EXPECT_EQ(s.ExpDec, U'.');
+    EXPECT_EQ(s.ExpThous, 0u);
+    EXPECT_EQ(s.ExpNoDec, 3);
+    EXPECT_EQ(s.ExpFormat, "#,0.000");
+    EXPECT_FALSE(s.OutZ);
+    EXPECT_EQ(s, DefaultSettings());
+}
+
+TEST(LoadSettings, ReadsEachKeyByItsRule) {
+    struct Case {
+        const char* section;
+        const char* line;
+        void (*check)(const SettingsType&);
+    };
+    const Case cases[] = {
+        {kImportSection, "ImpSep=;", [](const SettingsType& s) { EXPECT_EQ(s.ImpSep, U';'); }},
+        {kImportSection, "ImpSep=;,:", [](const SettingsType& s) { EXPECT_EQ(s.ImpSep, U';'); }},
+        {kImportSection, "ImpSep=", [](const SettingsType& s) { EXPECT_EQ(s.ImpSep, U' '); }},
+        {kImportSection, "ImpSep= ", [](const SettingsType& s) { EXPECT_EQ(s.ImpSep, U' '); }},
+        {kImportSection, "Rem= // ", [](const SettingsType& s) { EXPECT_EQ(s.Rem, "//"); }},
+        {kImportSection, "SystA=ΑρχικόΣύστ", [](const SettingsType& s) { EXPECT_EQ(s.SystA, "ΑρχικόΣύσ"  "τ"); }},
+        {kImportSection, "SystB=ΤελικόΣύστημα", [](const SettingsType& s) { EXPECT_EQ(s.SystB, "ΤελικόΣύσ" "τ"); }},
+        {kImportSection, "ImpNames=1", [](const SettingsType& s) { EXPECT_TRUE(s.ImpNames); }},
+        {kImportSection, "ImpNames= -2 ", [](const SettingsType& s) { EXPECT_TRUE(s.ImpNames); }},
+        {kImportSection, "ImpNames=yes", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
+        {kImportSection, "ImpNames=1.0", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
+        {kResultSection, "ExpSep=", [](const SettingsType& s) { EXPECT_EQ(s.ExpSep, " "); }},
+        {kResultSection, "ExpSep= ; ", [](const SettingsType& s) { EXPECT_EQ(s.ExpSep, ";"); }},
+        {kResultSection, "ExpDec=,", [](const SettingsType& s) { EXPECT_EQ(s.ExpDec, U','); }},
+        {kResultSection, "ExpThous=", [](const SettingsType& s) { EXPECT_EQ(s.ExpThous, 0u); }},
+        {kResultSection, "ExpThous=.", [](const SettingsType& s) { EXPECT_EQ(s.ExpThous, U'.'); }},
+        {kResultSection, "ExpNoDec=4",
+         [](const SettingsType& s) {
+             EXPECT_EQ(s.ExpNoDec, 4);
+             EXPECT_EQ(s.ExpFormat, "#,0.0000");
+         }},
+        {kResultSection, "ExpNoDec=3.5", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=99999999999", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=0",
+         [](const SettingsType& s) {
+             EXPECT_EQ(s.ExpNoDec, 0);
+             EXPECT_EQ(s.ExpFormat, "#,0.");
+         }},
+        {kResultSection, "ExpNoDec=-2", [](const SettingsType& s) { EXPECT_EQ(s.ExpFormat, "#,0."); }},
+        {kResultSection, "ExpNoDec=40", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, kMaxExportDecimals); }},
+        {kResultSection, "OutZ=1", [](const SettingsType& s) { EXPECT_TRUE(s.OutZ); }},
+        {kResultSection, "OutZ=on", [](const SettingsType& s) { EXPECT_FALSE(s.OutZ); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder dir;
+        WriteIni(dir, "[" + std::string(c.section) + "]\r\n" + c.line + "\r\n");
+        ScriptedPrompter p;
+        c.check(Loaded(dir, p));
+        EXPECT_TRUE(p.shown.empty());
+    }
+}
+
+TEST(LoadSettings, AnEmptyDecimalCharacterStopsTheReading) {
+    TempFolder dir;
+    WriteIni(dir,
+             "[ΑΡΧΕΙΟ ΔΕΔ.]\r\nRem=#\r\n"
+             "[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\nExpSep=;\r\nExpDec=\r\nExpThous=.\r\nExpNoDec=1\r\nOutZ=0\r\n");
+
+    // In the middle of a run: the keys before ExpDec are taken, the later
+    // fields keep the values in force.
+    SettingsType s = DefaultSettings();
+    s.ExpDec = U',';
+    s.OutZ = true;
+    s.ExpNoDec = 2;
+    s.ExpFormat = MakeExpFormat(2);
+    ScriptedPrompter p;
+    LoadSettings(dir.Path(), s, p);
+    ASSERT_EQ(p.shown.size(), 1u);
+    EXPECT_EQ(p.shown[0].text,
+              "Προβλημα στην αναγνωση των ρυθμίσεων απο το αρχείο Settings.Ini\rΠιθανόν δεν υπάρχει ή έχει αλλοιωθεί");
+    EXPECT_EQ(p.shown[0].icon, IconKind::Warning);
+    EXPECT_EQ(p.shown[0].buttons, ButtonSet::Cancel);
+    EXPECT_EQ(s.Rem, "#");
+    EXPECT_EQ(s.ExpSep, ";");
+    EXPECT_EQ(s.ExpDec, U',');
+    EXPECT_EQ(s.ExpThous, 0u);
+    EXPECT_EQ(s.ExpNoDec, 2);
+    EXPECT_EQ(s.ExpFormat, "#,0.00");
+    EXPECT_TRUE(s.OutZ);
+
+    // At start-up the record has never held settings: the later fields take
+    // their defaults rather than a zero decimal character and no decimals.
+    ScriptedPrompter p2;
+    const SettingsType first = Loaded(dir, p2);
+    EXPECT_EQ(p2.shown.size(), 1u);
+    EXPECT_EQ(first.Rem, "#");
+    EXPECT_EQ(first.ExpDec, U'.');
+    EXPECT_EQ(first.ExpNoDec, 3);
+    EXPECT_EQ(first.ExpFormat, "#,0.000");
+}
+
+TEST(LoadSettings, AFileThatCannotBeReadWarnsAndGivesTheDefaults) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir / kSettingsFileName);
+    ScriptedPrompter p;
+    const SettingsType s = Loaded(dir, p);
+    EXPECT_EQ(p.Texts(), std::vector<std::string>{kSettingsReadProblem});
+    EXPECT_EQ(s, DefaultSettings());
+}
+
+TEST(SaveSettings, WritesBothSectionsInWindows1253) {
+    TempFolder dir;
+    ScriptedPrompter p;
+    EXPECT_TRUE(SaveSettings(dir.Path(), DefaultSettings(), p));
+    EXPECT_EQ(DecodeWindows1253(dir.Read(kSettingsFileName)),
+              "[ΑΡΧΕΙΟ ΔΕΔ.]\r\n"
+              "ImpSep= \r\n"
+              "Rem=$\r\n"
+              "SystA=ΣυστA\r\n"
+              "SystB=ΣυστB\r\n"
+              "ImpNames=0\r\n"
+              "[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\n"
+              "ExpSep= \r\n"
+              "ExpDec=.\r\n"
+              "ExpThous=\r\n"
+              "ExpNoDec=3\r\n"
+              "OutZ=0\r\n");
+    EXPECT_EQ(dir.Read(kSettingsFileName).substr(0, 9), "[\xC1\xD1\xD7\xC5\xC9\xCF \xC4");
+}
+
+TEST(SaveSettings, RoundTripsThroughTheFile) {
+    SettingsType changed = DefaultSettings();
+    changed.ImpSep = U';';
+    changed.Rem = "#";
+    changed.SystA = "Αρχικό";
+    changed.SystB = "Τελικό";
+    changed.ImpNames = true;
+    changed.ExpSep = ";";
+    changed.ExpDec = U',';
+    changed.ExpThous = U'.';
+    changed.ExpNoDec = 4;
+    changed.ExpFormat = MakeExpFormat(4);
+    changed.OutZ = true;
+    // The blank separators and "no grouping" come back as themselves.
+    for (const SettingsType& s : {changed, DefaultSettings()}) {
+        TempFolder dir;
+        ScriptedPrompter p;
+        ASSERT_TRUE(SaveSettings(dir.Path(), s, p));
+        EXPECT_EQ(Loaded(dir, p), s);
+        EXPECT_TRUE(p.shown.empty());
+    }
+}
+
+TEST(SaveSettings, LeavesOtherKeysAndSectionsAlone) {
+    TempFolder dir;
+    WriteIni(dir,
+             "[Παράθυρα]\r\nLeft=10\r\n"
+             "[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\n; σχόλιο\r\nExpDec=,\r\nExtra=keep\r\n");
+    SettingsType s = DefaultSettings();
+    ScriptedPrompter p;
+    ASSERT_TRUE(SaveSettings(dir.Path(), s, p));
+    EXPECT_EQ(DecodeWindows1253(dir.Read(kSettingsFileName)),
+              "[Παράθυρα]\r\nLeft=10\r\n"
+              "[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\n; σχόλιο\r\nExpDec=.\r\nExtra=keep\r\n"
+              "ExpSep= \r\nExpThous=\r\nExpNoDec=3\r\nOutZ=0\r\n"
+              "[ΑΡΧΕΙΟ ΔΕΔ.]\r\n"
+              "ImpSep= \r\nRem=$\r\nSystA=ΣυστA\r\nSystB=ΣυστB\r\nImpNames=0\r\n");
+}
+
+TEST(SaveSettings, AFolderThatCannotBeWrittenIsReported) {
+    TempFolder dir;
+    dir.Write("file", "x");
+    ScriptedPrompter p;
+    EXPECT_FALSE(SaveSettings(dir / "file", DefaultSettings(), p));
+    ASSERT_EQ(p.shown.size(), 1u);
+    EXPECT_EQ(p.shown[0].icon, IconKind::Error);
+    EXPECT_EQ(p.shown[0].text, "Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων στο αρχείο:\r" +
+                                   (dir / "file" / kSettingsFileName).string() + "\rNot a directory");
+    EXPECT_EQ(dir.Read("file"), "x");
+}
+
+}  // namespace
+}  // namespace tessaro

@@ -1,0 +1,34 @@
+// UTF-8 in memory: one character of a text is one code point.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessaro::utf8 {
+
+inline constexpr char32_t kReplacement = 0xFFFD;
+
+// The code point that starts at s[pos]; pos moves past it. A malformed
+// sequence gives U+FFFD and moves on by one byte.
+char32_t Next(std::string_view s, std::size_t& pos);
+
+void Append(std::string& out, char32_t cp);
+std::string FromCodePoint(char32_t cp);
+
+// True when s is well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsValid(std::string_view s);
+
+// Number of code points.
+std::size_t Length(std::string_view s);
+
+// The first n code points of s (all of s when it is shorter).
+std::string Prefix(std::string_view s, std::size_t n);
+
+// The first code point of s, 0 for an empty text.
+char32_t First(std::string_view s);
+
+std::u32string ToU32(std::string_view s);
+std::string FromU32(std::u32string_view s);
+
+}  // namespace tessaro::utf8
