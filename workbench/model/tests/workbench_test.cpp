@@ -1,0 +1,333 @@
+#include "model_fixture.h"
+
+#include "core/angle_text.h"
+
+namespace tessaro::model_test {
+namespace {
+
+using V = std::vector<std::string>;
+const std::string kMin = "\u0384";  // the minutes mark
+
+TEST_F(WorkbenchTest, StartsWithFourEmptyRowsHiddenAndAntisEnabled) {
+    EXPECT_EQ(wb.Sp1(), 4);
+    EXPECT_EQ(hg().RowCount(), 5);
+    EXPECT_EQ(hg().ColCount(), 5);
+    EXPECT_FALSE(hg().Visible());
+    EXPECT_EQ(Col(0), (V{"", "", "", ""}));
+    EXPECT_TRUE(wb.CheckBox1());
+    EXPECT_TRUE(wb.AntisActEnabled());
+    EXPECT_EQ(wb.EditTitlos(), "Μετατροπή Συστήματος Προβολής");
+    EXPECT_EQ(wb.Label4(), "");
+    EXPECT_EQ(wb.ComboPeriox(), V{""});
+}
+
+TEST_F(WorkbenchTest, FourFilledRowsWithSp1SixConvertFourPoints) {
+    wb.SetSp1(6);
+    EXPECT_EQ(Col(0), (V{"1", "2", "3", "4", "5", "6"}));
+    SetSystems(skUTM, 0, skBessel);
+    Type(1, "200000", "0");
+    Type(2, "201,234.5", "1000");   // grouping comma, decimal point
+    Type(3, "199000,25", "2000");   // decimal comma
+    Type(4, "200000", "3000");
+    wb.Convert();
+
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(ini().Count, 4);
+    EXPECT_EQ(fin().Count, 4);
+    EXPECT_EQ(ini().X[2], 201234.5L);
+    EXPECT_EQ(ini().X[3], 199000.25L);
+    // Group 2 holds the Bessel result as angles; zone 0's origin is 34° N on
+    // the Athens meridian (23.71633889° E).
+    EXPECT_EQ(hg().ColCount(), 5);
+    EXPECT_EQ(hg().Cell(3, 1), "34o 00" + kMin);
+    EXPECT_EQ(hg().Cell(4, 1), "23o 42" + kMin + " 58.82000\"");
+    for (int r = 2; r <= 4; ++r) EXPECT_NE(hg().Cell(3, r).find('o'), std::string::npos) << r;
+    EXPECT_EQ(hg().Cell(3, 5), "");
+    EXPECT_EQ(hg().Cell(3, 6), "");
+    EXPECT_EQ(wb.Label4(), "Τροπ/ση στο Αρχείο");
+}
+
+TEST_F(WorkbenchTest, AnEmptyFirstRowConvertsNothing) {
+    SetSystems(skUTM, 0, skHatt, 38, 0);
+    Type(2, "200000", "0");
+    wb.Convert();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(ini().Count, 0);
+    EXPECT_EQ(hg().ColCount(), 7) << "headings are still rebuilt";
+    for (int c = 3; c <= 6; ++c) EXPECT_EQ(Col(c), (V{"", "", "", ""})) << c;
+}
+
+TEST_F(WorkbenchTest, Sp1ZeroKeepsOneEmptyRowAndConvertStillSizesOnePoint) {
+    wb.SetSp1(0);
+    EXPECT_EQ(hg().RowCount(), 2);
+    EXPECT_EQ(Col(0), V{""});
+    wb.SetSp1(-5);
+    EXPECT_EQ(wb.Sp1(), 0) << "the box has no negative counts";
+    SetSystems(skUTM, 0, skBessel);
+    wb.Convert();
+    EXPECT_EQ(wb.Sets().InverseSet.X.size(), 2u);
+    EXPECT_EQ(ini().Count, 0);
+}
+
+TEST_F(WorkbenchTest, UtmToGridShowsNineColumnsWithTheGridPairWidened) {
+    SetSystems(skUTM, 3, skEgsa);
+    SheetTarget();
+    wb.BuildHeadings(ini(), fin());
+    EXPECT_TRUE(hg().Visible());
+    EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 100, 100, 100, 100, 120, 120}));
+    EXPECT_EQ(Titles(), (V{"AA", "EAST", "NORTH", "φ", "λ", "X", "Y", "X", "Y"}));
+    EXPECT_EQ(Bands(), (V{"UTM\r(λο=3.000)", "BESSEL\r ", "HATT\r(φο=38o 00" + kMin + "  λο=00o 00" + kMin + ")",
+                          "EΓΣA\r(Αθήναι[7] )"}));
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_EQ(hg().Alignment(c), CellAlign::Right);
+        EXPECT_TRUE(hg().TitleBold(c));
+    }
+    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+
+    // The switch takes effect at the next rebuild only.
+    wb.SetCheckBox1(false);
+    EXPECT_EQ(hg().ColCount(), 9);
+    wb.BuildHeadings(ini(), fin());
+    EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 120, 120}));
+    EXPECT_EQ(Bands(), (V{"UTM\r(λο=3.000)", "EΓΣA\r(Αθήναι[7] )"}));
+    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, 4>{1, 4, 3, 4})) << "entries beyond n keep old values";
+
+    // Widened columns stay widened as long as they exist.
+    wb.SetCheckBox1(true);
+    wb.BuildHeadings(ini(), fin());
+    EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 120, 120, 100, 100, 120, 120}));
+}
+
+TEST_F(WorkbenchTest, GroupsForEachShapeOfPair) {
+    struct Case {
+        int s, t;
+        bool intermediate;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        {skUTM, skUTM, true, {1, 2, 1}},   {skHatt, skHatt, true, {3, 2, 3}}, {skHatt, skUTM, true, {3, 2, 1}},
+        {skUTM, skHatt, false, {1, 3}},    {skUTM, skNone, true, {1, 0}},     {skNone, skHatt, true, {0, 3}},
+        {skNone, skNone, true, {0}},       {skBessel, skEgsa, true, {2, 3, 4}},
+        {skUTM, kUnknownSystemKind, true, {1, 5}},
+    };
+    for (const Case& c : cases) {
+        SetSystems(c.s, 0, c.t);
+        wb.SetCheckBox1(c.intermediate);
+        wb.BuildHeadings(ini(), fin());
+        const int n = static_cast<int>(c.kinds.size());
+        ASSERT_EQ(hg().ColCount(), 2 * n + 1) << c.s << "->" << c.t;
+        for (int g = 1; g <= n; ++g) EXPECT_EQ(wb.GroupKind(g), c.kinds[g - 1]) << c.s << "->" << c.t << " g" << g;
+    }
+}
+
+TEST_F(WorkbenchTest, AMissingSystemGivesAGroupWithEmptyTitlesAndABlankDescription) {
+    SetSystems(skUTM, 0, skNone);
+    wb.BuildHeadings(ini(), fin());
+    EXPECT_EQ(Titles(), (V{"AA", "EAST", "NORTH", "", ""}));
+    EXPECT_EQ(Bands(), (V{"UTM\r(λο=0.000)", "\r "}));
+}
+
+TEST_F(WorkbenchTest, UtmToGridWritesBothIntermediateGroupsAndTheResult) {
+    wb.SetSp1(2);
+    SetSystems(skUTM, 0, skEgsa);
+    SheetTarget();
+    Type(1, "200000", "500000");
+    Type(2, "210000", "510000");
+    wb.Convert();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(hg().Cell(4, 1), "23o 42" + kMin + " 58.82000\"");  // Bessel, on the Athens meridian
+    EXPECT_EQ(hg().Cell(5, 1), "     0.000 ");                      // Hatt X on the sheet's meridian
+    EXPECT_EQ(hg().Cell(7, 1), "400000.000 ");                      // grid X = 400000 + Hatt X
+    EXPECT_FALSE(hg().Cell(8, 2).empty());
+    EXPECT_FALSE(wb.AntisActEnabled());
+}
+
+TEST_F(WorkbenchTest, ARefusedPairWritesNoResultAndKeepsTheSetsAsTheyWere) {
+    SetSystems(skBessel, 0, skBessel);
+    wb.SetSp1(1);
+    Type(1, "38 15", "23 30");
+    hg().SetCell(3, 1, "stale");
+    wb.Convert();
+    ASSERT_EQ(prompter.Texts(), V{"H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\rδεν έχει νόημα"});
+    EXPECT_EQ(prompter.shown[0].icon, IconKind::Error);
+    EXPECT_EQ(hg().Cell(3, 1), "stale") << "the unchanged final set is not written over the grid";
+    EXPECT_EQ(hg().ColCount(), 7);
+}
+
+TEST_F(WorkbenchTest, AMissingSystemOffersTheDialog) {
+    prompter.script = {Answer::Yes};
+    Type(1, "1", "2");
+    wb.Convert();
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text,
+              "Δεν έχει οριστεί ούτε το ΑΡΧΙΚΟ ούτε το ΤΕΛΙΚΟ προβολικό σύστημα\rΝα οριστεί τώρα;");
+    EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::YesNo);
+    EXPECT_EQ(prompter.systemDialogRequests, 1);
+    EXPECT_EQ(hg().ColCount(), 3) << "no system: one group";
+}
+
+TEST_F(WorkbenchTest, ANonNumberStopsConvertAfterItsMessage) {
+    SetSystems(skUTM, 0, skBessel);
+    wb.BuildHeadings(ini(), fin());
+    fin().Kind = skHatt;  // the rebuild that would show this must not run
+    Type(1, "100", "200");
+    Type(2, "1.234,5", "12a");
+    Type(3, "300", "400");
+    wb.Convert();
+    ASSERT_EQ(prompter.Texts(), V{"Error in transofmation of 12a to decimal number!"});
+    EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::Ok);
+    EXPECT_EQ(hg().ColCount(), 5);
+    EXPECT_EQ(ini().X[1], 100);
+    EXPECT_EQ(ini().Y[1], 200);
+    EXPECT_EQ(ini().X[2], 0) << "filled up to the row above the bad one";
+    EXPECT_EQ(hg().Cell(3, 1), "");
+}
+
+TEST_F(WorkbenchTest, AntisActFollowsTheFinalKindAfterConvert) {
+    SetSystems(skUTM, 0, skEgsa);
+    SheetTarget();
+    wb.Convert();
+    EXPECT_FALSE(wb.AntisActEnabled());
+    fin().Kind = skBessel;
+    wb.Convert();
+    EXPECT_TRUE(wb.AntisActEnabled());
+}
+
+TEST_F(WorkbenchTest, EditingAnInitialCellEmptiesTheRowsResultsAndMarksTheSource) {
+    for (int c = 0; c < 5; ++c) hg().SetCell(c, 1, "v"), hg().SetCell(c, 2, "v");
+    wb.EditCell(0, 1, "Σ12");
+    EXPECT_EQ(wb.Label4(), "Τροπ/ση στο Αρχείο");
+    EXPECT_EQ(hg().Cell(0, 1), "Σ12");
+    EXPECT_EQ(hg().Cell(3, 1), "");
+    EXPECT_EQ(hg().Cell(4, 1), "");
+    EXPECT_EQ(hg().Cell(3, 2), "v") << "other rows keep their results";
+    wb.SetLabel4("");
+    wb.EditCell(3, 2, "x");
+    EXPECT_EQ(wb.Label4(), "") << "result columns are not handled";
+    EXPECT_EQ(hg().Cell(4, 2), "v");
+    wb.EditCell(1, 2, "v");
+    EXPECT_EQ(wb.Label4(), "") << "a commit that changes nothing is no edit";
+}
+
+TEST_F(WorkbenchTest, TypedAnglesOfABesselInitialSystemAreRewritten) {
+    ini().Kind = skBessel;
+    wb.EditCell(1, 1, "38 15");
+    wb.EditCell(2, 1, " 23 30 20.5 ");
+    wb.EditCell(0, 1, "38 15");
+    EXPECT_EQ(hg().Cell(1, 1), "38o 15" + kMin + " 0\"");
+    EXPECT_EQ(hg().Cell(2, 1), "23o 30" + kMin + " 20.5\"");
+    EXPECT_EQ(hg().Cell(0, 1), "38 15") << "names are kept as typed";
+    // What was rewritten reads back as the angle typed.
+    EXPECT_NEAR(static_cast<double>(DmsToDegrees(hg().Cell(2, 1), prompter)), 23 + 30 / 60.0 + 20.5 / 3600, 1e-12);
+}
+
+TEST_F(WorkbenchTest, ShowPointInGridWritesGroupedNumbersAnglesNameAndHeight) {
+    wb.ShowPointInGrid("Κ1", 1, 1, 451234.5, 4212345.125, 120.5, 0);
+    wb.ShowPointInGrid("", 2, 1, 38.5125, 23.5, 0, 2);
+    EXPECT_EQ(hg().Cell(0, 1), "Κ1");
+    EXPECT_EQ(hg().Cell(1, 1), "451,234.500 ");
+    EXPECT_EQ(hg().Cell(2, 1), "4,212,345.125 ");
+    EXPECT_EQ(hg().Cell(3, 1), "   120.500 ");
+    EXPECT_EQ(hg().Cell(0, 2), "");
+    EXPECT_EQ(hg().Cell(1, 2), "38o 30" + kMin + " 45.00000\"");
+    EXPECT_EQ(hg().Cell(3, 2), "     0.000 ");
+    // A row beyond the grid is dropped without harm.
+    wb.ShowPointInGrid("x", 99, 1, 1, 2, 3, 0);
+    EXPECT_EQ(hg().RowCount(), 5);
+}
+
+TEST_F(WorkbenchTest, CtrlDeleteOnTheOnlyRowLeavesOneEmptyRowAndSp1Zero) {
+    wb.SetSp1(1);
+    Type(1, "100", "200");
+    prompter.script = {Answer::Cancel, Answer::Yes};
+    wb.DeleteCurrentRow(1);
+    EXPECT_EQ(hg().Cell(1, 1), "100") << "Cancel keeps the row";
+    wb.DeleteCurrentRow(1);
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown[1].text, "Είσθε σίγουροι για τη διαγραφή της τρέχουσας σειράς;");
+    EXPECT_EQ(prompter.shown[1].icon, IconKind::Confirmation);
+    EXPECT_EQ(prompter.shown[1].buttons, ButtonSet::YesCancel);
+    EXPECT_EQ(hg().RowCount(), 2);
+    EXPECT_EQ(Col(0), V{""});
+    EXPECT_EQ(Col(1), V{""});
+    EXPECT_EQ(wb.Sp1(), 0);
+}
+
+TEST_F(WorkbenchTest, CtrlDeleteMovesTheRowsBelowUpAndRenumbers) {
+    for (int r = 1; r <= 4; ++r) Type(r, "x" + std::to_string(r), "y");
+    prompter.script = {Answer::Yes};
+    wb.DeleteCurrentRow(2);
+    EXPECT_EQ(Col(0), (V{"1", "2", "3"}));
+    EXPECT_EQ(Col(1), (V{"x1", "x3", "x4"}));
+    EXPECT_EQ(wb.Sp1(), 3);
+}
+
+TEST_F(WorkbenchTest, InsertOnRowTwoOfFourNumberedRows) {
+    wb.SetSp1(4);
+    for (int r = 1; r <= 4; ++r) Type(r, "x" + std::to_string(r), "y" + std::to_string(r));
+    wb.InsertRowAt(2);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(wb.Sp1(), 5);
+    EXPECT_EQ(Col(0), (V{"1", "2", "2", "3", "4"}));
+    EXPECT_EQ(Col(1), (V{"x1", "", "x2", "x3", "x4"}));
+    EXPECT_EQ(Col(2), (V{"y1", "", "y2", "y3", "y4"}));
+}
+
+TEST_F(WorkbenchTest, NewAfterASiblingImportLeavesTheRowsUnnumberedAndTheHeadingsStanding) {
+    // What the sibling-file import leaves: its label, named rows, headings.
+    SetSystems(skUTM, 3, skHatt, 38, 0);
+    wb.BuildHeadings(ini(), fin());
+    wb.SetLabel4("Αρχείο Lidra2: site.txt");
+    wb.SetSp1(6);
+    for (int r = 1; r <= 6; ++r) hg().SetCell(0, r, "Σ" + std::to_string(r)), Type(r, "1", "2");
+    wb.SetLabel4("Αρχείο Lidra2: site.txt");
+    const V bands = Bands();
+
+    wb.New();
+    EXPECT_EQ(Col(0), (V{"", "", "", ""}));
+    EXPECT_EQ(Col(1), (V{"", "", "", ""}));
+    EXPECT_EQ(wb.Label4(), "Πληκτρολόγηση");
+    EXPECT_EQ(Bands(), bands);
+    EXPECT_EQ(wb.Sp1(), 6) << "New leaves the point count box alone";
+    EXPECT_EQ(ini().Kind, 0);
+    EXPECT_EQ(fin().Kind, 0);
+    EXPECT_EQ(fin().Fo, 0);
+    EXPECT_EQ(ini().Count, 0);
+    EXPECT_TRUE(prompter.shown.empty());
+
+    wb.New();
+    EXPECT_EQ(Col(0), (V{"1", "2", "3", "4"})) << "typed points are numbered";
+}
+
+TEST_F(WorkbenchTest, NamesSettingKeepsColumnZeroFromBeingRenumbered) {
+    wb.SetImportHasNames(true);
+    hg().SetCell(0, 1, "Α");
+    wb.SetSp1(6);
+    EXPECT_EQ(Col(0), (V{"Α", "", "", "", "", ""}));
+}
+
+TEST_F(WorkbenchTest, TheUserSettingTheSameCountChangesNothing) {
+    // The view echoes the box back after the model set it; that must not
+    // renumber the duplicate number an insert leaves.
+    wb.InsertRowAt(2);
+    wb.SetSp1(5);
+    EXPECT_EQ(Col(0), (V{"1", "2", "2", "3", "4"}));
+}
+
+TEST_F(WorkbenchTest, ListenersHearStateChanges) {
+    struct Counter : WorkbenchListener {
+        int n = 0;
+        void StateChanged() override { ++n; }
+    } counter;
+    wb.AddListener(&counter);
+    wb.SetSp1(7);
+    wb.SetEditTitlos("");
+    wb.EditCell(1, 1, "5");
+    wb.RemoveListener(&counter);
+    wb.SetSp1(8);
+    EXPECT_EQ(counter.n, 3);
+    EXPECT_EQ(wb.EditTitlos(), "");
+}
+
+}  // namespace
+}  // namespace tessaro::model_test
