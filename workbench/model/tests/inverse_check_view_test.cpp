@@ -1,0 +1,81 @@
+#include "model_fixture.h"
+
+#include "workbench/model/inverse_check_view.h"
+
+namespace tessaro::model_test {
+namespace {
+
+using V = std::vector<std::string>;
+
+class InverseCheckViewTest : public WorkbenchTest {
+protected:
+    InverseCheckView view{wb};
+    std::vector<std::string> ViewCol(int col) {
+        std::vector<std::string> out;
+        for (int r = 1; r < view.Grid().RowCount(); ++r) out.push_back(view.Grid().Cell(col, r));
+        return out;
+    }
+};
+
+TEST_F(InverseCheckViewTest, LaidOutAsNineColumnsUnderFourHeadings) {
+    const PointGrid& g = view.Grid();
+    EXPECT_EQ(g.ColCount(), 9);
+    std::vector<int> widths;
+    for (int c = 0; c < 9; ++c) widths.push_back(g.ColumnWidth(c));
+    EXPECT_EQ(widths, (std::vector<int>{50, 100, 100, 100, 100, 100, 100, 80, 80}));
+    EXPECT_EQ(g.DataRowHeight(), 20);
+    EXPECT_EQ(g.HeaderRowHeight(), 63);
+    EXPECT_EQ(g.ColumnTitle(0), "AA");
+}
+
+TEST_F(InverseCheckViewTest, UtmToBesselAndBackShowsZeroDifferencesInMetres) {
+    wb.SetSp1(3);
+    SetSystems(skUTM, 0, skBessel);
+    Type(1, "200000", "0");
+    Type(2, "215000.5", "480000.25");
+    wb.Convert();
+    view.MakeAntis();
+    EXPECT_TRUE(prompter.shown.empty());
+    const PointGrid& g = view.Grid();
+    EXPECT_EQ(g.RowCount(), hg().RowCount());
+    EXPECT_EQ(g.BandText(1), "UTM\r(λο=0.000)");
+    EXPECT_EQ(g.BandText(2), "BESSEL\r ");
+    EXPECT_EQ(g.BandText(3), "UTM\r(λο=0.000)");
+    EXPECT_EQ(g.BandText(4), "Διαφορά");
+    V titles;
+    for (int c = 0; c < 9; ++c) titles.push_back(g.ColumnTitle(c));
+    EXPECT_EQ(titles, (V{"AA", "EAST", "NORTH", "φ", "λ", "EAST", "NORTH", "EAST", "NORTH"}));
+    EXPECT_EQ(ViewCol(1), (V{"200000.000 ", "215000.500 ", ""}));
+    EXPECT_EQ(ViewCol(3), (V{hg().Cell(3, 1), hg().Cell(3, 2), ""})) << "the final points as the grid shows them";
+    EXPECT_EQ(ViewCol(5), (V{"200000.000 ", "215000.500 ", ""}));
+    EXPECT_EQ(ViewCol(7), (V{"0.000", "0.000", ""}));
+    EXPECT_EQ(ViewCol(8), (V{"0.000", "0.000", ""}));
+    EXPECT_FALSE(wb.Sets().ShowIntermediate) << "cleared until the next heading rebuild";
+}
+
+TEST_F(InverseCheckViewTest, AGridFinalSystemShowsOnlyTheErrorBox) {
+    SetSystems(skUTM, 0, skEgsa);
+    SheetTarget();
+    Type(1, "200000", "0");
+    wb.Convert();
+    view.MakeAntis();
+    ASSERT_EQ(prompter.Texts(), V{"Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα \r"
+                                  "και επομένως δεν είναι δυνατός ο αντίστροφος υπολογισμός"});
+    EXPECT_EQ(prompter.shown[0].icon, IconKind::Error);
+    EXPECT_EQ(view.Grid().RowCount(), 2);
+    EXPECT_EQ(view.Grid().Cell(1, 1), "");
+    EXPECT_EQ(view.Grid().BandText(1), "");
+}
+
+TEST_F(InverseCheckViewTest, BeforeAnyConversionTheCheckRunsOnWhatTheSetsHold) {
+    // An import fills the initial set and kinds; the final set was never sized.
+    SetSystems(skUTM, 0, skBessel);
+    ini().Resize(2);
+    ini().X[1] = 200000;
+    view.MakeAntis();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(view.Grid().Cell(1, 1), "200000.000 ");
+}
+
+}  // namespace
+}  // namespace tessaro::model_test
