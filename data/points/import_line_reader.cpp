@@ -1,0 +1,96 @@
+#include "data/points/import_line_reader.h"
+
+#include "core/number_text.h"
+#include "data/text/utf8.h"
+
+namespace tessaro {
+
+namespace {
+
+inline constexpr char kReadFailureStart[] = "Λάθος στην σειρά:\r";
+inline constexpr char kReadFailureEnd[] = "\r Να σταματήσει η εισαγωγή των δεδομένων;";
+inline constexpr std::size_t kShownLineLength = 200;
+
+// Control characters other than the tab do not belong in a text line.
+bool ReadsAsText(const std::string& line) {
+    if (line.size() > kMaxImportLineLength * 4 || utf8::Length(line) > kMaxImportLineLength) return false;
+    for (char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string LineForMessage(const std::string& line) {
+    if (utf8::Length(line) <= kShownLineLength) return line;
+    return utf8::Prefix(line, kShownLineLength) + "…";
+}
+
+int SplitImportLine(const std::string& line, char32_t separator, LineFields& fields, bool* moreFields) {
+    fields.Clear();
+    bool beyond = false;
+    int current = 1;
+    bool inBlanks = false;
+    for (std::size_t pos = 0; pos < line.size();) {
+        const std::size_t start = pos;
+        char32_t cp = utf8::Next(line, pos);
+        // A blank separator: every run of blanks is one separator, and so is
+        // an asterisk (the runs are folded into asterisks).
+        if (separator == U' ') {
+            if (cp == U' ') {
+                if (inBlanks) continue;
+                inBlanks = true;
+                cp = U'*';
+            } else {
+                inBlanks = false;
+            }
+        }
+        const char32_t sep = separator == U' ' ? U'*' : separator;
+        if (cp == sep) {
+            if (current <= LineFields::kCount) NormalizeNumberText(fields[current]);
+            ++current;
+            continue;
+        }
+        if (current <= LineFields::kCount) {
+            fields[current].append(line, start, pos - start);
+        } else {
+            beyond = true;
+        }
+    }
+    if (current <= LineFields::kCount) NormalizeNumberText(fields[current]);
+    int r = 0;
+    for (int k = 1; k <= LineFields::kCount; ++k) {
+        if (fields[k].empty()) {
+            fields[k] = "0";
+        } else {
+            ++r;
+        }
+    }
+    if (moreFields != nullptr) *moreFields = beyond;
+    return r;
+}
+
+ImportLineReader::ImportLineReader(std::vector<std::string> lines, const SettingsType& settings,
+                                   LineFields& fields, Prompter& prompter)
+    : lines_(std::move(lines)), settings_(settings), fields_(fields), prompter_(prompter) {}
+
+int ImportLineReader::ReadImportLine() {
+    moreFields_ = false;
+    if (AtEnd()) {
+        last_.clear();
+        return kSkippedLine;
+    }
+    last_ = std::move(lines_[next_++]);
+    if (!ReadsAsText(last_)) {
+        const Answer a = prompter_.ShowMessage(kReadFailureStart + LineForMessage(last_) + kReadFailureEnd,
+                                               IconKind::Error, ButtonSet::YesNo);
+        return a == Answer::Yes ? kStopImport : kSkippedLine;
+    }
+    if (utf8::Length(last_) < 2) return kSkippedLine;
+    if (utf8::Prefix(last_, 1) == settings_.Rem) return kCommentLine;
+    return SplitImportLine(last_, settings_.ImpSep, fields_, &moreFields_);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,189 @@
+#include "data/points/point_file_import.h"
+
+#include "core/conversion_chain.h"
+#include "core/number_text.h"
+#include "core/system_kind.h"
+#include "data/points/system_name.h"
+#include "data/text/text_file.h"
+
+#include <cstdio>
+
+namespace tessaro {
+
+namespace {
+
+bool StartsLikeNumber(const std::string& field) {
+    return !field.empty() && ((field[0] >= '0' && field[0] <= '9') || field[0] == '-');
+}
+
+std::string MissingColumnsMessage(int line, const LineFields& fields) {
+    std::string text = "Λείπουν κάποιες στηλες στη " + std::to_string(line) + "η σειρά " +
+                       "και θα αγνοηθεί\rΟι υπαρχουσες στήλες είναι οι:";
+    for (int k = 1; k <= LineFields::kCount && fields[k] != "0"; ++k) text += fields[k] + " | ";
+    return text;
+}
+
+std::string ErrorInLineMessage(int line, const std::string& lastLine) {
+    return "Error In Line: " + std::to_string(line) + "\r" + LineForMessage(lastLine);
+}
+
+std::string TooManyFieldsMessage(int line) {
+    return "Η " + std::to_string(line) + "η σειρά έχει περισσότερες από " + std::to_string(LineFields::kCount) +
+           " στήλες και θα αγνοηθεί";
+}
+
+// Ends the import the same way on every way out: the count of points stored
+// and their heights.
+struct ImportFinish {
+    PointImportTarget& target;
+    ImportOutcome& outcome;
+    ~ImportFinish() {
+        target.InitialSet().Count = outcome.points;
+        try {
+            target.TakeHeightsFromGrid(outcome.points);
+        } catch (...) {
+            // Runs while an error may be leaving; the heights then stay 0.
+        }
+    }
+};
+
+}  // namespace
+
+PointFileProblem LoadPointFileLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+    lines.clear();
+    const std::string bytes = ReadFileBytes(path);
+    if (bytes.empty()) return PointFileProblem::Empty;
+    DecodedText decoded = DecodeText(bytes);
+    if (decoded.text.find('\0') != std::string::npos) return PointFileProblem::NotText;
+    lines = SplitLines(decoded.text);
+    return PointFileProblem::None;
+}
+
+std::string CannotOpenMessage(const std::filesystem::path& path, const std::string& reason) {
+    return "Δεν ήταν δυνατό το άνοιγμα του αρχείου:\r" + path.string() + "\r" + reason;
+}
+
+std::string PointFileProblemMessage(PointFileProblem problem, const std::filesystem::path& path) {
+    switch (problem) {
+        case PointFileProblem::Empty: return "Το αρχείο είναι κενό:\r" + path.string();
+        case PointFileProblem::NotText: return "Το αρχείο δεν είναι αρχείο κειμένου:\r" + path.string();
+        case PointFileProblem::None: break;
+    }
+    return {};
+}
+
+void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportTarget& target, Prompter& prompter) {
+    const std::string name = NormalizeSystemName(fields[2]);
+    set.Kind = static_cast<std::int8_t>(SystemKindOfName(name));
+    // The layouts that carry a height are judged by the initial kind as it
+    // is now - for an initial-system line, the kind just set.
+    const int initialKind = target.InitialSet().Kind;
+    real x = 0, y = 0, h = 0;
+    switch (set.Kind) {
+        case skUTM:
+            if (ReadPointValues(fields, 2 * (r - 2), 3, initialKind, x, y, h, prompter)) {
+                set.Lo = x;
+                set.Fo = y;
+            }
+            break;
+        case skBessel:
+            break;
+        case skHatt:
+            if (ReadPointValues(fields, r - 2, 3, initialKind, x, y, h, prompter)) {
+                set.Fo = x;
+                set.Lo = y;
+            }
+            break;
+        case skEgsa:
+            target.FindSheet(fields[3]);  // always the final set's sheet
+            break;
+        default:
+            prompter.ShowMessage("Δεν αναγνωρίζεται συστημα \"" + name + "\"", IconKind::Error, ButtonSet::Ok);
+            break;
+    }
+}
+
+ImportOutcome ImportPointLines(ImportLineReader& reader, const SettingsType& settings, bool hasNames,
+                               const LineFields& fields, PointImportTarget& target, Prompter& prompter) {
+    ImportOutcome outcome;
+    ImportFinish finish{target, outcome};
+    int line = 0;
+    while (!reader.AtEnd()) {
+        const int r = reader.ReadImportLine();
+        ++line;
+        if (r == kStopImport) {
+            outcome.end = ImportEnd::Stopped;
+            return outcome;
+        }
+        if (r <= 0) continue;
+        if (reader.HadMoreFields()) {
+            prompter.ShowMessage(TooManyFieldsMessage(line), IconKind::Error, ButtonSet::Ok);
+            continue;
+        }
+        try {
+            if (fields[1] == settings.SystA) {
+                ReadSystemLine(target.InitialSet(), r, fields, target, prompter);
+                continue;
+            }
+            if (fields[1] == settings.SystB) {
+                ReadSystemLine(target.FinalSet(), r, fields, target, prompter);
+                continue;
+            }
+            std::string name;
+            int layout = 0, first = 1;
+            if (hasNames) {
+                name = fields[1];
+                layout = r - 1;
+                first = 2;
+            } else if (StartsLikeNumber(fields[1])) {
+                layout = r;
+            } else {
+                prompter.ShowMessage("Δεν αναγνωρίζεται ο κωδικός " + fields[1] + " στη σειρά " + std::to_string(line),
+                                     IconKind::Error, ButtonSet::Ok);
+                continue;
+            }
+            const int initialKind = target.InitialSet().Kind;
+            real x = 0, y = 0, h = 0;
+            if (ReadPointValues(fields, layout, first, initialKind, x, y, h, prompter)) {
+                ++outcome.points;
+                const int display = layout >= 4 || initialKind == skBessel ? kDisplayAngles : 0;
+                target.ShowPointInGrid(name, outcome.points, 1, x, y, h, display);
+            } else {
+                prompter.ShowMessage(MissingColumnsMessage(line, fields), IconKind::Error, ButtonSet::Ok);
+            }
+        } catch (const std::exception&) {
+            // A number that did not read has shown its own message; so has a
+            // sheet code that is not a whole number.
+            prompter.ShowMessage(ErrorInLineMessage(line, reader.LastImportLine()), IconKind::None, ButtonSet::Ok);
+            outcome.end = ImportEnd::Failed;
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
+ImportOutcome ImportLidraLines(ImportLineReader& reader, const LineFields& fields, PointImportTarget& target,
+                               Prompter& prompter) {
+    ImportOutcome outcome;
+    ImportFinish finish{target, outcome};
+    while (!reader.AtEnd()) {
+        const int r = reader.ReadImportLine();
+        if (r == kStopImport) {
+            outcome.end = ImportEnd::Stopped;
+            return outcome;
+        }
+        if (r <= 0) continue;
+        real x = 0, y = 0, h = 0;
+        try {
+            ReadPointValues(fields, 3, 2, target.InitialSet().Kind, x, y, h, prompter);
+        } catch (const ConversionFailure&) {
+            outcome.end = ImportEnd::Failed;
+            return outcome;
+        }
+        ++outcome.points;
+        target.ShowPointInGrid(fields[1], outcome.points, 1, x, y, h, 0);
+    }
+    return outcome;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,180 @@
+#include "workbench/model/point_files.h"
+
+#include "core/number_text.h"
+#include "data/results/result_file.h"
+#include "data/text/text_file.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+namespace {
+
+// The separator of Lidra2 files stands in for the own format's while one
+// is read, and the own one comes back however the reading ends.
+class ImpSepSwap {
+public:
+    ImpSepSwap(SettingsType& s, char32_t sep) : s_(s), kept_(s.ImpSep) { s_.ImpSep = sep; }
+    ~ImpSepSwap() { s_.ImpSep = kept_; }
+    ImpSepSwap(const ImpSepSwap&) = delete;
+    ImpSepSwap& operator=(const ImpSepSwap&) = delete;
+
+private:
+    SettingsType& s_;
+    char32_t kept_;
+};
+
+}  // namespace
+
+std::string FolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) return {};
+    std::string text = folder.string();
+    if (text.back() != std::filesystem::path::preferred_separator) text += std::filesystem::path::preferred_separator;
+    return text;
+}
+
+WorkbenchFiles::WorkbenchFiles(Workbench& workbench, SheetLookup& sheets) : workbench_(workbench), sheets_(sheets) {}
+
+std::string WorkbenchFiles::LoadDialogFolder() const {
+    return workbench_.LastLoadPath().empty() ? workbench_.ProgramFolder() : workbench_.LastLoadPath();
+}
+
+std::string WorkbenchFiles::SaveDialogFolder() const {
+    return workbench_.LastSavePath().empty() ? workbench_.ProgramFolder() : workbench_.LastSavePath();
+}
+
+// --- Import -------------------------------------------------------------------
+
+void WorkbenchFiles::ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
+                                     int displayKind) {
+    PointGrid& hg = workbench_.HG();
+    // The grid grows with the file (in steps, so that a long file does not
+    // resize it for every point); the row count is set exactly at the end.
+    if (row >= hg.RowCount()) hg.SetRowCount(std::max(row + 1, 2 * hg.RowCount()));
+    if (hg.ColCount() < 2 * group + 2) hg.SetColCount(2 * group + 2);
+    workbench_.ShowPointInGrid(name, row, group, x, y, height, displayKind);
+}
+
+void WorkbenchFiles::FindSheet(const std::string& text) { sheets_.FindSheet(text, FinalSet()); }
+
+void WorkbenchFiles::TakeHeightsFromGrid(int n) {
+    n = std::max(n, 0);
+    // Entries beyond the points read would be heights of an earlier file.
+    Heights.assign(static_cast<std::size_t>(n) + 100, 0);
+    PointGrid& hg = workbench_.HG();
+    PointGrid::Batch batch(hg);
+    const std::string& grouping = ThousandSep();
+    const bool exoticGrouping = !grouping.empty() && grouping != "." && grouping != ",";
+    for (int row = 1; row <= n; ++row) {
+        std::string text = hg.Cell(3, row);
+        if (exoticGrouping) {
+            for (std::size_t at; (at = text.find(grouping)) != std::string::npos;) text.erase(at, grouping.size());
+        }
+        NormalizeNumberText(text);
+        real h = 0;
+        if (TryTextToNumber(text, h)) Heights[static_cast<std::size_t>(row)] = h;
+        hg.SetCell(3, row, std::string());
+    }
+}
+
+bool WorkbenchFiles::LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+    try {
+        const PointFileProblem problem = LoadPointFileLines(path, lines);
+        if (problem == PointFileProblem::None) return true;
+        workbench_.Messages().ShowMessage(PointFileProblemMessage(problem, path), IconKind::Warning, ButtonSet::Ok);
+    } catch (const FileError& e) {
+        workbench_.Messages().ShowMessage(CannotOpenMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);
+    }
+    return false;
+}
+
+void WorkbenchFiles::AskForSourceSystem() {
+    if (InitialSet().Kind != 0) return;
+    Prompter& p = workbench_.Messages();
+    if (p.ShowMessage(kNoSourceSystemQuestion, IconKind::Warning, ButtonSet::YesNo) == Answer::Yes)
+        p.ShowSystemDialog();
+}
+
+bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    if (!LoadLines(path, lines)) return false;
+    workbench_.New();
+    workbench_.SetImportHasNames(Settings.ImpNames);
+
+    ImportOutcome outcome;
+    {
+        PointGrid::Batch batch(workbench_.HG());
+        ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
+        outcome = ImportPointLines(reader, Settings, Settings.ImpNames, fields_, *this, workbench_.Messages());
+        lastImportLine_ = reader.LastImportLine();
+    }
+
+    // After a failed line the points read so far stay; the rows, the point
+    // count and the headings still follow them, only the question is left out.
+    const int count = InitialSet().Count;
+    workbench_.SetHGRows(workbench_.HG(), count);
+    workbench_.SetSp1(count);
+    workbench_.SetLabel4("Αρχείο " + path.filename().string());
+    workbench_.SetLastLoadPath(FolderOf(path));
+    if (outcome.end != ImportEnd::Failed) AskForSourceSystem();
+    workbench_.BuildHeadings(InitialSet(), FinalSet());
+    return outcome.end != ImportEnd::Failed;
+}
+
+bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    if (!LoadLines(path, lines)) return false;
+    workbench_.New();
+
+    ImportOutcome outcome;
+    {
+        ImpSepSwap swap(Settings, kLidraSeparator);
+        PointGrid::Batch batch(workbench_.HG());
+        ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
+        outcome = ImportLidraLines(reader, fields_, *this, workbench_.Messages());
+        lastImportLine_ = reader.LastImportLine();
+    }
+
+    // The label first: its "Lidra2" keeps SetHGRows from numbering over the names.
+    workbench_.SetLabel4("Αρχείο Lidra2: " + path.filename().string());
+    const int count = InitialSet().Count;
+    workbench_.SetHGRows(workbench_.HG(), count);
+    workbench_.SetSp1(count);
+    workbench_.SetLastLoadPath(FolderOf(path));
+    workbench_.BuildHeadings(InitialSet(), FinalSet());
+    if (outcome.end == ImportEnd::Failed) return false;
+    AskForSourceSystem();
+    workbench_.BuildHeadings(InitialSet(), FinalSet());
+    return true;
+}
+
+// --- Export -------------------------------------------------------------------
+
+void WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
+    const PointGrid& hg = workbench_.HG();
+    const auto lines = ResultFileLines(
+        FinalSet(), [&hg](int i) { return hg.Cell(0, i); }, Heights, Settings);
+    WriteResultFile(path, lines);
+}
+
+bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
+    try {
+        ExportResults(path);
+    } catch (const FileError& e) {
+        workbench_.Messages().ShowMessage(CannotWriteMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);
+        return false;
+    }
+    workbench_.SetLastSavePath(FolderOf(path));
+    return true;
+}
+
+// --- Settings -----------------------------------------------------------------
+
+void WorkbenchFiles::LoadSettings() { tessaro::LoadSettings(workbench_.ProgramFolder(), Settings, workbench_.Messages()); }
+
+bool WorkbenchFiles::SaveSettings() {
+    return tessaro::SaveSettings(workbench_.ProgramFolder(), Settings, workbench_.Messages());
+}
+
+}  // namespace tessaro

@@ -1,0 +1,103 @@
+// The workbench's file commands without widgets: the import of point files
+// (own format and Lidra2), the export of results, and the settings that
+// shape both. The Qt window shows the file dialogs and then calls these.
+#pragma once
+
+#include "core/line_fields.h"
+#include "core/real.h"
+#include "data/points/point_file_import.h"
+#include "data/settings/settings.h"
+#include "workbench/model/sheet_lookup.h"
+#include "workbench/model/workbench.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tessaro {
+
+// The file dialogs of the three commands (filters in the "text|pattern|..." form).
+inline constexpr const char* kOpenDialogTitle = "Εισαγωγή Αρχείου Δεδομένων";
+inline constexpr const char* kOpenDialogFilter = "Αρχεία Εισαγωγής Συντ/νων(*.TXT)|*.TXT|Όλα τα αρχεία (*.*)|*.*";
+inline constexpr const char* kLidraDialogTitle = "Εισαγωγή Αρχείου Συντεταγμένων απο Lidra2";
+inline constexpr const char* kLidraDialogFilter =
+    "Αρχεία Συντ/νων Lidra2 (*.TXT)|*.TXT|Όλα τα αρχεία (*.*)|*.*";
+inline constexpr const char* kExportDialogTitle = " Εξαγωγή σε Αρχείο των Συντεταγμένων στο Τελικό Σύστημα";
+inline constexpr const char* kExportDialogFilter =
+    "Αρχεία Εξααγωγής Συντ/νων(*.OUT)|*.OUT|Αρχεία Κειμένου(*.txt)|*.txt|Όλα τα αρχεία (*.*)|*.*";
+inline constexpr const char* kExportDefaultExtension = "inp";
+
+inline constexpr const char* kNoSourceSystemQuestion =
+    "Στο αρχείο δεν περιγράφεται το σύστημα στο οποίο βρίσκονται οι συντεταγμένες\rΝα οριστεί τώρα;";
+
+class WorkbenchFiles : private PointImportTarget {
+public:
+    WorkbenchFiles(Workbench& workbench, SheetLookup& sheets);
+
+    // The settings in force, and the heights of the imported points
+    // (element i for point i; element 0 unused).
+    SettingsType Settings;
+    std::vector<real> Heights;
+
+    // The fields of the input line being read, and its text.
+    const LineFields& Fields() const { return fields_; }
+    const std::string& LastImportLine() const { return lastImportLine_; }
+
+    // Where the file dialogs start: the remembered folder, else the program's.
+    std::string LoadDialogFolder() const;
+    std::string SaveDialogFolder() const;
+
+    // --- Point files ---------------------------------------------------------
+    // The open command after its dialog: New, the import, the row count, the
+    // source label, the question for a missing initial system, the headings.
+    // A file that cannot be read, is empty or is not text is reported and
+    // leaves the grid as it was. False when the command ended early.
+    bool OpenActExecute(const std::filesystem::path& path);
+
+    // The same for a Lidra2 file.
+    bool OpenLidraActExecute(const std::filesystem::path& path);
+
+    // Offers the system dialog when the file named no initial system.
+    void AskForSourceSystem();
+
+    // Moves the heights of points 1..n from grid column 3 into Heights.
+    void TakeHeightsFromGrid(int n) override;
+
+    // --- Result file ---------------------------------------------------------
+    // The export command after its dialog. False (after a message naming the
+    // file and the reason) when the file could not be written; LastSavePath
+    // then keeps its old value and no part of the file is left.
+    bool ToAsciiActExecute(const std::filesystem::path& path);
+
+    // Writes FinalSet with the names of grid column 0 and the heights.
+    // Throws FileError.
+    void ExportResults(const std::filesystem::path& path);
+
+    // --- Settings ------------------------------------------------------------
+    // Settings.ini of the program folder into Settings.
+    void LoadSettings();
+    // Settings into Settings.ini; false (after a message) when it failed.
+    bool SaveSettings();
+
+private:
+    SystType& InitialSet() override { return workbench_.Sets().InitialSet; }
+    SystType& FinalSet() override { return workbench_.Sets().FinalSet; }
+    void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
+                         int displayKind) override;
+    void FindSheet(const std::string& text) override;
+
+    // Reads the file's lines; reports a refusal.
+    bool LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+    void FinishImport(const std::filesystem::path& path, const std::string& label, ImportEnd end,
+                      bool askBetweenHeadings);
+
+    Workbench& workbench_;
+    SheetLookup& sheets_;
+    LineFields fields_;
+    std::string lastImportLine_;
+};
+
+// The folder of a file with its trailing separator.
+std::string FolderOf(const std::filesystem::path& path);
+
+}  // namespace tessaro
