@@ -73,7 +73,8 @@ void PointGrid::SetCell(int col, int row, std::string text) {
     Row& r = rows_[static_cast<std::size_t>(row)];
     if (col >= static_cast<int>(r.size())) {
         if (text.empty()) return;
-        r.resize(static_cast<std::size_t>(col) + 1);
+        // Rows fill left to right: one allocation for the whole row.
+        r.resize(static_cast<std::size_t>(ColCount()));
     }
     r[static_cast<std::size_t>(col)] = std::move(text);
     CellsTouched(row, col, row, col);
