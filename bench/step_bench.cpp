@@ -9,8 +9,11 @@
 #include "core/conversion_chain.h"
 #include "core/hatt_projection.h"
 #include "core/hatt_to_egsa.h"
+#include "core/hatt_series.h"
+#include "core/prepared_chain.h"
 #include "core/system_kind.h"
 #include "core/tm3_projection.h"
+#include "core/tm3_series.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +69,20 @@ void RunStep(benchmark::State& state, Step step, const PointCloud& in, real p2, 
     CountPoints(state, n);
 }
 
+// A prepared step: any object with Apply(out1, out2, in1, in2).
+template <class Prepared>
+void RunPrepared(benchmark::State& state, const Prepared& step, const PointCloud& in) {
+    const std::size_t n = in.x.size();
+    std::vector<real> ox(n), oy(n);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < n; ++i) step.Apply(ox[i], oy[i], in.x[i], in.y[i]);
+        benchmark::DoNotOptimize(ox.data());
+        benchmark::DoNotOptimize(oy.data());
+        benchmark::ClobberMemory();
+    }
+    CountPoints(state, n);
+}
+
 void RunGridStep(benchmark::State& state) {
     const PointCloud& in = Samples().sheetHatt;
     const std::size_t n = in.x.size();
@@ -107,6 +124,30 @@ void RunChain(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     CountPoints(state, static_cast<std::size_t>(n));
+}
+
+// The chain prepared once, applied point by point (the batch converter's way).
+void RunPreparedChain(benchmark::State& state) {
+    const PointCloud& in = Samples().sheetUtm;
+    const std::size_t n = in.x.size();
+    SystType source, target;
+    source.Kind = skUTM;
+    target.Kind = skEgsa;
+    target.Fo = kSheetFo;
+    target.Lo = kSheetLo;
+    OneSheet sheets;
+    SilentPrompter prompter;
+    const PreparedChain chain(source, target, kSheetCode, &sheets, prompter);
+    std::vector<real> x(n), y(n);
+    for (auto _ : state) {
+        x = in.x;
+        y = in.y;
+        chain.Apply(x.data(), y.data(), n);
+        benchmark::DoNotOptimize(x.data());
+        benchmark::DoNotOptimize(y.data());
+        benchmark::ClobberMemory();
+    }
+    CountPoints(state, n);
 }
 
 // PROJ's input in its own units: radians for angles, metres otherwise.
@@ -196,6 +237,20 @@ std::vector<Comparison> RegisterStepBenchmarks() {
     });
     RegisterTessaro("chain_UTM_to_EGSA", RunChain);
 
+    RegisterTessaro("prepared_chain_UTM_to_EGSA", RunPreparedChain);
+    RegisterTessaro("prepared1_UtmToBessel", [&s](benchmark::State& st) {
+        RunPrepared(st, Tm3Inverse(0), s.zoneUtm);
+    });
+    RegisterTessaro("prepared2_BesselToHatt", [&s](benchmark::State& st) {
+        RunPrepared(st, HattForward(kSheetFo, kSheetLo), s.sheetBessel);
+    });
+    RegisterTessaro("prepared4_HattToBessel", [&s](benchmark::State& st) {
+        RunPrepared(st, HattInverse(kSheetFo, kSheetLo), s.sheetHatt);
+    });
+    RegisterTessaro("prepared5_BesselToUtm", [&s](benchmark::State& st) {
+        RunPrepared(st, Tm3Forward(0), s.zoneBessel);
+    });
+
     RegisterProj("proj_tmerc_inverse", [&s](benchmark::State& st) {
         RunProj(st, ProjZoneTm(), PJ_INV, ProjMetres(s.zoneUtm), s.zoneBessel, true);
     });
@@ -219,6 +274,11 @@ std::vector<Comparison> RegisterStepBenchmarks() {
         {"4 HattToBessel | aeqd inverse", "step4_HattToBessel", "proj_aeqd_inverse"},
         {"5 BesselToUtm | tmerc forward", "step5_BesselToUtm", "proj_tmerc_forward"},
         {"UTM->EGSA chain | tmerc inv+aeqd", "chain_UTM_to_EGSA", "proj_tmerc_inv_aeqd"},
+        {"prepared 1 | tmerc inverse", "prepared1_UtmToBessel", "proj_tmerc_inverse"},
+        {"prepared 2 | aeqd forward", "prepared2_BesselToHatt", "proj_aeqd_forward"},
+        {"prepared 4 | aeqd inverse", "prepared4_HattToBessel", "proj_aeqd_inverse"},
+        {"prepared 5 | tmerc forward", "prepared5_BesselToUtm", "proj_tmerc_forward"},
+        {"prepared chain | tmerc inv+aeqd", "prepared_chain_UTM_to_EGSA", "proj_tmerc_inv_aeqd"},
     };
 }
 

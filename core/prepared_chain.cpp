@@ -1,0 +1,79 @@
+#include "core/prepared_chain.h"
+
+#include "core/hatt_to_egsa.h"
+
+namespace tessaro {
+
+PreparedChain::PreparedChain(const SystType& source, const SystType& target, std::int32_t sheetCode,
+                             SheetCoefficientSource* sheets, Prompter& prompter)
+    : prompter_(prompter) {
+    // The chain hands the parameters on in double precision.
+    const real srcFo = static_cast<double>(source.Fo);
+    const real srcLo = static_cast<double>(source.Lo);
+    const real tgtFo = static_cast<double>(target.Fo);
+    const real tgtLo = static_cast<double>(target.Lo);
+
+    const ChainPlan plan = PlanChain(source.Kind, target.Kind);
+    int k = plan.firstSlot;
+    for (int j = 0; j < plan.count; ++j, k += plan.stride) {
+        switch (k) {
+            case slotUtmToBessel:
+                steps_.push_back({k, tm3Inverse_.size()});
+                tm3Inverse_.emplace_back(srcLo);
+                break;
+            case slotBesselToHatt:
+                steps_.push_back({k, hattForward_.size()});
+                hattForward_.emplace_back(tgtFo, tgtLo);
+                break;
+            case slotHattToEgsa: {
+                steps_.push_back({k, 0});
+                SheetCoefficients found;
+                if (sheets != nullptr && sheets->LocateSheetByCode(sheetCode, found)) sheet_ = found;
+                break;
+            }
+            case slotHattToBessel:
+                steps_.push_back({k, hattInverse_.size()});
+                hattInverse_.emplace_back(srcFo, srcLo);
+                break;
+            case slotBesselToUtm:
+                steps_.push_back({k, tm3Forward_.size()});
+                tm3Forward_.emplace_back(tgtLo);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void PreparedChain::ApplyOne(const Step& step, real& x, real& y) const {
+    switch (step.slot) {
+        case slotUtmToBessel: tm3Inverse_[step.index].Apply(x, y, x, y); break;
+        case slotBesselToHatt: hattForward_[step.index].Apply(x, y, x, y); break;
+        case slotHattToEgsa:
+            if (sheet_) {
+                ApplySheetPolynomial(*sheet_, x, y, x, y);
+            } else {
+                // The same warning as the per-point lookup; the point keeps
+                // its Hatt coordinates.
+                SheetCoefficients none;
+                FetchSheetCoefficients(0, none, nullptr, prompter_);
+            }
+            break;
+        case slotHattToBessel: hattInverse_[step.index].Apply(x, y, x, y); break;
+        case slotBesselToUtm: tm3Forward_[step.index].Apply(x, y, x, y); break;
+        default: break;
+    }
+}
+
+void PreparedChain::ApplyStep(int step, real* x, real* y, std::size_t n) const {
+    const Step& s = steps_.at(static_cast<std::size_t>(step));
+    for (std::size_t i = 0; i < n; ++i) ApplyOne(s, x[i], y[i]);
+}
+
+void PreparedChain::Apply(real* x, real* y, std::size_t n) const {
+    for (std::size_t i = 0; i < n; ++i) {
+        for (const Step& s : steps_) ApplyOne(s, x[i], y[i]);
+    }
+}
+
+}  // namespace tessaro

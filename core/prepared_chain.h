@@ -1,0 +1,56 @@
+// The steps of one conversion, each prepared once for its parameters, for
+// converting many points: the batch converter's engine and the chain's.
+// Every point comes out bit for bit as the per-point steps give it.
+#pragma once
+
+#include "core/conversion_chain.h"
+#include "core/hatt_series.h"
+#include "core/prompter.h"
+#include "core/sheet_coefficients.h"
+#include "core/syst_type.h"
+#include "core/tm3_series.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tessaro {
+
+class PreparedChain {
+public:
+    // The steps from `source`'s kind to `target`'s (as PlanChain picks them),
+    // with the parameters handed on in double precision as the chain does.
+    // `sheetCode` is the sheet of the grid step, looked up in `sheets` here,
+    // once; when it has no sheet, every point the grid step meets shows the
+    // warning through `prompter` and stays in Hatt coordinates.
+    PreparedChain(const SystType& source, const SystType& target, std::int32_t sheetCode,
+                  SheetCoefficientSource* sheets, Prompter& prompter);
+
+    int StepCount() const { return static_cast<int>(steps_.size()); }
+    int Slot(int step) const { return steps_.at(static_cast<std::size_t>(step)).slot; }
+
+    // Applies step `step` (0-based) to points x[0..n), y[0..n) in place.
+    void ApplyStep(int step, real* x, real* y, std::size_t n) const;
+
+    // Applies every step to each point in turn. Safe to call from several
+    // threads at once on different points, unless the sheet was missing.
+    void Apply(real* x, real* y, std::size_t n) const;
+
+private:
+    struct Step {
+        int slot;
+        std::size_t index;  // into the vector of its kind
+    };
+    void ApplyOne(const Step& step, real& x, real& y) const;
+
+    std::vector<Step> steps_;
+    std::vector<Tm3Inverse> tm3Inverse_;
+    std::vector<Tm3Forward> tm3Forward_;
+    std::vector<HattForward> hattForward_;
+    std::vector<HattInverse> hattInverse_;
+    std::optional<SheetCoefficients> sheet_;
+    Prompter& prompter_;
+};
+
+}  // namespace tessaro

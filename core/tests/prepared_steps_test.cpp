@@ -1,0 +1,120 @@
+// The prepared steps (and the step functions built on them) against the
+// plain per-point evaluation, bit for bit, on many points in and far outside
+// the area the systems serve.
+#include "core/bessel_constants.h"
+#include "core/hatt_projection.h"
+#include "core/hatt_series.h"
+#include "core/tests/reference_steps.h"
+#include "core/tm3_projection.h"
+#include "core/tm3_series.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace tessaro {
+namespace {
+
+using bessel::kAthens;
+
+// The 80 bits of the value (the rest of a long double's storage is padding).
+bool SameBits(real a, real b) { return std::memcmp(&a, &b, 10) == 0; }
+
+class Sequence {
+public:
+    explicit Sequence(std::uint64_t seed) : state_(seed) {}
+    real Next(real lo, real hi) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + (hi - lo) * static_cast<real>(state_ >> 11) / 9007199254740992.0L;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+struct Pair {
+    real a, b;
+};
+
+std::vector<Pair> Cloud(std::uint64_t seed, int count, real aLo, real aHi, real bLo, real bHi) {
+    Sequence s(seed);
+    std::vector<Pair> v;
+    for (int i = 0; i < count; ++i) v.push_back({s.Next(aLo, aHi), s.Next(bLo, bHi)});
+    return v;
+}
+
+constexpr real kZones[] = {-3.0L, 0.0L, 3.0L, 1.7L};
+
+TEST(PreparedSteps, Tm3ForwardMatchesPlainEvaluation) {
+    for (real lo : kZones) {
+        std::vector<Pair> points = Cloud(11, 4000, -45.0L, 62.0L, kAthens + lo - 4.5L, kAthens + lo + 4.5L);
+        points.push_back({34.0L, kAthens + lo});
+        points.push_back({0.0L, kAthens});
+        points.push_back({-38.0L, kAthens + lo + 0.5L});
+        points.push_back({90.0L, kAthens});
+        const Tm3Forward prepared(lo);
+        for (const Pair& p : points) {
+            real e0, n0, e1, n1, e2, n2;
+            reference::BesselToUtm(e0, n0, p.a, p.b, lo);
+            prepared.Apply(e1, n1, p.a, p.b);
+            BesselToUtm(e2, n2, p.a, p.b, 0.0L, lo);
+            ASSERT_TRUE(SameBits(e0, e1) && SameBits(n0, n1) && SameBits(e0, e2) && SameBits(n0, n2))
+                << "phi " << static_cast<double>(p.a) << " lambda " << static_cast<double>(p.b)
+                << " zone " << static_cast<double>(lo);
+        }
+    }
+}
+
+TEST(PreparedSteps, Tm3InverseMatchesPlainEvaluation) {
+    for (real lo : kZones) {
+        std::vector<Pair> points = Cloud(23, 4000, -150000.0L, 550000.0L, -900000.0L, 3200000.0L);
+        points.push_back({200000.0L, 0.0L});
+        points.push_back({200000.0L, 4321987.5L});
+        points.push_back({-310000.0L, 900000.0L});  // beyond 3 degrees: seventh-order term
+        points.push_back({200000.0L, -1.0e14L});    // footpoint never settles
+        const Tm3Inverse prepared(lo);
+        for (const Pair& p : points) {
+            real f0, l0, f1, l1, f2, l2;
+            reference::UtmToBessel(f0, l0, p.a, p.b, lo);
+            prepared.Apply(f1, l1, p.a, p.b);
+            UtmToBessel(f2, l2, p.a, p.b, 0.0L, lo);
+            ASSERT_TRUE(SameBits(f0, f1) && SameBits(l0, l1) && SameBits(f0, f2) && SameBits(l0, l2))
+                << "easting " << static_cast<double>(p.a) << " northing " << static_cast<double>(p.b)
+                << " zone " << static_cast<double>(lo);
+        }
+    }
+}
+
+TEST(PreparedSteps, HattStepsMatchPlainEvaluation) {
+    const std::vector<Pair> sheets = Cloud(37, 12, 34.0L, 42.0L, -3.5L, 3.5L);
+    for (const Pair& sheet : sheets) {
+        const real fo = sheet.a, lo = sheet.b;
+        std::vector<Pair> angles = Cloud(41, 1500, fo - 0.6L, fo + 0.6L, kAthens + lo - 0.6L, kAthens + lo + 0.6L);
+        angles.push_back({fo, kAthens + lo});
+        const HattForward forward(fo, lo);
+        for (const Pair& p : angles) {
+            real x0, y0, x1, y1, x2, y2;
+            reference::BesselToHatt(x0, y0, p.a, p.b, fo, lo);
+            forward.Apply(x1, y1, p.a, p.b);
+            BesselToHatt(x2, y2, p.a, p.b, fo, lo);
+            ASSERT_TRUE(SameBits(x0, x1) && SameBits(y0, y1) && SameBits(x0, x2) && SameBits(y0, y2))
+                << "phi " << static_cast<double>(p.a) << " lambda " << static_cast<double>(p.b);
+        }
+        std::vector<Pair> plane = Cloud(43, 1500, -60000.0L, 60000.0L, -60000.0L, 60000.0L);
+        plane.push_back({0.0L, 0.0L});
+        const HattInverse inverse(fo, lo);
+        for (const Pair& p : plane) {
+            real f0, l0, f1, l1, f2, l2;
+            reference::HattToBessel(f0, l0, p.a, p.b, fo, lo);
+            inverse.Apply(f1, l1, p.a, p.b);
+            HattToBessel(f2, l2, p.a, p.b, fo, lo);
+            ASSERT_TRUE(SameBits(f0, f1) && SameBits(l0, l1) && SameBits(f0, f2) && SameBits(l0, l2))
+                << "X " << static_cast<double>(p.a) << " Y " << static_cast<double>(p.b);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
