@@ -11,14 +11,15 @@ namespace {
 
 TEST(GreekCollation, SortsAreaNamesAsAGreekReaderExpects) {
     // Shuffled input; the expected order is the alphabet's, accents not
-    // counting (Άβδηρα among the Α's), punctuation before letters.
-    std::vector<std::string> names = {"Ωρωπός", "Αγιά", "Άβδηρα", "Ζάκυνθος", "Αγ.Ειρήνη", "Έδεσσα",
+    // counting (Άβδηρα among the Α's), punctuation before letters, so that
+    // abbreviations stay together (Αγ.*, Άγ.* before Αγαθονήσιον).
+    std::vector<std::string> names = {"Ωρωπός", "Αβ", "Αγιά", "Άβδηρα", "Ζάκυνθος", "Αγ.Ειρήνη", "Έδεσσα",
                                       "Αθήναι-Πειραιεύς", "Αθήναι", "Βόλος", "Ψαρά", "Ήπειρος", "Ίος",
-                                      "Αθήναι-Ελευσίς", "Σάμος", "Ρόδος", "Ιθάκη", "Ελασσών"};
+                                      "Αθήναι-Ελευσίς", "Άγ.Κήρυκος", "Αγαθονήσιον", "Αλ", "Άρτα", "Σάμος", "Ρόδος", "Ιθάκη", "Ελασσών"};
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return CompareGreek(a, b) < 0; });
     const std::vector<std::string> expected = {
-        "Άβδηρα", "Αγ.Ειρήνη", "Αγιά", "Αθήναι", "Αθήναι-Ελευσίς", "Αθήναι-Πειραιεύς", "Βόλος", "Έδεσσα",
+        "Αβ", "Άβδηρα", "Αγ.Ειρήνη", "Άγ.Κήρυκος", "Αγαθονήσιον", "Αγιά", "Αθήναι", "Αθήναι-Ελευσίς", "Αθήναι-Πειραιεύς", "Αλ", "Άρτα", "Βόλος", "Έδεσσα",
         "Ελασσών", "Ζάκυνθος", "Ήπειρος", "Ιθάκη", "Ίος", "Ρόδος", "Σάμος", "Ψαρά", "Ωρωπός"};
     EXPECT_EQ(names, expected);
 }

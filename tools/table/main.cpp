@@ -1,0 +1,137 @@
+// tessaro-table: makes the enciphered coefficient table file from a plain
+// table, turns it back, and checks a table file against its key file. The
+// key is read from the key file and never printed.
+#include "core/prompter.h"
+#include "data/table/coef_table.h"
+#include "data/table/egsa_table_loader.h"
+#include "data/table/table_key.h"
+#include "data/text/text_file.h"
+#include "tools/table/plain_table_codec.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUsage =
+    "usage: tessaro-table encode PLAIN_TABLE TABLE_FILE [--key KEY_FILE]\n"
+    "       tessaro-table decode TABLE_FILE [PLAIN_TABLE] [--key KEY_FILE]\n"
+    "       tessaro-table check TABLE_FILE [--key KEY_FILE]\n"
+    "The key file defaults to Egsa_Enc.Key beside TABLE_FILE. decode writes to\n"
+    "standard output when no PLAIN_TABLE is given.\n";
+
+class StderrPrompter : public tessaro::Prompter {
+public:
+    tessaro::Answer ShowMessage(const std::string& text, tessaro::IconKind, tessaro::ButtonSet buttons) override {
+        std::string line = text;
+        for (char& c : line)
+            if (c == '\r') c = ' ';
+        std::cerr << "tessaro-table: " << line << "\n";
+        switch (buttons) {
+            case tessaro::ButtonSet::Ok: return tessaro::Answer::Ok;
+            case tessaro::ButtonSet::YesNo: return tessaro::Answer::No;
+            default: return tessaro::Answer::Cancel;
+        }
+    }
+    void ShowSystemDialog() override {}
+};
+
+std::string Text(const fs::path& p) {
+    const auto u8 = p.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "tessaro-table: " << message << "\n";
+    return 1;
+}
+
+std::optional<tessaro::TableKey> ReadKey(const fs::path& keyFile) {
+    auto reading = tessaro::ReadTableKeyFile(keyFile);
+    switch (reading.status) {
+        case tessaro::TableKeyStatus::Missing:
+            Fail("no key file " + Text(keyFile));
+            return std::nullopt;
+        case tessaro::TableKeyStatus::Unusable:
+            Fail("the key file " + Text(keyFile) + " holds no usable key (1 to 56 printable ASCII characters on one line)");
+            return std::nullopt;
+        case tessaro::TableKeyStatus::Ok:
+            break;
+    }
+    return std::move(reading.key);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    std::optional<fs::path> keyOption;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--key" && i + 1 < argc) {
+            keyOption = fs::path(argv[++i]);
+        } else if (a == "-h" || a == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            args.push_back(a);
+        }
+    }
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string command = args[0];
+    const bool known = (command == "encode" && args.size() == 3) ||
+                       (command == "decode" && (args.size() == 2 || args.size() == 3)) ||
+                       (command == "check" && args.size() == 2);
+    if (!known) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const fs::path tableFile = command == "encode" ? fs::path(args[2]) : fs::path(args[1]);
+    const fs::path keyFile =
+        keyOption ? *keyOption : tableFile.parent_path() / std::string(tessaro::kTableKeyFileName);
+    const auto key = ReadKey(keyFile);
+    if (!key) return 1;
+
+    StderrPrompter prompter;
+    try {
+        if (command == "encode") {
+            const std::string plain = tessaro::ReadFileBytes(fs::path(args[1]));
+            tessaro::WriteFileAtomically(tableFile, tessaro::EncodePlainTable(plain, *key, prompter));
+            return 0;
+        }
+        if (command == "decode") {
+            const std::string plain = tessaro::DecodeTableFile(tessaro::ReadFileBytes(tableFile), *key);
+            if (args.size() == 3)
+                tessaro::WriteFileAtomically(fs::path(args[2]), plain);
+            else
+                std::fwrite(plain.data(), 1, plain.size(), stdout);
+            return 0;
+        }
+        // check: load the file exactly as the program does.
+        if (!fs::is_regular_file(tableFile)) return Fail("no table file " + Text(tableFile));
+        tessaro::CoefTable table;
+        const auto result = tessaro::LoadEgsaTableFile(table, tableFile, *key, prompter);
+        if (result.status != tessaro::TableLoadStatus::Loaded)
+            return Fail(Text(tableFile) + ": line " + std::to_string(result.failedLine) +
+                        " does not read with the key in " + Text(keyFile) + " (" +
+                        std::to_string(result.rowsAdded) + " rows before it)");
+        std::cout << Text(tableFile) << ": " << result.rowsAdded << " rows, every line reads with the key in "
+                  << Text(keyFile) << "\n";
+        return 0;
+    } catch (const tessaro::PlainTableError& e) {
+        return Fail(e.what());
+    } catch (const tessaro::FileError& e) {
+        return Fail(Text(e.Path()) + ": " + e.Reason());
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+}

@@ -1,0 +1,98 @@
+// The table file the build ships, read as an installation reads it.
+#include "core/hatt_to_egsa.h"
+#include "core/syst_type.h"
+#include "core/testing/scripted_prompter.h"
+#include "data/table/coef_table.h"
+#include "data/table/doubtful_sheets.h"
+#include "data/table/egsa_table_loader.h"
+#include "data/table/sheet_lookup.h"
+#include "data/table/table_key.h"
+#include "data/text/text_file.h"
+#include "tools/table/plain_table_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tessaro {
+namespace {
+
+class ShippedTable : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        table_ = new CoefTable;
+        testing::ScriptedPrompter prompter;
+        result_ = LoadEgsaTable(*table_, TESSARO_BIN_DIR, prompter);
+        messages_ = prompter.Texts();
+    }
+    static void TearDownTestSuite() { delete table_; }
+
+    static CoefTable* table_;
+    static TableLoadResult result_;
+    static std::vector<std::string> messages_;
+};
+
+CoefTable* ShippedTable::table_ = nullptr;
+TableLoadResult ShippedTable::result_{TableLoadStatus::ReadProblem};
+std::vector<std::string> ShippedTable::messages_;
+
+TEST_F(ShippedTable, DecodesBackToTheCommittedPlainTable) {
+    const auto key = ReadTableKeyFile(std::string(TESSARO_BIN_DIR) + "/Egsa_Enc.Key");
+    ASSERT_EQ(key.status, TableKeyStatus::Ok);
+    EXPECT_EQ(DecodeTableFile(ReadFileBytes(std::string(TESSARO_BIN_DIR) + "/Egsa_Enc.Dat"), *key.key),
+              ReadFileBytes(TESSARO_PLAIN_TABLE));
+}
+
+TEST_F(ShippedTable, LoadsAll390SheetsWithUniqueCodes) {
+    EXPECT_EQ(result_.status, TableLoadStatus::Loaded);
+    EXPECT_TRUE(messages_.empty());
+    ASSERT_EQ(table_->RowCount(), 390u);
+    EXPECT_EQ(table_->ComboPeriox().size(), 391u);
+    std::set<std::int32_t> codes;
+    for (std::size_t i = 0; i < table_->RowCount(); ++i) codes.insert(table_->RowAt(i).kod);
+    EXPECT_EQ(codes.size(), 390u);
+    EXPECT_EQ(*codes.begin(), 1);
+    EXPECT_EQ(*codes.rbegin(), 390);
+}
+
+TEST_F(ShippedTable, PiraeusSheetTakesItsOriginToThePublishedGridPoint) {
+    testing::ScriptedPrompter prompter;
+    SystType finalSet;
+    ASSERT_TRUE(FindSheet(*table_, "Αθήναι-Πειραιεύς", finalSet, prompter));
+    EXPECT_EQ(finalSet.Fo, 37.75L);
+    EXPECT_EQ(finalSet.Lo, -0.25L);
+    EXPECT_EQ(finalSet.Periox, "Αθήναι-Πειραιεύς");
+
+    real x = 0, y = 0;
+    HattToEgsa(x, y, 0, 0, 0, static_cast<real>(finalSet.Kod), table_, prompter);
+    EXPECT_NEAR(x, 452996.01L, 0.0005L);
+    EXPECT_NEAR(y, 4178032.26L, 0.0005L);
+
+    // 10 km east and north: the whole polynomial, against the published
+    // terms summed here in the same order.
+    HattToEgsa(x, y, 10000, 10000, 0, static_cast<real>(finalSet.Kod), table_, prompter);
+    const real e = 452996.01L + 0.9996362L * 10000 + 0.0057472L * 10000 - 7.00e-11L * 1e8L - 1.10e-10L * 1e8L -
+                   2.80e-10L * 1e8L;
+    const real n = 4178032.26L - 0.0057297L * 10000 + 0.9996069L * 10000 - 5.00e-11L * 1e8L + 8.00e-10L * 1e8L -
+                   8.70e-10L * 1e8L;
+    EXPECT_NEAR(x, e, 0.0005L);
+    EXPECT_NEAR(y, n, 0.0005L);
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(ShippedTable, ListsAreasInGreekOrderWithAccentedNamesAmongTheirLetters) {
+    ASSERT_TRUE(table_->LocateByArea("Αγιόφυλλον"));
+    const std::size_t p = *table_->CurrentPosition();
+    EXPECT_EQ(table_->RowAt(p + 1).periox, "Άγναντα");
+    EXPECT_EQ(table_->RowAt(p + 2).periox, "Άγραφα");
+    EXPECT_EQ(table_->RowAt(p + 3).periox, "Αγρίνιον");
+    EXPECT_EQ(table_->RowAt(table_->RowCount() - 1).periox, "Ψαχνά");
+}
+
+TEST_F(ShippedTable, EveryDoubtfulSheetIsInTheTable) {
+    ASSERT_EQ(DoubtfulSheets().size(), 6u);
+    for (const auto& s : DoubtfulSheets()) EXPECT_TRUE(table_->LocateByArea(s.area)) << s.area;
+}
+
+}  // namespace
+}  // namespace tessaro
