@@ -32,4 +32,11 @@ std::optional<DoubtfulSheet> DoubtfulSheetNote(std::string_view area) {
     return std::nullopt;
 }
 
+std::optional<std::string> DoubtfulSheetWarning(std::string_view area) {
+    const auto note = DoubtfulSheetNote(area);
+    if (!note) return std::nullopt;
+    return "Οι δημοσιευμένοι συντελεστές του φύλλου χάρτου \"" + note->area +
+           "\" δεν συμφωνούν με τη γεωμετρία του:\r" + note->greek;
+}
+
 }  // namespace tessaro

@@ -22,6 +22,10 @@ const std::vector<DoubtfulSheet>& DoubtfulSheets();
 // The note on the sheet of area name `area`; nothing for a sound sheet.
 std::optional<DoubtfulSheet> DoubtfulSheetNote(std::string_view area);
 
+// The warning the programs show when such a sheet is chosen (Greek; a
+// carriage return is a line break); nothing for a sound sheet.
+std::optional<std::string> DoubtfulSheetWarning(std::string_view area);
+
 // Parses the list: one "area|Greek|English" line per sheet, '#' lines and
 // blank lines skipped.
 std::vector<DoubtfulSheet> ParseDoubtfulSheets(std::string_view text);

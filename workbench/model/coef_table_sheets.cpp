@@ -1,0 +1,21 @@
+#include "workbench/model/coef_table_sheets.h"
+
+#include "data/table/doubtful_sheets.h"
+#include "data/table/sheet_lookup.h"
+
+namespace tessaro {
+
+bool CoefTableSheets::OriginByArea(const std::string& name, std::string& f, std::string& l) {
+    if (!table_.LocateByArea(name)) return false;
+    f = table_.Current()->f;
+    l = table_.Current()->l;
+    return true;
+}
+
+void CoefTableSheets::FindSheet(const std::string& text, SystType& finalSet) {
+    if (!tessaro::FindSheet(table_, text, finalSet, prompter_)) return;
+    if (const auto warning = DoubtfulSheetWarning(finalSet.Periox))
+        prompter_.ShowMessage(*warning, IconKind::Warning, ButtonSet::Ok);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,24 @@
+// The coefficient table as the system dialog and the point file import see
+// it. Choosing a sheet whose published figures are known to be doubtful
+// shows a warning after the sheet is taken.
+#pragma once
+
+#include "core/prompter.h"
+#include "data/table/coef_table.h"
+#include "workbench/model/sheet_lookup.h"
+
+namespace tessaro {
+
+class CoefTableSheets : public SheetLookup {
+public:
+    CoefTableSheets(CoefTable& table, Prompter& prompter) : table_(table), prompter_(prompter) {}
+
+    bool OriginByArea(const std::string& name, std::string& f, std::string& l) override;
+    void FindSheet(const std::string& text, SystType& finalSet) override;
+
+private:
+    CoefTable& table_;
+    Prompter& prompter_;
+};
+
+}  // namespace tessaro
