@@ -51,7 +51,8 @@ void InverseCheckView::MakeAntis() {
     if (sets.FinalSet.X.size() < need) sets.FinalSet.X.resize(need, 0.0L);
     if (sets.FinalSet.Y.size() < need) sets.FinalSet.Y.resize(need, 0.0L);
 
-    const std::vector<PointDifference> diffs = RunInverseCheck(workbench_.Chain());
+    std::vector<PointDifference> diffs;
+    workbench_.WithChainMessagesOnce([&] { diffs = RunInverseCheck(workbench_.Chain()); });
     ShowSetInGrid(sets.InverseSet, grid_, sets.InverseSet.Kind, 3);
     for (std::size_t i = 0; i < diffs.size(); ++i) {
         const int row = static_cast<int>(i) + 1;

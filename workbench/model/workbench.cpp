@@ -31,7 +31,10 @@ void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int gr
 }
 
 Workbench::Workbench(Prompter& prompter, SheetCoefficientSource* sheets)
-    : prompter_(prompter), converter_(state_, prompter, sheets), hg_(5, kInitialPointCount + 1) {
+    : prompter_(prompter),
+      chainMessages_(prompter),
+      converter_(state_, chainMessages_, sheets),
+      hg_(5, kInitialPointCount + 1) {
     converter_.SetIntermediateHook([this](const SystType& set, int displayKind, int group) {
         ShowSetInGrid(set, hg_, displayKind, group);
     });
@@ -255,7 +258,9 @@ void Workbench::Convert() {
     const int n = state_.InitialSet.Count;
     state_.FinalSet.Count = n;
     state_.InverseSet.Count = n;
-    if (converter_.ConvertChain(state_.InitialSet, state_.FinalSet)) {
+    bool converted = false;
+    WithChainMessagesOnce([&] { converted = converter_.ConvertChain(state_.InitialSet, state_.FinalSet); });
+    if (converted) {
         PointGrid::Batch batch(hg_);
         ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup());
         hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);

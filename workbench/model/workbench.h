@@ -10,6 +10,7 @@
 #include "core/real.h"
 #include "core/sheet_coefficients.h"
 #include "workbench/model/point_grid.h"
+#include "workbench/model/repeat_filter.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,12 @@ public:
     ConversionState& Sets() { return state_; }
     const ConversionState& Sets() const { return state_; }
     Converter& Chain() { return converter_; }
+    // Runs `f` with repeated chain messages shown once (a missing sheet warns
+    // per point).
+    template <typename F> void WithChainMessagesOnce(F f) {
+        RepeatFilter::Scope scope(chainMessages_);
+        f();
+    }
     Prompter& Messages() { return prompter_; }
 
     // Sp1, the point count box.
@@ -144,6 +151,7 @@ private:
     void Changed();
 
     Prompter& prompter_;
+    RepeatFilter chainMessages_;  // what the chain says, once per distinct message and command
     ConversionState state_;
     Converter converter_;
     PointGrid hg_;

@@ -142,6 +142,20 @@ TEST_F(WorkbenchTest, UtmToGridWritesBothIntermediateGroupsAndTheResult) {
     EXPECT_FALSE(wb.AntisActEnabled());
 }
 
+TEST_F(WorkbenchTest, AMissingSheetWarnsOncePerConversionNotOncePerPoint) {
+    wb.SetSp1(3);
+    SetSystems(skUTM, 0, skEgsa);
+    SheetTarget();
+    fin().Kod = 99;
+    for (int r = 1; r <= 3; ++r) Type(r, "200000", std::to_string(400000 + r));
+    wb.Convert();
+    const V warning{"Εχει δοθει κωδικός που δεν αντιστοιχει σε κανένα φύλλο χάρτου"};
+    EXPECT_EQ(prompter.Texts(), warning);
+    EXPECT_EQ(hg().Cell(7, 3), hg().Cell(5, 3)) << "the points stay in Hatt coordinates";
+    wb.Convert();
+    EXPECT_EQ(prompter.Texts().size(), 2u) << "the next command warns again";
+}
+
 TEST_F(WorkbenchTest, ARefusedPairWritesNoResultAndKeepsTheSetsAsTheyWere) {
     SetSystems(skBessel, 0, skBessel);
     wb.SetSp1(1);
