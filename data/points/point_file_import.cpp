@@ -12,26 +12,6 @@ namespace tessaro {
 
 namespace {
 
-bool StartsLikeNumber(const std::string& field) {
-    return !field.empty() && ((field[0] >= '0' && field[0] <= '9') || field[0] == '-');
-}
-
-std::string MissingColumnsMessage(int line, const LineFields& fields) {
-    std::string text = "Λείπουν κάποιες στηλες στη " + std::to_string(line) + "η σειρά " +
-                       "και θα αγνοηθεί\rΟι υπαρχουσες στήλες είναι οι:";
-    for (int k = 1; k <= LineFields::kCount && fields[k] != "0"; ++k) text += fields[k] + " | ";
-    return text;
-}
-
-std::string ErrorInLineMessage(int line, const std::string& lastLine) {
-    return "Error In Line: " + std::to_string(line) + "\r" + LineForMessage(lastLine);
-}
-
-std::string TooManyFieldsMessage(int line) {
-    return "Η " + std::to_string(line) + "η σειρά έχει περισσότερες από " + std::to_string(LineFields::kCount) +
-           " στήλες και θα αγνοηθεί";
-}
-
 // Ends the import the same way on every way out: the count of points stored
 // and their heights.
 struct ImportFinish {
@@ -48,6 +28,30 @@ struct ImportFinish {
 };
 
 }  // namespace
+
+bool StartsLikeNumber(const std::string& field) {
+    return !field.empty() && ((field[0] >= '0' && field[0] <= '9') || field[0] == '-');
+}
+
+std::string MissingColumnsMessage(int line, const LineFields& fields) {
+    std::string text = "Λείπουν κάποιες στηλες στη " + std::to_string(line) + "η σειρά " +
+                       "και θα αγνοηθεί\rΟι υπαρχουσες στήλες είναι οι:";
+    for (int k = 1; k <= LineFields::kCount && fields[k] != "0"; ++k) text += fields[k] + " | ";
+    return text;
+}
+
+std::string ErrorInLineMessage(int line, const std::string& lastLine) {
+    return "Error In Line: " + std::to_string(line) + "\r" + LineForMessage(lastLine);
+}
+
+std::string NotRecognisedMessage(const std::string& field, int line) {
+    return "Δεν αναγνωρίζεται ο κωδικός " + field + " στη σειρά " + std::to_string(line);
+}
+
+std::string TooManyFieldsMessage(int line) {
+    return "Η " + std::to_string(line) + "η σειρά έχει περισσότερες από " + std::to_string(LineFields::kCount) +
+           " στήλες και θα αγνοηθεί";
+}
 
 PointFileProblem LoadPointFileLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     lines.clear();
@@ -138,8 +142,7 @@ ImportOutcome ImportPointLines(ImportLineReader& reader, const SettingsType& set
             } else if (StartsLikeNumber(fields[1])) {
                 layout = r;
             } else {
-                prompter.ShowMessage("Δεν αναγνωρίζεται ο κωδικός " + fields[1] + " στη σειρά " + std::to_string(line),
-                                     IconKind::Error, ButtonSet::Ok);
+                prompter.ShowMessage(NotRecognisedMessage(fields[1], line), IconKind::Error, ButtonSet::Ok);
                 continue;
             }
             const int initialKind = target.InitialSet().Kind;

@@ -47,6 +47,13 @@ std::string PointFileProblemMessage(PointFileProblem problem, const std::filesys
 
 // --- The program's own format ----------------------------------------------
 
+// The pieces of a point line's handling that the batch converter shares.
+bool StartsLikeNumber(const std::string& field);
+std::string NotRecognisedMessage(const std::string& field, int line);
+std::string MissingColumnsMessage(int line, const LineFields& fields);
+std::string ErrorInLineMessage(int line, const std::string& lastLine);
+std::string TooManyFieldsMessage(int line);
+
 enum class ImportEnd {
     Completed,  // the end of the file was reached
     Stopped,    // the user asked to stop after a line that could not be read

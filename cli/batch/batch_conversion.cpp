@@ -1,0 +1,403 @@
+#include "cli/batch/batch_conversion.h"
+
+#include "cli/batch/batch_summary.h"
+#include "cli/batch/point_file_stream.h"
+#include "cli/batch/progress_line.h"
+#include "cli/batch/result_file_stream.h"
+#include "cli/batch/split_work.h"
+#include "core/conversion_chain.h"
+#include "core/conversion_state.h"
+#include "core/hatt_to_egsa.h"
+#include "core/line_fields.h"
+#include "core/number_text.h"
+#include "core/prepared_chain.h"
+#include "core/system_kind.h"
+#include "data/points/import_line_reader.h"
+#include "data/points/point_file_import.h"
+#include "data/results/result_file.h"
+#include "data/text/windows1253.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tessaro::cli {
+
+namespace {
+
+// Lines one thread reads, converts and formats at a time.
+constexpr std::size_t kLinesPerPart = 8192;
+
+struct Message {
+    std::uint64_t line;
+    std::string text;
+    IconKind icon;
+    ButtonSet buttons;
+};
+
+// Keeps the boxes of one part, to be shown in file order; answers as the
+// command line does, with the safe default of the buttons.
+class RecordingPrompter : public Prompter {
+public:
+    explicit RecordingPrompter(std::vector<Message>& messages) : messages_(messages) {}
+    std::uint64_t line = 0;
+
+    Answer ShowMessage(const std::string& text, IconKind icon, ButtonSet buttons) override {
+        messages_.push_back({line, text, icon, buttons});
+        switch (buttons) {
+            case ButtonSet::Ok: return Answer::Ok;
+            case ButtonSet::YesNo: return Answer::No;
+            default: return Answer::Cancel;
+        }
+    }
+    void ShowSystemDialog() override {}
+
+private:
+    std::vector<Message>& messages_;
+};
+
+// The system lines of the file work on these two sets.
+class SystemLineTarget : public PointImportTarget {
+public:
+    SystemLineTarget(SystType& initial, SystType& final, BatchEnvironment& env)
+        : initial_(initial), final_(final), env_(env) {}
+    SystType& InitialSet() override { return initial_; }
+    SystType& FinalSet() override { return final_; }
+    void ShowPointInGrid(const std::string&, int, int, real, real, real, int) override {}
+    void FindSheet(const std::string& text) override {
+        if (env_.findSheet) env_.findSheet(text, final_);
+    }
+    void TakeHeightsFromGrid(int) override {}
+
+private:
+    SystType& initial_;
+    SystType& final_;
+    BatchEnvironment& env_;
+};
+
+// The lines of the input, from the stream or (UTF-16) from memory.
+class InputLines {
+public:
+    explicit InputLines(const std::filesystem::path& path) : stream_(path) {
+        if (stream_.NeedsWholeFile()) {
+            whole_ = SplitLines(DecodeText(ReadFileBytes(path)).text);
+        }
+    }
+    PointFileStream& Stream() { return stream_; }
+    void Rewind() {
+        stream_.Rewind();
+        next_ = 0;
+    }
+    bool Next(std::string& line) {
+        if (!stream_.NeedsWholeFile()) return stream_.NextLine(line);
+        if (next_ >= whole_.size()) return false;
+        line = whole_[next_++];
+        return true;
+    }
+    std::uint64_t Done() const {
+        return stream_.NeedsWholeFile() ? stream_.Size() * next_ / std::max<std::size_t>(whole_.size(), 1)
+                                        : stream_.BytesDone();
+    }
+
+private:
+    PointFileStream stream_;
+    std::vector<std::string> whole_;
+    std::size_t next_ = 0;
+};
+
+// The initial kind in force at each line: system lines change it.
+class KindAtLine {
+public:
+    explicit KindAtLine(int start) : start_(start) {}
+    void Record(std::uint64_t line, int kind) { changes_[line] = kind; }
+    int At(std::uint64_t line) const {
+        auto it = changes_.lower_bound(line);  // a system line counts for the lines after it
+        if (it == changes_.begin()) return start_;
+        return std::prev(it)->second;
+    }
+
+private:
+    int start_;
+    std::map<std::uint64_t, int> changes_;
+};
+
+bool MayStartSystemLine(const std::string& line, const SettingsType& s) {
+    auto firstChar = [](const std::string& t) { return t.empty() ? std::string() : t.substr(0, 1); };
+    // A keyword that starts with a decimal mark may be written with the
+    // other one; then every line is looked at.
+    for (const std::string* k : {&s.SystA, &s.SystB}) {
+        if (k->empty() || (*k)[0] == '.' || (*k)[0] == ',') return true;
+    }
+    return !line.empty() && (line.compare(0, 1, firstChar(s.SystA)) == 0 || line.compare(0, 1, firstChar(s.SystB)) == 0 ||
+                             static_cast<unsigned char>(line[0]) >= 0x80);
+}
+
+struct PointEntry {
+    std::uint64_t line;
+    std::string name;
+    real x, y, h;
+    std::string fields;  // the formatted result, empty when there is none
+};
+
+struct PartResult {
+    std::vector<Message> messages;
+    std::vector<PointEntry> points;
+    std::uint64_t firstSkipLine = 0;  // 0: none
+    BatchSummary summary;
+};
+
+struct BlockContext {
+    const BatchRequest& request;
+    const SettingsType& settings;
+    const KindAtLine& kinds;
+    const PreparedChain& chain;
+    int finalKind;
+};
+
+void Skip(PartResult& part, SkipReason reason, std::uint64_t line) {
+    part.summary.Skip(reason);
+    if (part.firstSkipLine == 0) part.firstSkipLine = line;
+}
+
+// Reads, converts and formats lines [first, last) of the block.
+void RunPart(const BlockContext& c, const std::vector<std::string>& lines, std::size_t first, std::size_t last,
+             std::uint64_t firstLineNumber, PartResult& part) {
+    LineFields fields;
+    RecordingPrompter prompter(part.messages);
+    SettingsType settings = c.settings;
+    if (c.request.lidra) settings.ImpSep = kLidraSeparator;
+    ImportLineReader reader(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                                     lines.begin() + static_cast<std::ptrdiff_t>(last)),
+                            settings, fields, prompter);
+    for (std::size_t i = first; i < last; ++i) {
+        const std::uint64_t line = firstLineNumber + i;
+        prompter.line = line;
+        ++part.summary.lines;
+        const std::size_t before = part.messages.size();
+        const int r = reader.ReadImportLine();
+        if (r == kSkippedLine || r == kStopImport) {
+            if (part.messages.size() != before) Skip(part, SkipReason::Unreadable, line);
+            continue;
+        }
+        if (r == kCommentLine) continue;
+        if (reader.HadMoreFields()) {
+            prompter.ShowMessage(TooManyFieldsMessage(static_cast<int>(line)), IconKind::Error, ButtonSet::Ok);
+            Skip(part, SkipReason::TooManyFields, line);
+            continue;
+        }
+        const int initialKind = c.kinds.At(line);
+        PointEntry point{line, {}, 0, 0, 0, {}};
+        try {
+            if (c.request.lidra) {
+                ReadPointValues(fields, 3, 2, initialKind, point.x, point.y, point.h, prompter);
+                point.name = fields[1];
+            } else {
+                if (fields[1] == settings.SystA || fields[1] == settings.SystB) continue;  // read before
+                int layout = r, from = 1;
+                if (settings.ImpNames) {
+                    point.name = fields[1];
+                    layout = r - 1;
+                    from = 2;
+                } else if (!StartsLikeNumber(fields[1])) {
+                    prompter.ShowMessage(NotRecognisedMessage(fields[1], static_cast<int>(line)), IconKind::Error,
+                                         ButtonSet::Ok);
+                    Skip(part, SkipReason::NotRecognised, line);
+                    continue;
+                }
+                if (!ReadPointValues(fields, layout, from, initialKind, point.x, point.y, point.h, prompter)) {
+                    prompter.ShowMessage(MissingColumnsMessage(static_cast<int>(line), fields), IconKind::Error,
+                                         ButtonSet::Ok);
+                    Skip(part, SkipReason::MissingColumns, line);
+                    continue;
+                }
+            }
+        } catch (const std::exception&) {
+            // The number's own message is there already.
+            prompter.ShowMessage(ErrorInLineMessage(static_cast<int>(line), reader.LastImportLine()), IconKind::None,
+                                 ButtonSet::Ok);
+            Skip(part, SkipReason::BadNumber, line);
+            continue;
+        }
+        part.points.push_back(std::move(point));
+    }
+
+    part.summary.pointsRead = part.points.size();
+    std::vector<real> xs(part.points.size()), ys(part.points.size());
+    for (std::size_t k = 0; k < part.points.size(); ++k) {
+        xs[k] = part.points[k].x;
+        ys[k] = part.points[k].y;
+    }
+    c.chain.Apply(xs.data(), ys.data(), xs.size());
+    for (std::size_t k = 0; k < part.points.size(); ++k) {
+        PointEntry& p = part.points[k];
+        if (!std::isfinite(xs[k]) || !std::isfinite(ys[k])) {
+            prompter.line = p.line;
+            prompter.ShowMessage("tessaro-cli: line " + std::to_string(p.line) +
+                                     ": the point has no result in the final system",
+                                 IconKind::Error, ButtonSet::Ok);
+            Skip(part, SkipReason::NoResult, p.line);
+            continue;
+        }
+        p.fields = ResultFields(c.finalKind, xs[k], ys[k], p.h, c.settings);
+        ++part.summary.converted;
+    }
+    // Messages in line order: the conversion's come after the reading's.
+    std::stable_sort(part.messages.begin(), part.messages.end(),
+                     [](const Message& a, const Message& b) { return a.line < b.line; });
+}
+
+}  // namespace
+
+int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
+    const SettingsType& settings = env.settings;
+    std::unique_ptr<InputLines> input;
+    try {
+        input = std::make_unique<InputLines>(request.input);
+    } catch (const FileError& e) {
+        env.prompter.ShowMessage(CannotOpenMessage(request.input, e.Reason()), IconKind::Error, ButtonSet::Ok);
+        return kBatchFailed;
+    }
+    if (input->Stream().Empty() || input->Stream().HasNul()) {
+        env.prompter.ShowMessage(PointFileProblemMessage(input->Stream().Empty() ? PointFileProblem::Empty
+                                                                                  : PointFileProblem::NotText,
+                                                         request.input),
+                                 IconKind::Error, ButtonSet::Ok);
+        return kBatchFailed;
+    }
+
+    // First the system lines, wherever they stand: they hold for every point.
+    ConversionState state;
+    state.ShowIntermediate = false;
+    KindAtLine kinds(request.from ? request.from->Kind : 0);
+    if (!request.lidra) {
+        SystemLineTarget target(state.InitialSet, state.FinalSet, env);
+        LineFields fields;
+        std::string text;
+        for (std::uint64_t line = 1; input->Next(text); ++line) {
+            if (!MayStartSystemLine(text, settings)) continue;
+            ImportLineReader reader({text}, settings, fields, env.prompter);
+            const int r = reader.ReadImportLine();
+            if (r <= 0 || reader.HadMoreFields()) continue;
+            const bool initial = fields[1] == settings.SystA;
+            if (!initial && fields[1] != settings.SystB) continue;
+            try {
+                ReadSystemLine(initial ? state.InitialSet : state.FinalSet, r, fields, target, env.prompter);
+            } catch (const std::exception&) {
+                env.prompter.ShowMessage(ErrorInLineMessage(static_cast<int>(line), text), IconKind::None,
+                                         ButtonSet::Ok);
+                return kBatchFailed;
+            }
+            if (initial && !request.from) kinds.Record(line, state.InitialSet.Kind);
+        }
+        input->Rewind();
+    }
+    if (request.from) state.InitialSet = *request.from;
+    if (request.to) state.FinalSet = *request.to;
+
+    Converter converter(state, env.prompter, env.sheets);
+    if (!converter.CheckSystems()) return kBatchFailed;
+    if (state.FinalSet.Kind == skEgsa) {
+        SheetCoefficients found;
+        if (!FetchSheetCoefficients(state.FinalSet.Kod, found, env.sheets, env.prompter)) return kBatchFailed;
+    }
+    const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, env.sheets, env.prompter);
+
+    std::unique_ptr<ResultFileStream> file;
+    if (request.output) {
+        try {
+            file = std::make_unique<ResultFileStream>(*request.output);
+        } catch (const FileError& e) {
+            env.prompter.ShowMessage(CannotWriteMessage(*request.output, e.Reason()), IconKind::Error, ButtonSet::Ok);
+            return kBatchFailed;
+        }
+    }
+    const TextEncoding encoding = file ? TextEncoding::Windows1253 : request.streamEncoding;
+    auto emit = [&](const std::string& utf8) {
+        const std::string bytes = encoding == TextEncoding::Utf8 ? utf8 : EncodeWindows1253(utf8);
+        if (file) {
+            file->Write(bytes);
+        } else {
+            env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+    };
+
+    const unsigned threads = request.threads == 0 ? HardwareThreads() : request.threads;
+    ProgressLine progress(env.err, request.progress && !request.quiet && ErrorStreamIsTerminal());
+    BatchSummary total;
+    const BlockContext context{request, settings, kinds, chain, state.FinalSet.Kind};
+    std::uint64_t pointNumber = 0;
+    std::uint64_t nextLine = 1;
+
+    try {
+        emit(ResultHeading(state.FinalSet) + "\r\n");
+        std::vector<std::string> lines;
+        std::string text;
+        bool more = true;
+        while (more) {
+            lines.clear();
+            while (lines.size() < kLinesPerPart * threads && (more = input->Next(text))) lines.push_back(text);
+            if (lines.empty()) break;
+
+            const unsigned parts = PartCount(lines.size(), threads, kLinesPerPart / 4);
+            std::vector<PartResult> results(parts);
+            RunInParts(lines.size(), parts, [&](unsigned p, std::size_t first, std::size_t last) {
+                RunPart(context, lines, first, last, nextLine, results[p]);
+            });
+            nextLine += lines.size();
+
+            std::uint64_t stopAt = 0;
+            if (request.strict) {
+                for (const PartResult& r : results) {
+                    if (r.firstSkipLine != 0) {
+                        stopAt = r.firstSkipLine;
+                        break;
+                    }
+                }
+            }
+            progress.Finish();
+            std::string block;
+            for (PartResult& r : results) {
+                for (const Message& m : r.messages) {
+                    if (stopAt != 0 && m.line > stopAt) break;
+                    env.prompter.ShowMessage(m.text, m.icon, m.buttons);
+                }
+                if (stopAt != 0) continue;
+                for (const PointEntry& p : r.points) {
+                    ++pointNumber;
+                    if (p.fields.empty()) continue;
+                    block += (settings.ImpNames || request.lidra ? p.name : std::to_string(pointNumber));
+                    block += settings.ExpSep;
+                    block += p.fields;
+                    block += "\r\n";
+                }
+                total.Add(r.summary);
+            }
+            if (stopAt != 0) {
+                env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); nothing written\n";
+                return kBatchFailed;
+            }
+            emit(block);
+            progress.Update(input->Done(), input->Stream().Size(), total.converted);
+        }
+        progress.Finish();
+        if (file) {
+            file->Commit();
+        } else {
+            env.out.flush();
+        }
+    } catch (const FileError& e) {
+        progress.Finish();
+        const bool reading = e.Path() == request.input;
+        env.prompter.ShowMessage(reading ? CannotOpenMessage(e.Path(), e.Reason()) : CannotWriteMessage(e.Path(), e.Reason()),
+                                 IconKind::Error, ButtonSet::Ok);
+        return kBatchFailed;
+    }
+
+    if (!request.quiet) env.err << "tessaro-cli: " << total.Text() << "\n";
+    return total.SkippedTotal() == 0 ? kBatchOk : kBatchSkipped;
+}
+
+}  // namespace tessaro::cli

@@ -1,0 +1,134 @@
+#include "cli/batch/point_file_stream.h"
+
+#include "data/text/utf8.h"
+#include "data/text/windows1253.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace tessaro::cli {
+
+namespace {
+constexpr std::size_t kPiece = 1 << 20;
+// No line of a point file comes near this; the bytes of a longer one beyond
+// it are dropped (the line reader refuses it anyway).
+constexpr std::size_t kLongestLine = 1 << 16;
+
+bool PlainAscii(const std::string& s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
+PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw FileError(path, SystemReason(EISDIR));
+    errno = 0;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) throw FileError(path, SystemReason(errno != 0 ? errno : ENOENT));
+
+    // First pass: size, byte-order mark, NUL bytes, and whether every line
+    // is well-formed UTF-8 (CR and LF never occur inside a UTF-8 sequence,
+    // so checking line by line is checking the whole).
+    bool ascii = true, validUtf8 = true;
+    std::string raw;
+    FillBuffer();
+    const std::string head = buffer_.substr(0, 3);
+    while (NextRawLine(raw)) {
+        if (raw.find('\0') != std::string::npos) hasNul_ = true;
+        if (ascii && !PlainAscii(raw)) ascii = false;
+        if (validUtf8 && !utf8::IsValid(raw)) validUtf8 = false;
+    }
+    size_ = consumed_;
+    if (head.rfind("\xEF\xBB\xBF", 0) == 0) {
+        encoding_ = TextEncoding::Utf8WithBom;
+    } else if (head.rfind("\xFF\xFE", 0) == 0) {
+        encoding_ = TextEncoding::Utf16LE;
+    } else if (head.rfind("\xFE\xFF", 0) == 0) {
+        encoding_ = TextEncoding::Utf16BE;
+    } else if (!ascii && validUtf8) {
+        encoding_ = TextEncoding::Utf8;
+    }
+    Rewind();
+}
+
+PointFileStream::~PointFileStream() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+void PointFileStream::Rewind() {
+    std::rewind(file_);
+    buffer_.clear();
+    pos_ = 0;
+    eof_ = false;
+    consumed_ = 0;
+    atStart_ = true;
+}
+
+bool PointFileStream::FillBuffer() {
+    if (eof_) return false;
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    const std::size_t old = buffer_.size();
+    buffer_.resize(old + kPiece);
+    errno = 0;
+    const std::size_t got = std::fread(buffer_.data() + old, 1, kPiece, file_);
+    buffer_.resize(old + got);
+    if (got < kPiece) {
+        if (std::ferror(file_)) throw FileError(path_, SystemReason(errno != 0 ? errno : EIO));
+        eof_ = true;
+    }
+    return got > 0;
+}
+
+bool PointFileStream::NextRawLine(std::string& raw) {
+    for (;;) {
+        const std::size_t end = buffer_.find_first_of("\r\n", pos_);
+        if (end != std::string::npos && (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
+            raw.assign(buffer_, pos_, end - pos_);
+            std::size_t next = end + 1;
+            if (buffer_[end] == '\r' && next < buffer_.size() && buffer_[next] == '\n') ++next;
+            consumed_ += next - pos_;
+            pos_ = next;
+            return true;
+        }
+        if (!eof_) {
+            if (end == std::string::npos && buffer_.size() - pos_ > kLongestLine) {
+                consumed_ += buffer_.size() - pos_ - kLongestLine;
+                buffer_.resize(pos_ + kLongestLine);
+            }
+            FillBuffer();
+            continue;
+        }
+        // The last piece: an end-of-file mark at the very end is dropped,
+        // and a final line without an end still counts.
+        std::size_t last = buffer_.size();
+        while (last > pos_ && buffer_[last - 1] == '\x1A') --last;
+        consumed_ += buffer_.size() - pos_;
+        if (last == pos_) {
+            pos_ = buffer_.size();
+            return false;
+        }
+        raw.assign(buffer_, pos_, last - pos_);
+        pos_ = buffer_.size();
+        return true;
+    }
+}
+
+bool PointFileStream::NextLine(std::string& line) {
+    std::string raw;
+    if (!NextRawLine(raw)) return false;
+    if (atStart_) {
+        atStart_ = false;
+        if (encoding_ == TextEncoding::Utf8WithBom) raw.erase(0, 3);
+    }
+    if (encoding_ == TextEncoding::Windows1253) {
+        line = DecodeWindows1253(raw);
+    } else {
+        line = std::move(raw);
+    }
+    return true;
+}
+
+}  // namespace tessaro::cli
