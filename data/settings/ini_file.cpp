@@ -70,8 +70,11 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
     if (!span) return std::nullopt;
     const auto k = FindKey(*span, key);
     if (!k) return std::nullopt;
-    const std::string& line = lines_[*k];
-    return TrimBlanks(std::string_view(line).substr(line.find('=') + 1));
+    std::string_view value = lines_[*k];
+    value.remove_prefix(value.find('=') + 1);
+    // The profile functions hand values over as C strings: a NUL ends one.
+    value = value.substr(0, value.find('\0'));
+    return TrimBlanks(value);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {

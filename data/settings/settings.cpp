@@ -70,6 +70,29 @@ std::string MakeExpFormat(std::int32_t decimals) {
     return "#,0." + std::string(decimals > 0 ? static_cast<std::size_t>(decimals) : 0, '0');
 }
 
+bool ReadSettings(const IniFile& ini, SettingsType& settings) {
+    const bool neverLoaded = settings.ExpDec == 0;
+    try {
+        ReadInto(ini, settings, neverLoaded);
+    } catch (const ReadFailure&) {
+        return false;
+    }
+    return true;
+}
+
+void WriteSettings(const SettingsType& s, IniFile& ini) {
+    ini.WriteString(kImportSection, "ImpSep", CharText(s.ImpSep));
+    ini.WriteString(kImportSection, "Rem", s.Rem);
+    ini.WriteString(kImportSection, "SystA", s.SystA);
+    ini.WriteString(kImportSection, "SystB", s.SystB);
+    ini.WriteString(kImportSection, "ImpNames", s.ImpNames ? "1" : "0");
+    ini.WriteString(kResultSection, "ExpSep", s.ExpSep);
+    ini.WriteString(kResultSection, "ExpDec", CharText(s.ExpDec));
+    ini.WriteString(kResultSection, "ExpThous", CharText(s.ExpThous));
+    ini.WriteString(kResultSection, "ExpNoDec", std::to_string(s.ExpNoDec));
+    ini.WriteString(kResultSection, "OutZ", s.OutZ ? "1" : "0");
+}
+
 SettingsType DefaultSettings() {
     SettingsType s;
     ReadInto(IniFile(), s, false);
@@ -81,7 +104,6 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFolder) {
 }
 
 void LoadSettings(const std::filesystem::path& programFolder, SettingsType& settings, Prompter& prompter) {
-    const bool neverLoaded = settings.ExpDec == 0;
     IniFile ini;
     bool readable = true;
     try {
@@ -89,11 +111,7 @@ void LoadSettings(const std::filesystem::path& programFolder, SettingsType& sett
     } catch (const FileError&) {
         readable = false;
     }
-    try {
-        ReadInto(ini, settings, neverLoaded);
-    } catch (const ReadFailure&) {
-        readable = false;
-    }
+    if (!ReadSettings(ini, settings)) readable = false;
     if (!readable)
         prompter.ShowMessage(kSettingsReadProblem, IconKind::Warning, ButtonSet::Cancel);
 }
@@ -102,16 +120,7 @@ bool SaveSettings(const std::filesystem::path& programFolder, const SettingsType
     const auto path = SettingsPath(programFolder);
     try {
         IniFile ini = IniFile::Load(path);
-        ini.WriteString(kImportSection, "ImpSep", CharText(s.ImpSep));
-        ini.WriteString(kImportSection, "Rem", s.Rem);
-        ini.WriteString(kImportSection, "SystA", s.SystA);
-        ini.WriteString(kImportSection, "SystB", s.SystB);
-        ini.WriteString(kImportSection, "ImpNames", s.ImpNames ? "1" : "0");
-        ini.WriteString(kResultSection, "ExpSep", s.ExpSep);
-        ini.WriteString(kResultSection, "ExpDec", CharText(s.ExpDec));
-        ini.WriteString(kResultSection, "ExpThous", CharText(s.ExpThous));
-        ini.WriteString(kResultSection, "ExpNoDec", std::to_string(s.ExpNoDec));
-        ini.WriteString(kResultSection, "OutZ", s.OutZ ? "1" : "0");
+        WriteSettings(s, ini);
         ini.Save(path);
         return true;
     } catch (const FileError& e) {

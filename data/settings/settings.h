@@ -48,6 +48,15 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFolder);
 inline constexpr char kSettingsReadProblem[] =
     "Προβλημα στην αναγνωση των ρυθμίσεων απο το αρχείο Settings.Ini\rΠιθανόν δεν υπάρχει ή έχει αλλοιωθεί";
 
+class IniFile;
+
+// The settings keys of an INI file into `settings`, as LoadSettings takes
+// them; false when an empty ExpDec stopped the reading.
+bool ReadSettings(const IniFile& ini, SettingsType& settings);
+
+// Every settings key into `ini`, other keys and sections left alone.
+void WriteSettings(const SettingsType& settings, IniFile& ini);
+
 // Reads Settings.ini of `programFolder` into `settings`. A missing file gives
 // every default. An ExpDec key that is present but empty stops the reading
 // with a warning: the keys before it are taken, the later fields keep the

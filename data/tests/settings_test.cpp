@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace tessaro {
 namespace {
 
@@ -157,6 +159,14 @@ TEST(SaveSettings, WritesBothSectionsInWindows1253) {
               "ExpNoDec=3\r\n"
               "OutZ=0\r\n");
     EXPECT_EQ(dir.Read(kSettingsFileName).substr(0, 9), "[\xC1\xD1\xD7\xC5\xC9\xCF \xC4");
+}
+
+TEST(SaveSettings, TheShippedSettingsFileHoldsTheDefaults) {
+    TempFolder dir;
+    ScriptedPrompter p;
+    ASSERT_TRUE(SaveSettings(dir.Path(), DefaultSettings(), p));
+    std::ifstream shipped(TESSARO_SHIPPED_SETTINGS, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shipped), {}), dir.Read(kSettingsFileName));
 }
 
 TEST(SaveSettings, RoundTripsThroughTheFile) {

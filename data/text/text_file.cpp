@@ -129,7 +129,7 @@ DecodedText DecodeText(std::string_view bytes) {
     DecodedText d;
     d.encoding = DetectEncoding(bytes);
     switch (d.encoding) {
-        case TextEncoding::Utf8WithBom: d.text = std::string(bytes.substr(3)); break;
+        case TextEncoding::Utf8WithBom: d.text = utf8::Sanitize(bytes.substr(3)); break;
         case TextEncoding::Utf8: d.text = std::string(bytes); break;
         case TextEncoding::Utf16LE: d.text = DecodeUtf16(bytes.substr(2), false); break;
         case TextEncoding::Utf16BE: d.text = DecodeUtf16(bytes.substr(2), true); break;

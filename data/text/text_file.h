@@ -34,7 +34,7 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 TextEncoding DetectEncoding(std::string_view bytes);
 
 struct DecodedText {
-    std::string text;  // UTF-8, byte-order mark removed
+    std::string text;  // well-formed UTF-8, byte-order mark removed
     TextEncoding encoding = TextEncoding::Windows1253;
 };
 

@@ -81,6 +81,14 @@ bool IsValid(std::string_view s) {
     return true;
 }
 
+std::string Sanitize(std::string_view s) {
+    if (IsValid(s)) return std::string(s);
+    std::string out;
+    out.reserve(s.size() + 8);
+    for (std::size_t pos = 0; pos < s.size();) Append(out, Next(s, pos));
+    return out;
+}
+
 std::size_t Length(std::string_view s) {
     std::size_t n = 0;
     for (std::size_t pos = 0; pos < s.size(); ++n) Next(s, pos);

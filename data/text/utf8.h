@@ -19,6 +19,9 @@ std::string FromCodePoint(char32_t cp);
 // True when s is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValid(std::string_view s);
 
+// s with every malformed sequence replaced by U+FFFD.
+std::string Sanitize(std::string_view s);
+
 // Number of code points.
 std::size_t Length(std::string_view s);
 
