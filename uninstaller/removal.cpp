@@ -3,7 +3,6 @@
 #include "uninstaller/installed_file_entry.h"
 #include "uninstaller/registry_tree.h"
 #include "uninstaller/section_names.h"
-#include "uninstaller/setup_file_reader.h"
 #include "uninstaller/text.h"
 
 namespace tessaro::uninstal {
@@ -75,14 +74,15 @@ void Removal::RemoveShortcuts() {
     if (!folders) return;
     for (const char* valueName : {"Programs", "SendTo"}) {
         const auto folder = registry.QueryText(folders.get(), valueName);
-        if (!folder || CharCount(*folder) > kMaxShellFolderChars) continue;
+        // An empty value names no folder ("\QUILLO.LNK" would be the root of
+        // the current drive).
+        if (!folder || folder->empty() || CharCount(*folder) > kMaxShellFolderChars) continue;
         const std::string path = *folder + kShortcutName;
         if (FitsInPath(path)) platform_.files.RemoveFile(path);
     }
 }
 
-bool Removal::RemoveListedFiles(const std::string& section) {
-    SetupFileReader reader(platform_.profiles, context_.setupFilePath);
+bool Removal::RemoveListedFiles(SetupFileReader& reader, const std::string& section) {
     if (!reader.OpenSection(section)) {
         messages_.ShowMessage(MessageStyle::ExclamationOk, MessageId::SetupSectionMissing,
                               {context_.setupFilePath, section});
@@ -135,7 +135,7 @@ bool Removal::RemoveInstallation() {
     }
 
     for (const char* section : kFileSections) {
-        if (!RemoveListedFiles(section)) return false;
+        if (!RemoveListedFiles(reader, section)) return false;
     }
 
     DeleteListedFile(context_.installFolder + kHelpIndexFile);

@@ -8,6 +8,7 @@
 #include "uninstaller/message_services.h"
 #include "uninstaller/platform.h"
 #include "uninstaller/platform_kind.h"
+#include "uninstaller/setup_file_reader.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     void RestoreAssociations();
 
 private:
-    bool RemoveListedFiles(const std::string& section);
+    bool RemoveListedFiles(SetupFileReader& reader, const std::string& section);
     void RemoveShortcuts();
     void DeleteSubkeyOf(RegKey root, const std::string& parentPath, const std::string& name);
     bool Tree(RegKey parent, const std::string& name);

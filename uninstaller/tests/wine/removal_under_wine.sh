@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Runs UNINSTAL's removal, as built by the 64-bit Windows build, under Wine
+# against a real registry and real files in a throwaway Wine prefix, and
+# checks what is gone and what stays.
+#
+#   removal_under_wine.sh DRIVER.EXE WORK-FOLDER
+#
+# Exits 77 (skipped) when Wine or the driver is not there.
+set -euo pipefail
+
+driver=$1
+work=$2
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+
+wine=""
+if command -v wine64 >/dev/null; then wine=$(command -v wine64)
+elif [ -x /usr/lib/wine/wine64 ]; then wine=/usr/lib/wine/wine64
+fi
+[ -n "$wine" ] || skip "wine64 is not installed"
+[ -f "$driver" ] || skip "no 64-bit Windows build of the removal driver at $driver (build the win64 preset)"
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+
+export WINEPREFIX="$work/prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export DISPLAY=""
+export WINEARCH=win64
+
+rm -rf "$work"
+mkdir -p "$work"
+cleanup() {
+    timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+w() { timeout 120 "$wine" "$@"; }
+
+echo "creating the Wine prefix"
+w wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; echo "wineboot failed"; exit 1; }
+
+c="$WINEPREFIX/drive_c"
+crlf() { sed 's/$/\r/'; }
+
+# --- the installation ------------------------------------------------------
+mkdir -p "$c/Quillo/HELP" "$c/windows/system32"
+for f in Quillo/QUILLO16.EXE Quillo/QUILLO32.EXE Quillo/LOCKED.DAT Quillo/HELP/QUILLO.HLP \
+         Quillo/README.TXT Quillo/TEMPLATE.DOT Quillo/SPELL.DIC Quillo/QUILLO.GID Quillo/OTHER.TXT \
+         windows/QUILLO16.DLL windows/QUILLO32.DLL windows/SPELL32.DLL windows/QUILLO.INI \
+         windows/QUILLO0.QWK windows/system32/CTL3D.DLL OUTSIDE.TXT; do
+    echo "$f" >"$c/$f"
+done
+chmod a-w "$c/Quillo/LOCKED.DAT"  # read-only: deletion is refused
+
+crlf >"$c/Quillo/SETUP.CFG" <<'CFG'
+[Config]
+Mode=1
+[Quillo 16]
+File1=0,Y,Y,D,0,QUILLO16.EXE
+File2=0,Y,N,W,0,QUILLO16.DLL
+File3=1,N,N,S,0,CTL3D.DLL
+File4=1,Y,Y,D,8,README.TXT
+File5=not an entry
+File6=0,Y,Y,D,0,..\OUTSIDE.TXT
+[Quillo 32]
+File1=0,Y,Y,D,0,QUILLO32.EXE
+File2=0,Y,Y,D,0,LOCKED.DAT
+File3=0,Y,Y,D,0,HELP\QUILLO.HLP
+File4=0,y,y,d,3,MISSING.DLL
+File5=0,Y,Y,w,1,QUILLO32.DLL
+File6=0,Y,Y,D,a,TEMPLATE.DOT
+[Spelling]
+Dict=2,Y,Y,D,0,SPELL.DIC
+Lib=2,Y,Y,W,0,SPELL32.DLL
+CFG
+
+crlf >"$c/setup.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CLASSES_ROOT\Quillo]
+@="Quillo Document"
+[HKEY_CLASSES_ROOT\Quillo\DefaultIcon]
+@="C:\\Quillo\\QUILLO32.EXE,1"
+[HKEY_CLASSES_ROOT\Quillo\shell\open\command]
+@="C:\\Quillo\\QUILLO32.EXE \"%1\""
+[HKEY_CLASSES_ROOT\Quillo\shell\print\command]
+@="C:\\Quillo\\QUILLO32.EXE /p \"%1\""
+[HKEY_CLASSES_ROOT\.txt]
+@="Quillo.txt"
+[HKEY_CLASSES_ROOT\.qdoc]
+@="Quillo.qdoc"
+[HKEY_CLASSES_ROOT\.qdoc\ShellNew]
+"NullFile"=""
+[HKEY_CLASSES_ROOT\Quillo.txt\shell\open\command]
+@="C:\\Quillo\\QUILLO32.EXE \"%1\""
+[HKEY_CLASSES_ROOT\Quillo.qdoc]
+@="Quillo Document"
+[HKEY_CLASSES_ROOT\QuilloVersion]
+@="stays"
+[HKEY_CURRENT_USER\Software\Morvane\Quillo\Associations]
+".txt"="txtfile"
+".qdoc"=""
+"Version"="3"
+[HKEY_CURRENT_USER\Software\Morvane\Quillo\Install]
+"Path"="C:\\Quillo"
+[HKEY_CURRENT_USER\Software\Morvane\Quillo\Options]
+"Tabs"="4"
+[HKEY_CURRENT_USER\Software\Morvane\Lidra]
+"Path"="C:\\Lidra"
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\App Paths\QUILLO32.EXE]
+@="C:\\Quillo\\QUILLO32.EXE"
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillo]
+"UninstallString"="C:\\Quillo\\UNINSTAL.EXE"
+REG
+w regedit /S 'C:\setup.reg'
+
+shell_folder() {
+    local value
+    value=$(w reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v "$1" \
+            | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p")
+    [ -n "$value" ] || { echo "no shell folder $1"; exit 1; }
+    w winepath -u "$value" | tr -d '\r'
+}
+programs=$(shell_folder Programs)
+sendto=$(shell_folder SendTo)
+mkdir -p "$programs" "$sendto"
+echo link >"$programs/QUILLO.LNK"
+echo link >"$programs/OTHER.LNK"
+echo link >"$sendto/QUILLO.LNK"
+
+# --- checks ------------------------------------------------------------------
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+gone() { for f in "$@"; do [ ! -e "$f" ] || fail "$f should be gone"; done; }
+stays() { for f in "$@"; do [ -e "$f" ] || fail "$f should still be there"; done; }
+key_gone() { for k in "$@"; do ! w reg query "$k" >/dev/null 2>&1 || fail "key $k should be gone"; done; }
+key_stays() { for k in "$@"; do w reg query "$k" >/dev/null 2>&1 || fail "key $k should still be there"; done; }
+default_value_is() {
+    w reg query "$1" /ve 2>/dev/null | tr -d '\r' | grep -q "REG_SZ *$2\$" || fail "default value of $1 should be $2"
+}
+said() { grep -qF -- "$1" "$work/run.log" || fail "expected in the output: $1"; }
+not_said() { ! grep -qF -- "$1" "$work/run.log" || fail "not expected in the output: $1"; }
+
+run() {
+    echo "--- uninstal_driver $*"
+    w "$driver" "$@" 2>&1 | tr -d '\r' >"$work/run.log" || fail "the driver ended abnormally"
+    cat "$work/run.log"
+}
+
+# Pass 1, with -t: cancelled at the file that resists deletion.
+run --command-line "-t" --answers cancel
+said "keep settings: 1"
+said "setup file: C:\\Quillo\\SETUP.CFG"
+said "status: Cleaning up the registry"
+said "box exclamation-okcancel [uninstal_driver] cancel: Warning: cannot delete file\\nC:\\Quillo\\LOCKED.DAT"
+said "box exclamation-ok [uninstal_driver] ok: Quillo uninstall did not complete.\\nClear up the problem and try again."
+said "closed: 1"
+gone "$c/Quillo/QUILLO16.EXE" "$c/windows/QUILLO16.DLL" "$c/Quillo/QUILLO32.EXE" \
+     "$programs/QUILLO.LNK" "$sendto/QUILLO.LNK"
+stays "$c/Quillo/LOCKED.DAT" "$c/Quillo/HELP/QUILLO.HLP" "$c/windows/QUILLO32.DLL" "$c/Quillo/SPELL.DIC" \
+      "$c/windows/SPELL32.DLL" "$c/Quillo/QUILLO.GID" "$c/windows/QUILLO.INI" "$c/windows/QUILLO0.QWK" \
+      "$c/Quillo/SETUP.CFG"
+key_gone 'HKCR\Quillo' 'HKCR\.qdoc' 'HKCR\Quillo.txt' 'HKCR\Quillo.qdoc' \
+         'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\QUILLO32.EXE' \
+         'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillo'
+key_stays 'HKCU\Software\Morvane\Quillo\Options' 'HKCR\QuilloVersion'
+default_value_is 'HKCR\.txt' txtfile
+
+# Pass 2: OK at the file that resists; the removal runs to its end.
+run --answers ok
+said "keep settings: 0"
+said "box exclamation-okcancel [uninstal_driver] ok: Warning: cannot delete file\\nC:\\Quillo\\LOCKED.DAT"
+said "status: Deleting:\\nC:\\Quillo\\SETUP.CFG"
+said "box information-ok [uninstal_driver] ok: Quillo's files have been removed from your computer.\\n\\nNow use File Manager or Explorer to delete\\nC:\\Quillo\\"
+not_said "MISSING.DLL\\n"  # an installed file already gone raises no message
+gone "$c/Quillo/HELP/QUILLO.HLP" "$c/windows/QUILLO32.DLL" "$c/Quillo/SPELL.DIC" "$c/windows/SPELL32.DLL" \
+     "$c/Quillo/QUILLO.GID" "$c/windows/QUILLO.INI" "$c/windows/QUILLO0.QWK" "$c/Quillo/SETUP.CFG"
+stays "$c/Quillo/LOCKED.DAT" "$c/Quillo/README.TXT" "$c/Quillo/TEMPLATE.DOT" "$c/Quillo/OTHER.TXT" \
+      "$c/windows/system32/CTL3D.DLL" "$c/OUTSIDE.TXT" "$programs/OTHER.LNK" "$c/Quillo"
+key_gone 'HKCU\Software\Morvane\Quillo'
+key_stays 'HKCU\Software\Morvane\Lidra' 'HKCR\QuilloVersion' \
+          'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths' \
+          'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+default_value_is 'HKCR\.txt' txtfile
+
+# Pass 3: SETUP.CFG is gone, and with the settings the stored folder; the
+# driver's own folder is proposed and nothing is found there.
+run --answers ok
+said "missing section 'Config'"
+said "Quillo uninstall did not complete."
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"

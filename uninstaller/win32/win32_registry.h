@@ -1,0 +1,20 @@
+// The registry through the Win32 registry functions.
+#pragma once
+
+#include "uninstaller/registry.h"
+
+namespace tessaro::uninstal::win32 {
+
+class Win32Registry : public Registry {
+public:
+    std::optional<RegKey> OpenKey(RegKey parent, const std::string& path, KeyAccess access) override;
+    std::optional<RegKey> CreateKey(RegKey parent, const std::string& path) override;
+    std::optional<std::string> SubkeyName(RegKey key, std::size_t index) override;
+    std::optional<RegistryValue> ValueAt(RegKey key, std::size_t index) override;
+    std::optional<std::string> QueryText(RegKey key, const std::string& name) override;
+    bool SetDefaultText(RegKey key, const std::string& text) override;
+    bool DeleteKey(RegKey parent, const std::string& path) override;
+    void CloseKey(RegKey key) override;
+};
+
+}  // namespace tessaro::uninstal::win32
