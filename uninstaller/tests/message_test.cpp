@@ -42,12 +42,16 @@ TEST(UninstalMessageFormat, CutsTheResultAt1024Characters) {
 
 // The Windows program takes its texts from the string table of its resource
 // script; they must be the same texts under the same numbers.
-std::map<unsigned, std::string> StringTableOfResourceScript() {
+std::string ResourceScript() {
     std::ifstream in(UNINSTAL_RC_FILE);
     EXPECT_TRUE(in) << UNINSTAL_RC_FILE;
     std::stringstream all;
     all << in.rdbuf();
-    const std::string script = all.str();
+    return all.str();
+}
+
+std::map<unsigned, std::string> StringTableOfResourceScript() {
+    const std::string script = ResourceScript();
     const std::size_t table = script.find("STRINGTABLE");
     EXPECT_NE(table, std::string::npos);
     const std::size_t begin = script.find("BEGIN", table);
@@ -76,7 +80,7 @@ std::map<unsigned, std::string> StringTableOfResourceScript() {
     return strings;
 }
 
-TEST(UninstalMessageTable, ResourceScriptHoldsTheSameTexts) {
+TEST(UninstalResourceScript, HoldsTheSameTextsAsTheMessageTable) {
     const auto strings = StringTableOfResourceScript();
     EXPECT_EQ(strings.size(), MessageTable().size());
     for (const auto& m : MessageTable()) {
@@ -85,6 +89,15 @@ TEST(UninstalMessageTable, ResourceScriptHoldsTheSameTexts) {
         EXPECT_EQ(it->second, m.text);
         EXPECT_LE(CharCount(m.text), kMaxStoredChars);
     }
+}
+
+// Enter pressed in the folder box goes to the default button: that must be
+// Cancel, never the removal.
+TEST(UninstalResourceScript, CancelIsTheDialogsDefaultButton) {
+    const std::string script = ResourceScript();
+    EXPECT_TRUE(std::regex_search(script, std::regex(R"(\n\s*DEFPUSHBUTTON\s+"Cancel",\s*2,)")));
+    EXPECT_TRUE(std::regex_search(script, std::regex(R"(\n\s*PUSHBUTTON\s+"&Uninstall",\s*1,)")));
+    EXPECT_EQ(script.find("DEFPUSHBUTTON"), script.rfind("DEFPUSHBUTTON"));  // only one
 }
 
 }  // namespace
