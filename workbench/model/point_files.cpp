@@ -34,7 +34,11 @@ std::string FolderOf(const std::filesystem::path& path) {
     return text;
 }
 
-WorkbenchFiles::WorkbenchFiles(Workbench& workbench, SheetLookup& sheets) : workbench_(workbench), sheets_(sheets) {}
+WorkbenchFiles::WorkbenchFiles(Workbench& workbench, SheetLookup& sheets) : workbench_(workbench), sheets_(sheets) {
+    workbench_.AddListener(this);
+}
+
+WorkbenchFiles::~WorkbenchFiles() { workbench_.RemoveListener(this); }
 
 std::string WorkbenchFiles::LoadDialogFolder() const {
     return workbench_.LastLoadPath().empty() ? workbench_.ProgramFolder() : workbench_.LastLoadPath();

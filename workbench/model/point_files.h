@@ -30,12 +30,16 @@ inline constexpr const char* kExportDefaultExtension = "inp";
 inline constexpr const char* kNoSourceSystemQuestion =
     "Στο αρχείο δεν περιγράφεται το σύστημα στο οποίο βρίσκονται οι συντεταγμένες\rΝα οριστεί τώρα;";
 
-class WorkbenchFiles : private PointImportTarget {
+class WorkbenchFiles : private PointImportTarget, private WorkbenchListener {
 public:
     WorkbenchFiles(Workbench& workbench, SheetLookup& sheets);
+    ~WorkbenchFiles() override;
+    WorkbenchFiles(const WorkbenchFiles&) = delete;
+    WorkbenchFiles& operator=(const WorkbenchFiles&) = delete;
 
     // The settings in force, and the heights of the imported points
-    // (element i for point i; element 0 unused).
+    // (element i for point i; element 0 unused). New forgets the heights,
+    // so that points typed afterwards are not exported with them.
     SettingsType Settings;
     std::vector<real> Heights;
 
@@ -85,6 +89,7 @@ private:
     void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
                          int displayKind) override;
     void FindSheet(const std::string& text) override;
+    void PointsCleared() override { Heights.clear(); }
 
     // Reads the file's lines; reports a refusal.
     bool LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines);

@@ -241,6 +241,8 @@ void Workbench::New() {
     label4_ = kLabelTyped;
     state_.InitialSet.ResetSystem();
     state_.FinalSet.ResetSystem();
+    const auto listeners = listeners_;
+    for (WorkbenchListener* l : listeners) l->PointsCleared();
     Changed();
 }
 

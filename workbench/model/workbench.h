@@ -25,6 +25,8 @@ class WorkbenchListener {
 public:
     virtual ~WorkbenchListener() = default;
     virtual void StateChanged() {}
+    // New emptied the grid: whatever belonged to the points shown is gone.
+    virtual void PointsCleared() {}
 };
 
 // Source label texts.

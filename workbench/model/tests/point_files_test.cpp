@@ -299,6 +299,24 @@ TEST_F(PointFilesTest, AnExportThatCannotBeWrittenIsReported) {
     EXPECT_EQ(dir_.FileCount(), 1u);
 }
 
+TEST_F(PointFilesTest, PointsTypedAfterNewAreNotExportedWithOldHeights) {
+    files_.Settings.OutZ = true;
+    ASSERT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));
+    wb_.New();
+    wb_.EditCell(1, 1, "300000");
+    wb_.EditCell(2, 1, "4200000");
+    Initial().Kind = skUTM;
+    Final().Kind = skUTM;
+    Final().Lo = 0;
+    wb_.SetSp1(1);
+    wb_.Convert();
+    ASSERT_EQ(Final().Count, 1);
+    ASSERT_TRUE(files_.ToAsciiActExecute(dir_ / "typed.out"));
+    const auto lines = SplitLines(DecodeWindows1253(dir_.Read("typed.out")));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].substr(lines[1].rfind(' ')), " 0.000");
+}
+
 TEST_F(PointFilesTest, DialogsStartInTheRememberedFolderElseTheProgramFolder) {
     EXPECT_EQ(files_.LoadDialogFolder(), dir_.Path().string());
     EXPECT_EQ(files_.SaveDialogFolder(), dir_.Path().string());
