@@ -26,8 +26,8 @@ std::string FormatN10_3(real value);
 std::string FormatGrouped(real value, int decimals = 3);
 
 // The general form: up to 15 significant digits, trailing zeros and a
-// trailing decimal mark dropped, no grouping; scientific notation (E+NN) for
-// magnitudes below 1e-5 or of 1e15 and more.
+// trailing decimal mark dropped, no grouping; scientific notation for
+// magnitudes below 1e-5 or of 1e15 and more, written like 1.5E-6.
 std::string FormatGeneral(real value);
 
 }  // namespace tessaro

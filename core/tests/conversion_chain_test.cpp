@@ -1,0 +1,298 @@
+#include "core/bessel_constants.h"
+#include "core/conversion_chain.h"
+#include "core/hatt_projection.h"
+#include "core/system_kind.h"
+#include "core/testing/scripted_prompter.h"
+#include "core/tm3_projection.h"
+#include "fake_sheet_source.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace tessaro {
+namespace {
+
+const std::string kAskNow = "\rΝα οριστεί τώρα;";
+const std::string kNoInitial = "Δεν έχει οριστεί το ΑΡΧΙΚΟ προβολικό σύστημα" + kAskNow;
+const std::string kNoFinal = "Δεν έχει οριστεί το ΤΕΛΙΚΟ προβολικό σύστημα" + kAskNow;
+const std::string kNoneAtAll = "Δεν έχει οριστεί ούτε το ΑΡΧΙΚΟ ούτε το ΤΕΛΙΚΟ προβολικό σύστημα" + kAskNow;
+const std::string kFromGrid = "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα ";
+const std::string kBesselTwice = "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\rδεν έχει νόημα";
+const std::string kWhatInitial = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το αρχικό σύστημα";
+const std::string kWhatFinal = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το τελικό σύστημα";
+
+constexpr std::int32_t kSheetCode = 321;
+
+struct HookCall {
+    int displayKind;
+    int group;
+    real x1;
+};
+
+class ChainTest : public ::testing::Test {
+protected:
+    ConversionState state;
+    testing::ScriptedPrompter prompter;
+    testing::FakeSheetSource table;
+    Converter converter{state, prompter, &table};
+    std::vector<HookCall> hookCalls;
+
+    ChainTest() {
+        table.sheets[kSheetCode] = testing::FakeSheetSource::Identity();
+        converter.SetIntermediateHook([this](const SystType& set, int displayKind, int group) {
+            hookCalls.push_back({displayKind, group, set.X[1]});
+        });
+    }
+
+    // Sets both systems and one point suitable for the source kind.
+    void Setup(int s, int t) {
+        state.PrepareSets(1);
+        state.InitialSet.Kind = static_cast<std::int8_t>(s);
+        state.FinalSet.Kind = static_cast<std::int8_t>(t);
+        for (SystType* set : {&state.InitialSet, &state.FinalSet}) {
+            set->Fo = 38.25L;
+            set->Lo = -0.5L;
+        }
+        if (s == skUTM) state.InitialSet.Lo = 3;
+        if (t == skUTM) state.FinalSet.Lo = 0;
+        if (t == skEgsa) state.FinalSet.Kod = kSheetCode;
+        const std::pair<real, real> sample[] = {
+            {0, 0}, {250000.0L, 460000.0L}, {38.3L, 23.4L}, {1234.5L, -2345.25L}, {0, 0}};
+        if (IsKnownKind(s)) {
+            state.InitialSet.X[1] = sample[s].first;
+            state.InitialSet.Y[1] = sample[s].second;
+        }
+    }
+
+    void Convert() { converter.ConvertChain(state.InitialSet, state.FinalSet); }
+};
+
+std::vector<int> SlotsOf(const ChainPlan& p) {
+    std::vector<int> slots;
+    for (int j = 0, k = p.firstSlot; j < p.count; ++j, k += p.stride) slots.push_back(k);
+    return slots;
+}
+
+TEST(ChainPlanTest, EveryServedPairRunsItsSteps) {
+    struct Case {
+        int s, t;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {
+        {skUTM, skUTM, {1, 5}},       {skUTM, skBessel, {1}},    {skUTM, skHatt, {1, 2}},
+        {skUTM, skEgsa, {1, 2, 3}},   {skBessel, skUTM, {5}},    {skBessel, skHatt, {2}},
+        {skBessel, skEgsa, {2, 3}},   {skHatt, skUTM, {4, 5}},   {skHatt, skBessel, {4}},
+        {skHatt, skHatt, {4, 2}},     {skHatt, skEgsa, {3}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SlotsOf(PlanChain(c.s, c.t)), c.slots) << c.s << " -> " << c.t;
+    }
+    EXPECT_EQ(PlanChain(skEgsa, skUTM).count, 0);
+    EXPECT_EQ(PlanChain(skNone, skEgsa).count, 0);
+}
+
+TEST_F(ChainTest, IntermediateHookShowsEveryStepButTheLast) {
+    struct Case {
+        int s, t;
+        std::vector<std::pair<int, int>> calls;  // (group, display kind)
+    };
+    const Case cases[] = {
+        {skUTM, skUTM, {{2, 2}}},           {skUTM, skBessel, {}},
+        {skUTM, skHatt, {{2, 2}}},          {skUTM, skEgsa, {{2, 2}, {3, 0}}},
+        {skBessel, skUTM, {}},              {skBessel, skHatt, {}},
+        {skBessel, skEgsa, {{2, 0}}},       {skHatt, skUTM, {{2, 2}}},
+        {skHatt, skBessel, {}},             {skHatt, skHatt, {{2, 2}}},
+        {skHatt, skEgsa, {}},
+    };
+    for (const Case& c : cases) {
+        Setup(c.s, c.t);
+        hookCalls.clear();
+        Convert();
+        std::vector<std::pair<int, int>> got;
+        for (const HookCall& h : hookCalls) got.emplace_back(h.group, h.displayKind);
+        EXPECT_EQ(got, c.calls) << c.s << " -> " << c.t;
+        EXPECT_TRUE(prompter.shown.empty()) << c.s << " -> " << c.t;
+    }
+}
+
+TEST_F(ChainTest, HookShowsTheIntermediateValues) {
+    Setup(skUTM, skEgsa);
+    Convert();
+    ASSERT_EQ(hookCalls.size(), 2u);
+    real phi, lambda, x, y;
+    UtmToBessel(phi, lambda, 250000.0L, 460000.0L, 0, 3);
+    BesselToHatt(x, y, phi, lambda, 38.25L, -0.5L);
+    EXPECT_EQ(hookCalls[0].x1, phi);
+    EXPECT_EQ(hookCalls[1].x1, x);
+    EXPECT_EQ(state.FinalSet.X[1], x);  // identity polynomial
+    EXPECT_EQ(state.FinalSet.Y[1], y);
+}
+
+TEST_F(ChainTest, ClearedFlagNeverCallsTheHook) {
+    state.ShowIntermediate = false;
+    for (auto [s, t] : {std::pair{skUTM, skEgsa}, {skHatt, skHatt}, {skUTM, skUTM}}) {
+        Setup(s, t);
+        Convert();
+    }
+    EXPECT_TRUE(hookCalls.empty());
+}
+
+TEST_F(ChainTest, PreCheckRunsAllTestsAndShowsEachFailure) {
+    struct Case {
+        int s, t;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {0, skUTM, {kNoInitial}},
+        {skUTM, 0, {kNoFinal}},
+        {0, 0, {kNoneAtAll}},
+        {0, skEgsa, {kNoInitial}},
+        {skEgsa, skUTM, {kFromGrid}},
+        {skBessel, skBessel, {kBesselTwice}},
+        {5, skUTM, {kWhatInitial}},
+        {skUTM, 5, {kWhatFinal}},
+        {-1, 7, {kWhatInitial, kWhatFinal}},
+        {skEgsa, 5, {kFromGrid, kWhatFinal}},
+        {0, 5, {kNoInitial, kWhatFinal}},
+    };
+    for (const Case& c : cases) {
+        prompter.shown.clear();
+        state.InitialSet.Kind = static_cast<std::int8_t>(c.s);
+        state.FinalSet.Kind = static_cast<std::int8_t>(c.t);
+        EXPECT_FALSE(converter.CheckSystems());
+        EXPECT_EQ(prompter.Texts(), c.texts) << c.s << " -> " << c.t;
+        for (const auto& m : prompter.shown) {
+            const bool missing = m.text.ends_with(kAskNow);
+            EXPECT_EQ(m.icon, missing ? IconKind::Warning : IconKind::Error);
+            EXPECT_EQ(m.buttons, missing ? ButtonSet::YesNo : ButtonSet::Ok);
+        }
+    }
+    EXPECT_EQ(prompter.systemDialogRequests, 0);  // every box answered No
+}
+
+TEST_F(ChainTest, YesToAMissingSystemOpensTheDialogAndStillRefuses) {
+    Setup(0, skHatt);
+    const SystType before = state.FinalSet;
+    prompter.script = {Answer::Yes};
+    Convert();
+    EXPECT_EQ(prompter.systemDialogRequests, 1);
+    EXPECT_EQ(state.FinalSet.X, before.X);
+    EXPECT_TRUE(hookCalls.empty());
+}
+
+TEST_F(ChainTest, RefusedPairTouchesNothing) {
+    Setup(skBessel, skBessel);
+    state.FinalSet.X[1] = 99;
+    Convert();
+    EXPECT_EQ(state.FinalSet.X[1], 99);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{kBesselTwice});
+}
+
+TEST_F(ChainTest, NoPointsRunsNoStep) {
+    Setup(skHatt, skEgsa);
+    state.FinalSet.Kod = 9999;  // not in the table: a step on a point would warn
+    state.InitialSet.Count = 0;
+    state.FinalSet.X[1] = 42;
+    Convert();
+    EXPECT_EQ(state.FinalSet.X[1], 42);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_TRUE(table.lookups.empty());
+}
+
+TEST_F(ChainTest, UnknownSheetWarnsOncePerPointAndKeepsHattValues) {
+    state.PrepareSets(3);
+    state.InitialSet.Kind = skHatt;
+    state.FinalSet.Kind = skEgsa;
+    state.FinalSet.Kod = 404;
+    for (int i = 1; i <= 3; ++i) state.InitialSet.X[i] = state.InitialSet.Y[i] = 100.0L * i;
+    Convert();
+    EXPECT_EQ(prompter.shown.size(), 3u);
+    EXPECT_EQ(table.lookups, (std::vector<std::int32_t>{404, 404, 404}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(state.FinalSet.X[i], 100.0L * i);
+}
+
+TEST_F(ChainTest, GridStepTakesTheFinalSetsSheetCode) {
+    // Whatever the target, the polynomial uses FinalSet.Kod.
+    Setup(skHatt, skEgsa);
+    SystType other = state.FinalSet;
+    other.Kod = 1;
+    converter.ConvertChain(state.InitialSet, other);
+    EXPECT_EQ(table.lookups, std::vector<std::int32_t>{kSheetCode});
+}
+
+TEST_F(ChainTest, SameZoneUtmComesBackUnchanged) {
+    state.PrepareSets(2);
+    state.InitialSet.Kind = state.FinalSet.Kind = skUTM;
+    state.InitialSet.Lo = state.FinalSet.Lo = 3;
+    state.InitialSet.X[1] = 312456.78L;
+    state.InitialSet.Y[1] = 4234567.89L - 3800000;
+    state.InitialSet.X[2] = 150000.0L;
+    state.InitialSet.Y[2] = 250000.0L;
+    Convert();
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_NEAR(state.FinalSet.X[i], state.InitialSet.X[i], 1e-5L);
+        EXPECT_NEAR(state.FinalSet.Y[i], state.InitialSet.Y[i], 1e-5L);
+    }
+
+    state.FinalSet.Lo = 0;  // another zone: through Bessel into zone 0
+    Convert();
+    real phi, lambda, e, n;
+    UtmToBessel(phi, lambda, 150000.0L, 250000.0L, 0, 3);
+    BesselToUtm(e, n, phi, lambda, 0, 0);
+    EXPECT_EQ(state.FinalSet.X[2], e);
+    EXPECT_EQ(state.FinalSet.Y[2], n);
+}
+
+TEST_F(ChainTest, HattToHattGoesThroughBesselWithEachSheetsOrigin) {
+    state.PrepareSets(1);
+    state.InitialSet.Kind = state.FinalSet.Kind = skHatt;
+    state.InitialSet.Fo = 38.25L;
+    state.InitialSet.Lo = -0.5L;
+    state.FinalSet.Fo = 38.5L;
+    state.FinalSet.Lo = -0.25L;
+    state.InitialSet.X[1] = 20000;
+    state.InitialSet.Y[1] = 20000;
+    Convert();
+    real phi, lambda, x, y;
+    HattToBessel(phi, lambda, 20000, 20000, 38.25L, -0.5L);
+    BesselToHatt(x, y, phi, lambda, 38.5L, -0.25L);
+    EXPECT_EQ(state.FinalSet.X[1], x);
+    EXPECT_EQ(state.FinalSet.Y[1], y);
+
+    // Same sheet both sides: back within the truncation of the series.
+    state.FinalSet.Fo = 38.25L;
+    state.FinalSet.Lo = -0.5L;
+    Convert();
+    EXPECT_NEAR(state.FinalSet.X[1], 20000, 0.0001L);
+    EXPECT_NEAR(state.FinalSet.Y[1], 20000, 0.004L);
+}
+
+TEST_F(ChainTest, ParametersPassThroughDoublePrecision) {
+    Setup(skBessel, skUTM);
+    state.FinalSet.Lo = 1.0L / 3.0L;  // not representable in a double
+    Convert();
+    real e, n, e80, n80;
+    BesselToUtm(e, n, 38.3L, 23.4L, 0, static_cast<double>(1.0L / 3.0L));
+    BesselToUtm(e80, n80, 38.3L, 23.4L, 0, 1.0L / 3.0L);
+    ASSERT_NE(e, e80);
+    EXPECT_EQ(state.FinalSet.X[1], e);
+}
+
+TEST_F(ChainTest, ArraysAreCheckedBeforeAnythingMoves) {
+    Setup(skUTM, skBessel);
+    state.InitialSet.Count = 3;  // more than the arrays hold
+    SystType shortSource = state.InitialSet;
+    shortSource.X.resize(2);
+    EXPECT_THROW(converter.ConvertChain(shortSource, state.FinalSet), std::out_of_range);
+
+    SystType target;
+    target.Kind = skBessel;
+    state.InitialSet.Resize(3);
+    converter.ConvertChain(state.InitialSet, target);
+    EXPECT_EQ(target.X.size(), 4u);
+}
+
+}  // namespace
+}  // namespace tessaro

@@ -1,0 +1,131 @@
+#include "core/bessel_constants.h"
+#include "core/inverse_check.h"
+#include "core/system_kind.h"
+#include "core/testing/scoped_separators.h"
+#include "core/testing/scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+namespace tessaro {
+namespace {
+
+using testing::ScopedSeparators;
+using testing::ScriptedPrompter;
+
+class InverseCheckTest : public ::testing::Test {
+protected:
+    ScopedSeparators separators{"1,500.3"};
+    ConversionState state;
+    ScriptedPrompter prompter;
+    Converter converter{state, prompter};
+
+    void Systems(int s, real sFo, real sLo, int t, real tFo, real tLo) {
+        state.InitialSet.Kind = static_cast<std::int8_t>(s);
+        state.InitialSet.Fo = sFo;
+        state.InitialSet.Lo = sLo;
+        state.FinalSet.Kind = static_cast<std::int8_t>(t);
+        state.FinalSet.Fo = tFo;
+        state.FinalSet.Lo = tLo;
+    }
+    void Points(std::initializer_list<std::pair<real, real>> pts) {
+        state.PrepareSets(static_cast<std::int32_t>(pts.size()));
+        int i = 1;
+        for (auto [x, y] : pts) {
+            state.InitialSet.X[i] = x;
+            state.InitialSet.Y[i] = y;
+            ++i;
+        }
+    }
+    void Convert() { converter.ConvertChain(state.InitialSet, state.FinalSet); }
+};
+
+TEST_F(InverseCheckTest, GridFinalSystemHasNoWayBack) {
+    state.FinalSet.Kind = skEgsa;
+    EXPECT_FALSE(InverseCheckPossible(state, prompter));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text,
+              "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα \rκαι επομένως δεν "
+              "είναι δυνατός ο αντίστροφος υπολογισμός");
+    EXPECT_EQ(prompter.shown[0].icon, IconKind::Error);
+    EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::Ok);
+    state.FinalSet.Kind = skHatt;
+    EXPECT_TRUE(InverseCheckPossible(state, prompter));
+}
+
+TEST_F(InverseCheckTest, UtmToBesselAndBackIsZeroAtThreeDecimals) {
+    Systems(skUTM, 0, 3, skBessel, 0, 0);
+    Points({{312456.78L, 434567.89L}, {150000.0L, 200000.0L}});
+    Convert();
+    const SystType initial = state.InitialSet, final = state.FinalSet;
+    const auto diffs = RunInverseCheck(converter);
+    EXPECT_FALSE(state.ShowIntermediate);
+    EXPECT_EQ(state.InverseSet.Kind, skUTM);
+    EXPECT_EQ(state.InverseSet.Lo, 3);
+    ASSERT_EQ(diffs.size(), 2u);
+    for (const auto& d : diffs) {
+        EXPECT_EQ(d.dXText, "0.000");
+        EXPECT_EQ(d.dYText, "0.000");
+    }
+    EXPECT_EQ(state.InitialSet.X, initial.X);  // the check changes neither set
+    EXPECT_EQ(state.FinalSet.Y, final.Y);
+}
+
+TEST_F(InverseCheckTest, BesselToUtmAndBackShowsAngleDifferences) {
+    Systems(skBessel, 0, 0, skUTM, 0, 0);
+    Points({{38.5125L, 23.9L}, {37.1L, 22.4L}, {34.0L, bessel::kAthens}});
+    Convert();
+    const auto diffs = RunInverseCheck(converter);
+    ASSERT_EQ(diffs.size(), 3u);
+    const std::regex tiny("-?00o 00΄( 00\\.0000[0-9]\")?");
+    for (const auto& d : diffs) {
+        EXPECT_TRUE(std::regex_match(d.dXText, tiny)) << d.dXText;
+        EXPECT_TRUE(std::regex_match(d.dYText, tiny)) << d.dYText;
+    }
+    EXPECT_EQ(diffs[2].dXText, "00o 00΄");  // the origin comes back exactly
+    EXPECT_EQ(diffs[2].dYText, "00o 00΄");
+}
+
+TEST_F(InverseCheckTest, HattToUtmAndBackShowsMillimetresNearCorners) {
+    Systems(skHatt, 38.25L, -0.5L, skUTM, 0, 0);
+    Points({{-28000, 28000}, {28000, -28000}});
+    Convert();
+    const auto diffs = RunInverseCheck(converter);
+    ASSERT_EQ(diffs.size(), 2u);
+    for (const auto& d : diffs) {
+        EXPECT_LT(std::fabs(d.dX), 0.0001L);
+        EXPECT_GT(std::fabs(d.dY), 0.001L);
+        EXPECT_LT(std::fabs(d.dY), 0.005L);
+        EXPECT_TRUE(std::regex_match(d.dYText, std::regex("-?0\\.00[1-5]"))) << d.dYText;
+    }
+}
+
+TEST_F(InverseCheckTest, DifferenceIsConvertedBackMinusInitial) {
+    state.PrepareSets(2);
+    state.InitialSet.Count = 2;
+    state.InverseSet.Kind = skUTM;
+    state.InitialSet.X[1] = 100;
+    state.InverseSet.X[1] = 100.5L;
+    state.InitialSet.Y[2] = 5000;
+    state.InverseSet.Y[2] = 3765.5L;
+    const auto diffs = InverseDifferences(state);
+    ASSERT_EQ(diffs.size(), 2u);
+    EXPECT_EQ(diffs[0].dXText, "0.500");
+    EXPECT_EQ(diffs[1].dYText, "-1,234.500");
+}
+
+TEST_F(InverseCheckTest, RefusedChainKeepsTheOldInverseSet) {
+    Systems(skBessel, 0, 0, skBessel, 0, 0);
+    Points({{38, 23}});
+    state.InverseSet.X[1] = 38.5L;
+    state.InverseSet.Y[1] = 23;
+    const auto diffs = RunInverseCheck(converter);
+    EXPECT_EQ(prompter.shown.size(), 1u);
+    ASSERT_EQ(diffs.size(), 1u);
+    EXPECT_EQ(diffs[0].dXText, "00o 30΄");
+}
+
+}  // namespace
+}  // namespace tessaro

@@ -1,0 +1,127 @@
+#include "core/number_text.h"
+#include "core/testing/scoped_separators.h"
+#include "core/testing/scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using testing::ScopedSeparators;
+using testing::ScriptedPrompter;
+
+TEST(CaptureSeparators, TakesTheMarksFromTheFormattedSample) {
+    struct Case {
+        const char* sample;
+        const char* decimal;
+        const char* thousand;
+    };
+    const Case cases[] = {
+        {"1,500.3", ".", ","},
+        {"1.500,3", ",", "."},
+        {"1\u00A0500,3", ",", "\u00A0"},  // no-break space grouping
+        {"1'500.3", ".", "'"},
+        {"1500.3", ".", ""},              // a locale that does not group
+        {"1500,3", ",", ""},
+    };
+    for (const Case& c : cases) {
+        ScopedSeparators scope(c.sample);
+        EXPECT_EQ(DecimalSep(), c.decimal) << c.sample;
+        EXPECT_EQ(ThousandSep(), c.thousand) << c.sample;
+    }
+}
+
+TEST(CaptureSeparators, SeparatorTextsCapturesAgain) {
+    ScopedSeparators scope("1,500.3");
+    SetRegionalSample("1.500,3");
+    const SeparatorPair p = SeparatorTexts();
+    EXPECT_EQ(p.decimal, ",");
+    EXPECT_EQ(p.thousand, ".");
+    EXPECT_EQ(DecimalSep(), ",");
+}
+
+TEST(NormalizeNumberText, DecidesTheDecimalMark) {
+    struct Case {
+        const char* in;
+        const char* outWithPoint;  // DecimalSep "."
+        const char* outWithComma;  // DecimalSep ","
+    };
+    const Case cases[] = {
+        {"1.234.567,89", "1234567.89", "1234567,89"},
+        {"1,234,567.89", "1234567.89", "1234567,89"},
+        {"1234,5", "1234.5", "1234,5"},
+        {"1234.5", "1234.5", "1234,5"},
+        {"1.234", "1.234", "1,234"},          // one point alone is the decimal mark
+        {"1,234", "1.234", "1,234"},
+        {"1.234.567", "1234567", "1234567"},  // several points: grouping
+        {"1,234,567", "1234567", "1234567"},
+        {"12,345.6", "12345.6", "12345,6"},
+        {"1.5,25", "15.25", "15,25"},
+        {"-0,5", "-0.5", "-0,5"},
+        {"A.1", "A.1", "A,1"},
+        {"12345", "12345", "12345"},
+        {"", "", ""},
+        {"ΣυστA", "ΣυστA", "ΣυστA"},
+    };
+    for (const Case& c : cases) {
+        {
+            ScopedSeparators scope("1,500.3");
+            std::string t = c.in;
+            NormalizeNumberText(t);
+            EXPECT_EQ(t, c.outWithPoint) << c.in;
+        }
+        {
+            ScopedSeparators scope("1.500,3");
+            std::string t = c.in;
+            NormalizeNumberText(t);
+            EXPECT_EQ(t, c.outWithComma) << c.in;
+        }
+    }
+}
+
+TEST(TextToNumber, ReadsWhatThePlatformConversionAccepts) {
+    ScopedSeparators scope("1,500.3");
+    struct Case {
+        const char* text;
+        real value;
+    };
+    const Case cases[] = {
+        {"", 0},          {" 12 ", 12},       {"+1.5", 1.5L},   {"-2.5e3", -2500},
+        {"7E-2", 0.07L},  {".5", 0.5L},       {"3.", 3},        {"0.1", 0.1L},
+        {"38.25", 38.25L}, {"-0", 0},          {"4234567.89", 4234567.89L},
+    };
+    for (const Case& c : cases) {
+        ScriptedPrompter p;
+        EXPECT_EQ(TextToNumber(c.text, p), c.value) << c.text;
+        EXPECT_TRUE(p.shown.empty());
+    }
+}
+
+TEST(TextToNumber, RefusesAnythingElseWithTheMessageThenThrows) {
+    ScopedSeparators scope("1,500.3");
+    for (const char* bad : {"1.234,5", "1,5", "abc", "1 2", "\t1", "1e", ".", "-", "  ", "1.5x",
+                            "1e5000", "0x10", "nan"}) {
+        ScriptedPrompter p;
+        try {
+            TextToNumber(bad, p);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const ConversionFailure& f) {
+            EXPECT_EQ(f.Text(), bad);
+        }
+        ASSERT_EQ(p.shown.size(), 1u) << bad;
+        EXPECT_EQ(p.shown[0].text,
+                  std::string("Error in transofmation of ") + bad + " to decimal number!");
+        EXPECT_EQ(p.shown[0].icon, IconKind::None);
+        EXPECT_EQ(p.shown[0].buttons, ButtonSet::Ok);
+    }
+}
+
+TEST(TextToNumber, FollowsTheDecimalSeparatorInForce) {
+    ScopedSeparators scope("1.500,3");
+    ScriptedPrompter p;
+    EXPECT_EQ(TextToNumber("1234,5", p), 1234.5L);
+    EXPECT_THROW(TextToNumber("1234.5", p), ConversionFailure);
+}
+
+}  // namespace
+}  // namespace tessaro
