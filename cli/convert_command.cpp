@@ -1,0 +1,244 @@
+#include "cli/convert_command.h"
+
+#include "cli/stream_prompter.h"
+#include "cli/system_argument.h"
+#include "core/angle_text.h"
+#include "core/conversion_chain.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/system_kind.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace tessaro::cli {
+
+namespace {
+
+constexpr int kMaxDecimals = 15;
+
+std::vector<std::string> SplitBlanks(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream s(line);
+    std::string w;
+    while (s >> w) words.push_back(w);
+    return words;
+}
+
+struct ConvertOptions {
+    std::vector<std::string> from, to;
+    int decimals = 3;
+    bool decimalAngles = false;
+};
+
+// Parses the options of `convert`; false after writing the reason to err.
+bool ParseConvertOptions(const std::vector<std::string>& args, ConvertOptions& o, std::ostream& err) {
+    bool haveFrom = false, haveTo = false;
+    for (std::size_t i = 1; i < args.size();) {
+        const std::string& a = args[i++];
+        if (a == "--from" || a == "--to") {
+            std::vector<std::string>& words = a == "--from" ? o.from : o.to;
+            (a == "--from" ? haveFrom : haveTo) = true;
+            words.clear();
+            // The system's words run up to the next option; one quoted
+            // argument holding them all works as well.
+            while (i < args.size() && args[i].rfind("--", 0) != 0) {
+                for (std::string& w : SplitBlanks(args[i++])) words.push_back(std::move(w));
+            }
+        } else if (a == "--decimals") {
+            int n = -1;
+            if (i < args.size()) {
+                std::istringstream s(args[i++]);
+                char extra;
+                if (!(s >> n) || s >> extra) n = -1;
+            }
+            if (n < 0 || n > kMaxDecimals) {
+                err << "tessaro-cli: --decimals takes a whole number from 0 to " << kMaxDecimals << "\n";
+                return false;
+            }
+            o.decimals = n;
+        } else if (a == "--angles") {
+            const std::string v = i < args.size() ? args[i++] : "";
+            if (v != "dms" && v != "decimal") {
+                err << "tessaro-cli: --angles takes dms or decimal\n";
+                return false;
+            }
+            o.decimalAngles = v == "decimal";
+        } else {
+            err << "tessaro-cli: unknown option \"" << a << "\"\n";
+            return false;
+        }
+    }
+    if (!haveFrom || !haveTo) {
+        err << "tessaro-cli: convert needs --from SYSTEM and --to SYSTEM\n";
+        return false;
+    }
+    return true;
+}
+
+int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err, const SheetTableOpener& openTable) {
+    ConvertOptions opt;
+    if (!ParseConvertOptions(args, opt, err)) {
+        err << "Try 'tessaro-cli --help'.\n";
+        return kExitUsage;
+    }
+
+    StreamPrompter prompter(err);
+    std::string problem;
+    const std::optional<SystemArgument> from = ParseSystemArgument(opt.from, prompter, problem);
+    if (!from) {
+        err << "tessaro-cli: --from: " << problem << "\n";
+        return kExitUsage;
+    }
+    const std::optional<SystemArgument> to = ParseSystemArgument(opt.to, prompter, problem);
+    if (!to) {
+        err << "tessaro-cli: --to: " << problem << "\n";
+        return kExitUsage;
+    }
+
+    ConversionState state;
+    state.ShowIntermediate = false;
+    state.InitialSet.Kind = static_cast<std::int8_t>(from->kind);
+    state.InitialSet.Fo = from->fo;
+    state.InitialSet.Lo = from->lo;
+    state.FinalSet.Kind = static_cast<std::int8_t>(to->kind);
+    state.FinalSet.Fo = to->fo;
+    state.FinalSet.Lo = to->lo;
+
+    std::unique_ptr<CliSheetTable> table;
+    if (to->kind == skEgsa && from->kind != skEgsa) {
+        table = openTable ? openTable(err) : nullptr;
+        if (!table) {
+            err << "tessaro-cli: EGSA needs the coefficient table\n";
+            return kExitNoTable;
+        }
+        if (!table->FindSheet(to->sheet, state.FinalSet, prompter)) return kExitFailed;
+    }
+
+    Converter converter(state, prompter, table ? &table->Coefficients() : nullptr);
+    // Refused pairs are told before any input is read.
+    if (!converter.CheckSystems()) return kExitFailed;
+
+    std::vector<std::pair<real, real>> points;
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        const std::vector<std::string> words = SplitBlanks(line);
+        if (words.empty() || words[0][0] == '$' || words[0][0] == '#') continue;
+        if (words.size() != 2) {
+            err << "tessaro-cli: line " << lineNo << ": expected two values X Y, found "
+                << words.size() << "\n";
+            return kExitFailed;
+        }
+        real v[2];
+        for (int k = 0; k < 2; ++k) {
+            std::string t = words[static_cast<std::size_t>(k)];
+            NormalizeNumberText(t);
+            try {
+                v[k] = TextToNumber(t, prompter);
+            } catch (const ConversionFailure&) {
+                err << "tessaro-cli: line " << lineNo << "\n";
+                return kExitFailed;
+            }
+        }
+        points.emplace_back(v[0], v[1]);
+    }
+
+    const auto n = static_cast<std::int32_t>(points.size());
+    state.PrepareSets(n);
+    state.InitialSet.Count = n;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        state.InitialSet.X[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i - 1)].first;
+        state.InitialSet.Y[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i - 1)].second;
+    }
+
+    const int messagesBefore = prompter.MessageCount();
+    converter.ConvertChain(state.InitialSet, state.FinalSet);
+    if (prompter.MessageCount() != messagesBefore) return kExitFailed;
+
+    const bool angles = state.FinalSet.Kind == skBessel && !opt.decimalAngles;
+    std::ostringstream result;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const real x = state.FinalSet.X[static_cast<std::size_t>(i)];
+        const real y = state.FinalSet.Y[static_cast<std::size_t>(i)];
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            err << "tessaro-cli: point " << i << " has no result in the target system\n";
+            return kExitFailed;
+        }
+        result << i << ' ' << (angles ? DegreesToDms(x) : FormatNumber(x, opt.decimals)) << ' '
+               << (angles ? DegreesToDms(y) : FormatNumber(y, opt.decimals)) << '\n';
+    }
+    out << result.str();
+    out.flush();
+    return out ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return R"(Usage:
+  tessaro-cli convert --from SYSTEM --to SYSTEM [--decimals N] [--angles dms|decimal]
+  tessaro-cli --help
+
+Converts survey points between the Greek map projection systems. Reads one
+point per line from standard input: two values X Y separated by blanks, with
+either "," or "." as decimal mark (empty lines and lines starting with $ or #
+are skipped). Writes one line per point to standard output: the point number
+and the two converted values. Nothing is written unless every point converts.
+
+SYSTEM is written as in the system line of a point file:
+  UTM LO                    3-degree Transverse Mercator zone on the Bessel
+                            ellipsoid; LO = -3, 0 or 3, the offset of the
+                            central meridian from the Athens meridian
+  BESSEL                    latitude and longitude on the Bessel ellipsoid
+  HATT FO LO                Hatt projection of the map sheet with origin
+  HATT FD FM LD LM          FO, LO (LO from the Athens meridian), in decimal
+  HATT FD FM FS LD LM LS    degrees, degrees and minutes, or degrees, minutes
+                            and seconds; "-0 30" is half a degree west
+  EGSA CODE|AREA            the national grid, through the Hatt sheet with
+                            that sheet code or area name (needs the
+                            coefficient table)
+The words of a SYSTEM may also be given as one quoted argument.
+
+Values in and out: UTM easting and northing in metres; BESSEL latitude and
+longitude east of Greenwich in degrees; HATT and EGSA X (east) and Y (north)
+in metres.
+
+Options:
+  --decimals N              decimals written for metres (and for degrees under
+                            --angles decimal); 0 to 15, default 3
+  --angles dms|decimal      BESSEL results as degrees-minutes-seconds text
+                            (default, e.g. 38o 30΄ 45.00000") or as decimal
+                            degrees
+  --help                    this text
+
+Exit status:
+  0  every point converted and written
+  1  nothing written: the two systems cannot be converted, a line does not
+     hold two numbers, the sheet is unknown, or a point has no result
+  2  usage error: unknown option, or a SYSTEM that does not read
+  3  EGSA was asked for and the coefficient table is not available
+)";
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err, const SheetTableOpener& openTable) {
+    // Numbers are read and written with a decimal point on the command line.
+    SetRegionalSample("1,500.3");
+    CaptureSeparators();
+
+    if (args.empty()) {
+        err << UsageText();
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out << UsageText();
+        return kExitOk;
+    }
+    if (args[0] == "convert") return Convert(args, in, out, err, openTable);
+    err << "tessaro-cli: unknown command \"" << args[0] << "\"\nTry 'tessaro-cli --help'.\n";
+    return kExitUsage;
+}
+
+}  // namespace tessaro::cli

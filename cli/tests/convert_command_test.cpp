@@ -1,0 +1,139 @@
+#include "cli/convert_command.h"
+#include "cli_runner.h"
+#include "core/hatt_projection.h"
+#include "core/system_kind.h"
+#include "core/tm3_projection.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace tessaro::cli {
+namespace {
+
+using testing::RunWith;
+
+// A coefficient table of one sheet (code 6432, "ΘΗΒΑ") whose polynomial
+// shifts Hatt coordinates by (400000, 4200000).
+class OneSheetTable : public CliSheetTable, public SheetCoefficientSource {
+public:
+    bool FindSheet(const std::string& text, SystType& finalSet, Prompter& prompter) override {
+        if (text != "6432" && text != "ΘΗΒΑ") {
+            prompter.ShowMessage("no sheet " + text, IconKind::Warning, ButtonSet::Cancel);
+            return false;
+        }
+        finalSet.Fo = 38.25L;
+        finalSet.Lo = -0.5L;
+        finalSet.Kod = 6432;
+        finalSet.Periox = "ΘΗΒΑ";
+        return true;
+    }
+    SheetCoefficientSource& Coefficients() override { return *this; }
+    bool LocateSheetByCode(std::int32_t code, SheetCoefficients& out) override {
+        if (code != 6432) return false;
+        out = SheetCoefficients{};
+        out.a = {400000, 1, 0, 0, 0, 0};
+        out.b = {4200000, 0, 1, 0, 0, 0};
+        return true;
+    }
+};
+
+SheetTableOpener OneSheet() {
+    return [](std::ostream&) { return std::make_unique<OneSheetTable>(); };
+}
+
+TEST(CliConvert, HelpDocumentsUsageAndExitCodes) {
+    const auto r = RunWith({"--help"}, "");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("tessaro-cli convert --from SYSTEM --to SYSTEM"), std::string::npos);
+    EXPECT_NE(r.out.find("Exit status"), std::string::npos);
+    EXPECT_EQ(RunWith({}, "").code, kExitUsage);
+    EXPECT_EQ(RunWith({"frobnicate"}, "").code, kExitUsage);
+}
+
+TEST(CliConvert, OriginOfTheZoneAndBack) {
+    const auto r = RunWith({"convert", "--from", "BESSEL", "--to", "UTM", "0"}, "34 23.71633889\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "1 200000.000 0.000\n");
+
+    const auto back = RunWith({"convert", "--from", "UTM 0", "--to", "BESSEL"}, "200000 0\n");
+    EXPECT_EQ(back.out, "1 34o 00΄ 23o 42΄ 58.82000\"\n");
+    const auto dec = RunWith(
+        {"convert", "--from", "UTM", "0", "--to", "BESSEL", "--angles", "decimal", "--decimals", "8"},
+        "200000 0\n");
+    EXPECT_EQ(dec.out, "1 34.00000000 23.71633889\n");
+}
+
+TEST(CliConvert, WritesWhatTheChainComputes) {
+    // Either decimal mark, comments and blank lines in the input.
+    const std::string input = "$ two points\n312456.78 4234567.89\n\n312500,10\t4234600,20\r\n";
+    const auto r = RunWith(
+        {"convert", "--from", "UTM", "3", "--to", "HATT", "38", "15", "-0", "30", "--decimals", "4"},
+        input);
+    ASSERT_EQ(r.code, 0) << r.err;
+    real phi, lambda, x1, y1, x2, y2;
+    UtmToBessel(phi, lambda, 312456.78L, 4234567.89L, 0, 3);
+    BesselToHatt(x1, y1, phi, lambda, 38.25L, -0.5L);
+    UtmToBessel(phi, lambda, 312500.10L, 4234600.20L, 0, 3);
+    BesselToHatt(x2, y2, phi, lambda, 38.25L, -0.5L);
+    char expected[200];
+    std::snprintf(expected, sizeof expected, "1 %.4Lf %.4Lf\n2 %.4Lf %.4Lf\n", x1, y1, x2, y2);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliConvert, FailuresWriteNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int code;
+        std::string errPart;
+    };
+    const Case cases[] = {
+        {{"convert", "--from", "BESSEL", "--to", "BESSEL"}, "38 23\n", kExitFailed,
+         "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\nδεν έχει νόημα\n"},
+        {{"convert", "--from", "EGSA", "6432", "--to", "HATT", "38", "-0.5"}, "1 2\n", kExitFailed,
+         "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα \n"},
+        {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000 1,2.3.4\n",
+         kExitFailed, "Error in transofmation of 12.3.4 to decimal number!\ntessaro-cli: line 2"},
+        {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000\n", kExitFailed,
+         "line 2: expected two values"},
+        {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1e30\n", kExitFailed,
+         "point 1 has no result"},
+        {{"convert", "--from", "UTM", "0", "--to", "EGSA", "9999"}, "1 2\n", kExitFailed,
+         "no sheet 9999"},
+        {{"convert", "--from", "UTM", "--to", "BESSEL"}, "", kExitUsage, "--from: UTM takes"},
+        {{"convert", "--from", "UTM", "0"}, "", kExitUsage, "needs --from SYSTEM and --to SYSTEM"},
+        {{"convert", "--from", "UTM", "0", "--to", "BESSEL", "--decimals", "x"}, "", kExitUsage,
+         "--decimals"},
+        {{"convert", "--from", "UTM", "0", "--to", "BESSEL", "--angles", "rad"}, "", kExitUsage,
+         "--angles"},
+        {{"convert", "--from", "UTM", "0", "--to", "BESSEL", "--fast"}, "", kExitUsage,
+         "unknown option"},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunWith(c.args, c.input, OneSheet());
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(r.out, "") << r.err;
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliConvert, GridThroughTheSheetTable) {
+    const auto r = RunWith({"convert", "--from", "HATT", "38.25", "-0.5", "--to", "EGSA", "ΘΗΒΑ"},
+                           "1000.5 -2000.25\n");
+    ASSERT_EQ(r.code, kExitNoTable) << "no table given";
+
+    const auto g = RunWith({"convert", "--from", "HATT", "38.25", "-0.5", "--to", "EGSA", "ΘΗΒΑ"},
+                           "1000.5 -2000.25\n", OneSheet());
+    EXPECT_EQ(g.code, 0) << g.err;
+    EXPECT_EQ(g.out, "1 401000.500 4197999.750\n");
+}
+
+TEST(CliConvert, NoPointsStillChecksTheSystems) {
+    EXPECT_EQ(RunWith({"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "").code, kExitOk);
+    EXPECT_EQ(RunWith({"convert", "--from", "BESSEL", "--to", "BESSEL"}, "").code, kExitFailed);
+}
+
+}  // namespace
+}  // namespace tessaro::cli
