@@ -1,0 +1,41 @@
+// Draws prepared pages on any paint device (printer, PDF writer, image,
+// preview). Positions are kept in millimetres and scaled to the device here.
+#pragma once
+
+#include "workbench/report/prepared_report.h"
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+namespace tessaro::report {
+
+struct PaintOptions {
+    // Cells whose text contains this (ignoring case) get a marker background
+    // (the preview's find).
+    QString highlight;
+};
+
+// Draws page `page` (0-based) with the sheet's top left corner at the
+// painter's origin, at the resolution of the painter's device.
+void PaintPage(QPainter& painter, const PreparedReport& report, int page, const PaintOptions& options = {});
+
+// Draws pages from..to (0-based, inclusive) on a printer set up by
+// SetUpPrinter; false when the printer cannot be painted on.
+bool PrintPages(QPrinter& printer, const PreparedReport& report, int from, int to,
+                const PaintOptions& options = {});
+
+// The printer's page layout for the report's sheet, without margins (the
+// template places everything from the sheet's edge).
+void SetUpPrinter(QPrinter& printer, const PreparedReport& report);
+
+// The font the painter uses for a cell; exports pick the same family.
+QFont CellFont(const ReportTemplate& layout, const CellStyle& style);
+
+// A cell's text as shown: its lines, each without the blanks around it
+// (number texts come padded for fixed-width columns).
+QStringList DisplayLines(const QString& text);
+
+}  // namespace tessaro::report

@@ -1,0 +1,313 @@
+#include "workbench/report/report_preview.h"
+
+#include "workbench/report/page_painter.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tessaro::report {
+namespace {
+
+struct SaveFilter {
+    ExportFormat format;
+    const char16_t* filter;
+    const char16_t* suffix;
+};
+
+constexpr SaveFilter kSaveFilters[] = {
+    {ExportFormat::Pdf, u"Έγγραφο PDF (*.pdf)", u"pdf"},
+    {ExportFormat::Csv, u"Κείμενο με διαχωριστικό ; (*.csv *.txt)", u"csv"},
+    {ExportFormat::Html, u"Σελίδα HTML (*.html *.htm)", u"html"},
+    {ExportFormat::Rtf, u"Έγγραφο RTF (*.rtf)", u"rtf"},
+};
+
+const char16_t kDefaultHelp[] =
+    u"Η προεπισκόπηση δείχνει τις σελίδες όπως θα τυπωθούν.\n\n"
+    u"Μεγέθυνση, Σμίκρυνση, Πλάτος, Σελίδα: το μέγεθος της εικόνας.\n"
+    u"Βέλη: μετάβαση στην πρώτη, προηγούμενη, επόμενη, τελευταία σελίδα.\n"
+    u"Πρότυπο: φόρτωση άλλου προτύπου εκτύπωσης (.frf) για τα ίδια σημεία.\n"
+    u"Αποθήκευση: σε PDF, σε κείμενο με διαχωριστικό «;», σε HTML ή σε RTF.\n"
+    u"Εκτύπωση: στον εκτυπωτή.\n"
+    u"Εύρεση: γράψτε το κείμενο και πατήστε Enter· ξανά Enter για το επόμενο.\n"
+    u"Έξοδος (Esc): κλείνει την προεπισκόπηση.";
+
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
+    return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
+}
+
+}  // namespace
+
+ReportPreview::ReportPreview(ReportEngine& engine, ReportDataSource& data, ReportFunctions& functions,
+                             QWidget* parent)
+    : QDialog(parent), engine_(engine), data_(data), functions_(functions) {
+    setWindowTitle(QStringLiteral(" Προεπισκόπηση Εκτύπωσης"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    resize(900, 720);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
+    layout->addWidget(bar);
+
+    view_ = new QPrintPreviewWidget(&printer_, this);
+    view_->setObjectName(QStringLiteral("preview"));
+    layout->addWidget(view_, 1);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setContentsMargins(6, 3, 6, 3);
+    layout->addWidget(status_);
+
+    BuildToolBar(bar);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        PrintPages(*printer, report_, 0, report_.PageCount() - 1, {highlight_});
+    });
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { ShowPageStatus(); });
+
+    exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    Prepare();
+    view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+}
+
+QAction* ReportPreview::Command(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+void ReportPreview::BuildToolBar(QToolBar* bar) {
+    const QStyle* s = style();
+    auto add = [&](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key,
+                   auto handler) {
+        auto* action = new QAction(icon, text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setToolTip(key.isEmpty() ? text : text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+        connect(action, &QAction::triggered, this, handler);
+        bar->addAction(action);
+        addAction(action);
+        return action;
+    };
+    add("zoomIn", QStringLiteral("Μεγέθυνση"), QIcon::fromTheme(QStringLiteral("zoom-in")), QKeySequence::ZoomIn,
+        [this] { view_->zoomIn(1.25); });
+    add("zoomOut", QStringLiteral("Σμίκρυνση"), QIcon::fromTheme(QStringLiteral("zoom-out")), QKeySequence::ZoomOut,
+        [this] { view_->zoomOut(1.25); });
+    add("fitWidth", QStringLiteral("Πλάτος"), QIcon::fromTheme(QStringLiteral("zoom-fit-width")), QKeySequence(),
+        [this] { view_->setZoomMode(QPrintPreviewWidget::FitToWidth); });
+    add("fitPage", QStringLiteral("Σελίδα"), QIcon::fromTheme(QStringLiteral("zoom-fit-best")), QKeySequence(),
+        [this] { view_->setZoomMode(QPrintPreviewWidget::FitInView); });
+    bar->addSeparator();
+    add("firstPage", QStringLiteral("Πρώτη"), ThemeIcon("go-first", QStyle::SP_MediaSkipBackward, s),
+        QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { view_->setCurrentPage(1); });
+    add("priorPage", QStringLiteral("Προηγ."), ThemeIcon("go-previous", QStyle::SP_ArrowBack, s),
+        QKeySequence(Qt::Key_PageUp), [this] { view_->setCurrentPage(std::max(1, view_->currentPage() - 1)); });
+    add("nextPage", QStringLiteral("Επόμ."), ThemeIcon("go-next", QStyle::SP_ArrowForward, s),
+        QKeySequence(Qt::Key_PageDown),
+        [this] { view_->setCurrentPage(std::min(view_->pageCount(), view_->currentPage() + 1)); });
+    add("lastPage", QStringLiteral("Τελευταία"), ThemeIcon("go-last", QStyle::SP_MediaSkipForward, s),
+        QKeySequence(Qt::CTRL | Qt::Key_End), [this] { view_->setCurrentPage(view_->pageCount()); });
+    bar->addSeparator();
+    add("load", QStringLiteral("Πρότυπο"), ThemeIcon("document-open", QStyle::SP_DialogOpenButton, s),
+        QKeySequence::Open, [this] { OnLoad(); });
+    add("save", QStringLiteral("Αποθήκευση"), ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton, s),
+        QKeySequence::Save, [this] { OnSave(); });
+    add("print", QStringLiteral("Εκτύπωση"), QIcon::fromTheme(QStringLiteral("document-print")), QKeySequence::Print,
+        [this] { OnPrint(); });
+    bar->addSeparator();
+    findBox_ = new QLineEdit(this);
+    findBox_->setObjectName(QStringLiteral("findText"));
+    findBox_->setPlaceholderText(QStringLiteral("κείμενο προς εύρεση"));
+    findBox_->setMaximumWidth(180);
+    connect(findBox_, &QLineEdit::returnPressed, this, [this] { OnFind(); });
+    bar->addWidget(findBox_);
+    add("find", QStringLiteral("Εύρεση"), ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView, s),
+        QKeySequence::Find, [this] {
+            if (findBox_->hasFocus() || !findBox_->text().isEmpty()) OnFind();
+            findBox_->setFocus();
+            findBox_->selectAll();
+        });
+    bar->addSeparator();
+    add("help", QStringLiteral("Βοήθεια"), ThemeIcon("help-contents", QStyle::SP_DialogHelpButton, s),
+        QKeySequence::HelpContents, [this] { OnHelp(); });
+    add("exit", QStringLiteral("Έξοδος"), ThemeIcon("window-close", QStyle::SP_DialogCloseButton, s), QKeySequence(),
+        [this] { accept(); });
+}
+
+void ReportPreview::Prepare() {
+    report_ = engine_.Prepare(data_, functions_);
+    highlight_.clear();
+    lastMatch_ = {-1, 0, 0};
+    SetUpPrinter(printer_, report_);
+    view_->updatePreview();
+    ShowPageStatus();
+}
+
+int ReportPreview::CurrentPage() const {
+    return view_->currentPage();
+}
+
+QString ReportPreview::StatusText() const {
+    return status_->text();
+}
+
+void ReportPreview::ShowPageStatus() {
+    QStringList parts;
+    parts << QStringLiteral("Σελίδα %1 από %2").arg(std::max(1, view_->currentPage())).arg(report_.PageCount());
+    parts << QStringLiteral("Εγγραφές: %1").arg(report_.recordCount);
+    if (engine_.HasTemplate()) {
+        parts << QStringLiteral("Πρότυπο: %1").arg(QFileInfo(engine_.TemplatePath()).fileName());
+    } else {
+        parts << QStringLiteral("Δεν έχει φορτωθεί πρότυπο εκτύπωσης");
+    }
+    if (report_.truncated) parts << QStringLiteral("Η εκτύπωση σταμάτησε στις %1 εγγραφές").arg(report_.recordCount);
+    if (!lastSearch_.isEmpty()) {
+        parts << (std::get<0>(lastMatch_) >= 0 ? QStringLiteral("Βρέθηκε το «%1»").arg(lastSearch_)
+                                               : QStringLiteral("Δεν βρέθηκε το «%1»").arg(lastSearch_));
+    }
+    status_->setText(parts.join(QStringLiteral("    ")));
+}
+
+bool ReportPreview::LoadTemplate(const QString& path) {
+    TemplateError error;
+    const auto status = engine_.Load(path, &error);
+    if (status == TemplateFile::Status::Invalid) {
+        QMessageBox::warning(this, QStringLiteral(" Πρότυπο εκτύπωσης"), DescribeTemplateError(path, error));
+        return false;
+    }
+    if (status == TemplateFile::Status::Missing) return false;
+    Prepare();
+    return true;
+}
+
+std::optional<ExportFormat> ReportPreview::FormatForPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"pdf") return ExportFormat::Pdf;
+    if (suffix == u"csv" || suffix == u"txt") return ExportFormat::Csv;
+    if (suffix == u"html" || suffix == u"htm") return ExportFormat::Html;
+    if (suffix == u"rtf") return ExportFormat::Rtf;
+    return std::nullopt;
+}
+
+bool ReportPreview::SaveAs(const QString& path, ExportFormat format) {
+    QString error;
+    if (!ExportReport(report_, format, path, &error)) {
+        QMessageBox::critical(this, QStringLiteral(" Αποθήκευση"), error);
+        return false;
+    }
+    exportFolder_ = QFileInfo(path).absolutePath();
+    return true;
+}
+
+bool ReportPreview::FindNext(const QString& text) {
+    if (text.isEmpty()) return false;
+    std::vector<std::tuple<int, std::size_t, std::size_t>> matches;
+    for (int p = 0; p < report_.PageCount(); ++p) {
+        const auto& placed = report_.pages[static_cast<std::size_t>(p)].rows;
+        for (std::size_t r = 0; r < placed.size(); ++r) {
+            const PreparedRow& row = report_.rows[placed[r].row];
+            for (std::size_t c = 0; c < row.texts.size(); ++c) {
+                if (report_.CellText(row, c, p).contains(text, Qt::CaseInsensitive)) matches.emplace_back(p, r, c);
+            }
+        }
+    }
+    // A new search starts on the page in view; the same search again moves on.
+    const bool again = text == lastSearch_ && std::get<0>(lastMatch_) >= 0;
+    lastSearch_ = text;
+    std::optional<std::tuple<int, std::size_t, std::size_t>> found;
+    for (const auto& m : matches) {
+        const bool after = again ? m > lastMatch_ : std::get<0>(m) >= view_->currentPage() - 1;
+        if (after) {
+            found = m;
+            break;
+        }
+    }
+    if (!found && !matches.empty()) found = matches.front();
+    lastMatch_ = found.value_or(std::make_tuple(-1, std::size_t{0}, std::size_t{0}));
+    highlight_ = found ? text : QString();
+    view_->updatePreview();
+    if (found) view_->setCurrentPage(std::get<0>(*found) + 1);
+    ShowPageStatus();
+    return found.has_value();
+}
+
+void ReportPreview::OnLoad() {
+    QString folder = engine_.HasTemplate() ? QFileInfo(engine_.TemplatePath()).absolutePath() : QString();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral(" Φόρτωση προτύπου εκτύπωσης"), folder,
+                                                      QStringLiteral("Πρότυπα εκτύπωσης (*.frf);;Όλα τα αρχεία (*)"));
+    if (!path.isEmpty()) LoadTemplate(path);
+}
+
+void ReportPreview::OnSave() {
+    QStringList filters;
+    for (const SaveFilter& f : kSaveFilters) filters << QString::fromUtf16(f.filter);
+    QString selected = filters.front();
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral(" Αποθήκευση εκτύπωσης"), exportFolder_,
+                                                filters.join(QStringLiteral(";;")), &selected);
+    if (path.isEmpty()) return;
+    const SaveFilter* chosen = &kSaveFilters[0];
+    for (const SaveFilter& f : kSaveFilters) {
+        if (selected == QString::fromUtf16(f.filter)) chosen = &f;
+    }
+    std::optional<ExportFormat> format = FormatForPath(path);
+    if (!format) {
+        path += u'.' + QString::fromUtf16(chosen->suffix);
+        format = chosen->format;
+    }
+    SaveAs(path, *format);
+}
+
+void ReportPreview::OnPrint() {
+    QPrintDialog dialog(&printer_, this);
+    dialog.setMinMax(1, std::max(1, report_.PageCount()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    int from = 0;
+    int to = report_.PageCount() - 1;
+    if (printer_.printRange() == QPrinter::PageRange) {
+        from = printer_.fromPage() - 1;
+        to = printer_.toPage() - 1;
+    } else if (printer_.printRange() == QPrinter::CurrentPage) {
+        from = to = view_->currentPage() - 1;
+    }
+    if (!PrintPages(printer_, report_, from, to)) {
+        QMessageBox::critical(this, QStringLiteral(" Εκτύπωση"), QStringLiteral("Η εκτύπωση δεν ήταν δυνατή."));
+    }
+}
+
+void ReportPreview::OnFind() {
+    FindNext(findBox_->text());
+}
+
+void ReportPreview::OnHelp() {
+    if (help_) {
+        help_();
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral(" Βοήθεια"), QString::fromUtf16(kDefaultHelp));
+}
+
+void RunPrintCommand(QWidget* parent, ReportEngine& engine, const QString& templatePath, ReportDataSource& data,
+                     ReportFunctions& functions, std::function<void()> help) {
+    TemplateError error;
+    if (engine.Load(templatePath, &error) == TemplateFile::Status::Invalid) {
+        QMessageBox::warning(parent, QStringLiteral(" Εκτύπωση"), DescribeTemplateError(templatePath, error));
+    }
+    ReportPreview preview(engine, data, functions, parent);
+    preview.SetHelp(std::move(help));
+    preview.exec();
+}
+
+}  // namespace tessaro::report
