@@ -3,7 +3,7 @@
 // widely read part of RTF is used: font and colour tables, page set-up,
 // \trowd tables, \b \i \fs, \ql \qc \qr, \line.
 #include "workbench/report/export_rows.h"
-#include "workbench/report/greek_codepage.h"
+#include "data/text/windows1253.h"
 #include "workbench/report/page_painter.h"
 #include "workbench/report/report_export.h"
 
@@ -33,8 +33,9 @@ QByteArray RtfText(const QString& text) {
             continue;
         } else {
             out += "\\u" + QByteArray::number(static_cast<int>(static_cast<std::int16_t>(c)));
-            if (auto byte = UnicodeToWindows1253(c)) {
-                out += "\\'" + QByteArray::number(*byte, 16).rightJustified(2, '0');
+            unsigned char byte = 0;
+            if (CodePointToWindows1253(c, byte)) {
+                out += "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0');
             } else {
                 out += '?';
             }

@@ -1,6 +1,6 @@
 #include "workbench/report/report_template.h"
 
-#include "workbench/report/greek_codepage.h"
+#include "data/text/text_file.h"
 
 #include <QFile>
 #include <optional>
@@ -263,7 +263,10 @@ TemplateFile ReadReportTemplate(const QString& path) {
         out.error = {0, file.errorString()};
         return out;
     }
-    auto parsed = ParseReportTemplate(DecodeTextFile(file.readAll()));
+    // Windows-1253 as the program's files are, or Unicode where that is certain.
+    const QByteArray bytes = file.readAll();
+    const DecodedText decoded = DecodeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    auto parsed = ParseReportTemplate(QString::fromStdString(decoded.text));
     if (auto* e = std::get_if<TemplateError>(&parsed)) {
         out.status = TemplateFile::Status::Invalid;
         out.error = *e;

@@ -5,6 +5,8 @@
 
 #include "workbench/report/report_source.h"
 
+#include "qt_printers.h"
+
 #include <cmath>
 #include <string>
 #include <vector>

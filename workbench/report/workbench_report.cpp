@@ -1,0 +1,20 @@
+#include "workbench/report/workbench_report.h"
+
+#include "workbench/report/report_preview.h"
+
+#include <vector>
+
+namespace tessaro::report {
+
+void WorkbenchReportSource::Call(std::string_view name, std::span<const double> args, std::string& result) {
+    const std::vector<real> values(args.begin(), args.end());
+    data_.Call(std::string(name), values, result);
+}
+
+void PrintWorkbench(QWidget* parent, ReportEngine& engine, Workbench& workbench, std::function<void()> help) {
+    ReportData data(workbench);
+    WorkbenchReportSource source(data);
+    RunPrintCommand(parent, engine, QString::fromStdString(data.TemplatePath()), source, source, std::move(help));
+}
+
+}  // namespace tessaro::report
