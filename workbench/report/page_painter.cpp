@@ -1,5 +1,6 @@
 #include "workbench/report/page_painter.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kFramePenMm = 0.2;
 const QColor kHighlight(255, 236, 120);
+constexpr double kSmallestScale = 0.4;
 
 Qt::Alignment ToQt(Align align) {
     switch (align) {
@@ -18,6 +20,19 @@ Qt::Alignment ToQt(Align align) {
         case Align::Right: return Qt::AlignRight;
     }
     return Qt::AlignLeft;
+}
+
+// A text wider than its cell is drawn smaller rather than cut: a clipped
+// coordinate would print as a different number.
+QFont FittingFont(QFont font, const QString& text, double width, QPaintDevice* device) {
+    double widest = 0;
+    const QFontMetricsF metrics(font, device);
+    for (const QString& line : text.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > width && widest > 0) {
+        const double scale = std::max(kSmallestScale, width / widest * 0.98);
+        font.setPointSizeF(font.pointSizeF() * scale);
+    }
+    return font;
 }
 
 }  // namespace
@@ -80,10 +95,10 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, const 
                 painter.drawRect(box);
             }
             if (text.isEmpty()) continue;
-            painter.setFont(CellFont(t, cell.style));
-            painter.setPen(Qt::black);
             const QRectF inner = box.adjusted(kCellPaddingX * dpm, kCellPaddingY * dpmY, -kCellPaddingX * dpm,
                                               -kCellPaddingY * dpmY);
+            painter.setFont(FittingFont(CellFont(t, cell.style), text, inner.width(), painter.device()));
+            painter.setPen(Qt::black);
             painter.drawText(inner, static_cast<int>(ToQt(cell.style.align) | Qt::AlignVCenter), text);
         }
     }

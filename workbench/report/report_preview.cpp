@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QStandardPaths>
@@ -45,6 +47,66 @@ const char16_t kDefaultHelp[] =
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
     return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
+}
+
+// Icons the standard style lacks, drawn for desktops without an icon theme.
+enum class Drawn { ZoomIn, ZoomOut, FitWidth, FitPage, Print };
+
+QIcon DrawnIcon(Drawn kind) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 60, 110);
+    p.setPen(QPen(ink, 2.5));
+    switch (kind) {
+        case Drawn::ZoomIn:
+        case Drawn::ZoomOut:
+            p.setBrush(QColor(230, 240, 255));
+            p.drawEllipse(QRectF(4, 4, 18, 18));
+            p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(20, 20), QPointF(28, 28));
+            p.setPen(QPen(ink, 2.5));
+            p.drawLine(QPointF(8, 13), QPointF(18, 13));
+            if (kind == Drawn::ZoomIn) p.drawLine(QPointF(13, 8), QPointF(13, 18));
+            break;
+        case Drawn::FitWidth:
+        case Drawn::FitPage:
+            p.setBrush(Qt::white);
+            p.setPen(QPen(ink, 2));
+            p.drawRect(QRectF(8, 3, 16, 26));
+            p.setPen(QPen(ink, 2.5));
+            if (kind == Drawn::FitWidth) {
+                p.drawLine(QPointF(2, 16), QPointF(30, 16));
+                p.drawLine(QPointF(2, 16), QPointF(6, 12));
+                p.drawLine(QPointF(2, 16), QPointF(6, 20));
+                p.drawLine(QPointF(30, 16), QPointF(26, 12));
+                p.drawLine(QPointF(30, 16), QPointF(26, 20));
+            } else {
+                p.drawLine(QPointF(16, 1), QPointF(16, 31));
+                p.drawLine(QPointF(16, 1), QPointF(12, 5));
+                p.drawLine(QPointF(16, 1), QPointF(20, 5));
+                p.drawLine(QPointF(16, 31), QPointF(12, 27));
+                p.drawLine(QPointF(16, 31), QPointF(20, 27));
+            }
+            break;
+        case Drawn::Print:
+            p.setPen(QPen(ink, 2));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(9, 3, 14, 10));
+            p.setBrush(QColor(190, 200, 215));
+            p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(9, 19, 14, 10));
+            p.drawLine(QPointF(12, 23), QPointF(20, 23));
+            p.drawLine(QPointF(12, 26), QPointF(18, 26));
+            break;
+    }
+    return QIcon(pixmap);
+}
+
+QIcon ThemeIcon(const char* name, Drawn fallback) {
+    return QIcon::fromTheme(QString::fromLatin1(name), DrawnIcon(fallback));
 }
 
 }  // namespace
@@ -101,13 +163,13 @@ void ReportPreview::BuildToolBar(QToolBar* bar) {
         addAction(action);
         return action;
     };
-    add("zoomIn", QStringLiteral("Μεγέθυνση"), QIcon::fromTheme(QStringLiteral("zoom-in")), QKeySequence::ZoomIn,
+    add("zoomIn", QStringLiteral("Μεγέθυνση"), ThemeIcon("zoom-in", Drawn::ZoomIn), QKeySequence::ZoomIn,
         [this] { view_->zoomIn(1.25); });
-    add("zoomOut", QStringLiteral("Σμίκρυνση"), QIcon::fromTheme(QStringLiteral("zoom-out")), QKeySequence::ZoomOut,
+    add("zoomOut", QStringLiteral("Σμίκρυνση"), ThemeIcon("zoom-out", Drawn::ZoomOut), QKeySequence::ZoomOut,
         [this] { view_->zoomOut(1.25); });
-    add("fitWidth", QStringLiteral("Πλάτος"), QIcon::fromTheme(QStringLiteral("zoom-fit-width")), QKeySequence(),
+    add("fitWidth", QStringLiteral("Πλάτος"), ThemeIcon("zoom-fit-width", Drawn::FitWidth), QKeySequence(),
         [this] { view_->setZoomMode(QPrintPreviewWidget::FitToWidth); });
-    add("fitPage", QStringLiteral("Σελίδα"), QIcon::fromTheme(QStringLiteral("zoom-fit-best")), QKeySequence(),
+    add("fitPage", QStringLiteral("Σελίδα"), ThemeIcon("zoom-fit-best", Drawn::FitPage), QKeySequence(),
         [this] { view_->setZoomMode(QPrintPreviewWidget::FitInView); });
     bar->addSeparator();
     add("firstPage", QStringLiteral("Πρώτη"), ThemeIcon("go-first", QStyle::SP_MediaSkipBackward, s),
@@ -124,12 +186,12 @@ void ReportPreview::BuildToolBar(QToolBar* bar) {
         QKeySequence::Open, [this] { OnLoad(); });
     add("save", QStringLiteral("Αποθήκευση"), ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton, s),
         QKeySequence::Save, [this] { OnSave(); });
-    add("print", QStringLiteral("Εκτύπωση"), QIcon::fromTheme(QStringLiteral("document-print")), QKeySequence::Print,
+    add("print", QStringLiteral("Εκτύπωση"), ThemeIcon("document-print", Drawn::Print), QKeySequence::Print,
         [this] { OnPrint(); });
     bar->addSeparator();
     findBox_ = new QLineEdit(this);
     findBox_->setObjectName(QStringLiteral("findText"));
-    findBox_->setPlaceholderText(QStringLiteral("κείμενο προς εύρεση"));
+    findBox_->setPlaceholderText(QStringLiteral("αναζήτηση"));
     findBox_->setMaximumWidth(180);
     connect(findBox_, &QLineEdit::returnPressed, this, [this] { OnFind(); });
     bar->addWidget(findBox_);
