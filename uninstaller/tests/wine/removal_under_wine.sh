@@ -115,12 +115,59 @@ REGEDIT4
 REG
 w regedit /S 'C:\setup.reg'
 
+# Registry checks read the prefix's registry files, which the Wine server
+# writes when it exits: quicker than one Wine process per key, and
+# independent of Wine's own reg tool.
+flush_registry() { timeout 60 "$wineserver" -w; }
+flush_registry
+
+# "HKCU\a\b" -> the registry file and the key as written there ("a\\b").
+reg_files() {
+    case "$1" in
+        HKCU\\*) echo "$WINEPREFIX/user.reg" ;;
+        HKLM\\*) echo "$WINEPREFIX/system.reg" ;;
+        HKCR\\*) echo "$WINEPREFIX/system.reg $WINEPREFIX/user.reg" ;;
+    esac
+}
+reg_name() {
+    local rest=${1#*\\}
+    case "$1" in HKCR\\*) rest="Software\\Classes\\$rest" ;; esac
+    printf '%s' "${rest//\\/\\\\}"
+}
+# A key is there when its own header, or that of a key below it, is.
+has_key() {
+    local name file
+    name=$(reg_name "$1")
+    for file in $(reg_files "$1"); do
+        grep -qiF -e "[$name]" -e "[$name\\\\" "$file" && return 0
+    done
+    return 1
+}
+# The value line of a key, as the registry file has it ('@="txtfile"').
+reg_value_line() {
+    local name file
+    name=$(reg_name "$1")
+    for file in $(reg_files "$1"); do
+        HEADER="[$name]" LINE="$2" awk '
+            BEGIN { header = tolower(ENVIRON["HEADER"]) " "; line = ENVIRON["LINE"] }
+            index(tolower($0), header) == 1 { inside = 1; next }
+            /^\[/ { inside = 0 }
+            inside && $0 == line { found = 1 }
+            END { exit !found }' "$file" && return 0
+    done
+    return 1
+}
+# A folder of the Shell Folders key as a Unix path in the prefix.
 shell_folder() {
     local value
-    value=$(w reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' /v "$1" \
-            | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p")
+    value=$(NAME="\"$1\"=" awk 'BEGIN { v = ENVIRON["NAME"] }
+        /^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell Folders\]/ { inside = 1; next }
+        /^\[/ { inside = 0 }
+        inside && index($0, v) == 1 { print substr($0, length(v) + 2, length($0) - length(v) - 2) }' \
+        "$WINEPREFIX/user.reg")
     [ -n "$value" ] || { echo "no shell folder $1"; exit 1; }
-    w winepath -u "$value" | tr -d '\r'
+    value=${value//\\\\/\/}        # "\\" in the file -> "/"
+    printf '%s/%s' "$WINEPREFIX/drive_c" "${value#C:/}"
 }
 programs=$(shell_folder Programs)
 sendto=$(shell_folder SendTo)
@@ -134,11 +181,9 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 gone() { for f in "$@"; do [ ! -e "$f" ] || fail "$f should be gone"; done; }
 stays() { for f in "$@"; do [ -e "$f" ] || fail "$f should still be there"; done; }
-key_gone() { for k in "$@"; do ! w reg query "$k" >/dev/null 2>&1 || fail "key $k should be gone"; done; }
-key_stays() { for k in "$@"; do w reg query "$k" >/dev/null 2>&1 || fail "key $k should still be there"; done; }
-default_value_is() {
-    w reg query "$1" /ve 2>/dev/null | tr -d '\r' | grep -q "REG_SZ *$2\$" || fail "default value of $1 should be $2"
-}
+key_gone() { for k in "$@"; do ! has_key "$k" || fail "key $k should be gone"; done; }
+key_stays() { for k in "$@"; do has_key "$k" || fail "key $k should still be there"; done; }
+default_value_is() { reg_value_line "$1" "@=\"$2\"" || fail "default value of $1 should be $2"; }
 said() { grep -qF -- "$1" "$work/run.log" || fail "expected in the output: $1"; }
 not_said() { ! grep -qF -- "$1" "$work/run.log" || fail "not expected in the output: $1"; }
 
@@ -146,6 +191,7 @@ run() {
     echo "--- uninstal_driver $*"
     w "$driver" "$@" 2>&1 | tr -d '\r' >"$work/run.log" || fail "the driver ended abnormally"
     cat "$work/run.log"
+    flush_registry
 }
 
 # Pass 1, with -t: cancelled at the file that resists deletion.
