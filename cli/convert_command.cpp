@@ -1,5 +1,7 @@
 #include "cli/convert_command.h"
 
+#include "cli/file_command.h"
+
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "core/angle_text.h"
@@ -179,6 +181,9 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
 const char* UsageText() {
     return R"(Usage:
   tessaro-cli convert --from SYSTEM --to SYSTEM [--decimals N] [--angles dms|decimal]
+  tessaro-cli convert INPUT [-o OUTPUT] [--from SYSTEM] [--to SYSTEM]
+                      [--settings Settings.ini] [--lidra] [--utf8]
+                      [--strict] [--quiet] [--threads N]
   tessaro-cli --help
 
 Converts survey points between the Greek map projection systems. Reads one
@@ -213,12 +218,35 @@ Options:
                             degrees
   --help                    this text
 
+Point files (convert INPUT):
+  Reads a point file of the program's own format (system lines included;
+  --from and --to replace them) or, with --lidra, a Lidra2 file, and writes
+  the result file exactly as the workbench exports it, with the settings of
+  Settings.ini beside the program (or the one --settings names). Without -o
+  the result goes to standard output, in Windows-1253 unless --utf8. The file
+  is streamed: memory stays the same however long it is, and the points are
+  converted on every core, in file order. A result file is put in place only
+  when complete.
+  Lines that are not points are reported on standard error with their line
+  numbers, in the workbench's words, and left out; the rest goes on.
+  --strict                  stop at the first such line (exit status 1,
+                            no result file)
+  --quiet                   no progress line and no summary
+  --threads N               convert on N threads (default: every core)
+  A progress line shows on standard error when the file takes more than a
+  second and standard error is a terminal; a summary (lines and points read,
+  converted, lines skipped by reason) ends every run.
+
 Exit status:
   0  every point converted and written
   1  nothing written: the two systems cannot be converted, a line does not
-     hold two numbers, the sheet is unknown, or a point has no result
+     hold two numbers, the sheet is unknown, or a point has no result; for
+     point files also a file that cannot be read or written, or a --strict
+     stop
   2  usage error: unknown option, or a SYSTEM that does not read
   3  EGSA was asked for and the coefficient table is not available
+  4  (point files) the result was written, but lines were left out: they
+     are listed on standard error
 )";
 }
 
@@ -236,7 +264,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         out << UsageText();
         return kExitOk;
     }
-    if (args[0] == "convert") return Convert(args, in, out, err, openTable);
+    if (args[0] == "convert") {
+        // A first argument that is not an option names a point file.
+        if (args.size() > 1 && args[1].rfind("-", 0) != 0) {
+            return RunFileConversion(args, out, err, openTable, ProgramFolder());
+        }
+        return Convert(args, in, out, err, openTable);
+    }
     err << "tessaro-cli: unknown command \"" << args[0] << "\"\nTry 'tessaro-cli --help'.\n";
     return kExitUsage;
 }

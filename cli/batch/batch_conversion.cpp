@@ -376,7 +376,8 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                 total.Add(r.summary);
             }
             if (stopAt != 0) {
-                env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); nothing written\n";
+                env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
+                        << (file ? "nothing written" : "the output is incomplete") << "\n";
                 return kBatchFailed;
             }
             emit(block);

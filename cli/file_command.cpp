@@ -1,0 +1,191 @@
+#include "cli/file_command.h"
+
+#include "cli/batch/batch_conversion.h"
+#include "cli/stream_prompter.h"
+#include "cli/system_argument.h"
+#include "core/system_kind.h"
+#include "data/settings/settings.h"
+
+#include <optional>
+#include <sstream>
+
+namespace tessaro::cli {
+
+namespace {
+
+struct FileOptions {
+    BatchRequest batch;
+    std::vector<std::string> from, to;
+    std::optional<std::filesystem::path> settings;
+};
+
+bool IsOption(const std::string& a) { return a.rfind("--", 0) == 0 || a == "-o"; }
+
+// False after writing the reason to err.
+bool ParseFileOptions(const std::vector<std::string>& args, FileOptions& o, std::ostream& err) {
+    o.batch.input = args.at(1);
+    for (std::size_t i = 2; i < args.size();) {
+        const std::string& a = args[i++];
+        auto value = [&](std::string& v) {
+            if (i >= args.size()) {
+                err << "tessaro-cli: " << a << " needs a value\n";
+                return false;
+            }
+            v = args[i++];
+            return true;
+        };
+        std::string v;
+        if (a == "-o" || a == "--output") {
+            if (!value(v)) return false;
+            o.batch.output = v;
+        } else if (a == "--from" || a == "--to") {
+            std::vector<std::string>& words = a == "--from" ? o.from : o.to;
+            words.clear();
+            while (i < args.size() && !IsOption(args[i])) {
+                std::istringstream s(args[i++]);
+                std::string w;
+                while (s >> w) words.push_back(w);
+            }
+            if (words.empty()) {
+                err << "tessaro-cli: " << a << " needs a SYSTEM\n";
+                return false;
+            }
+        } else if (a == "--settings") {
+            if (!value(v)) return false;
+            o.settings = v;
+        } else if (a == "--threads") {
+            if (!value(v)) return false;
+            std::istringstream s(v);
+            unsigned n = 0;
+            char extra;
+            if (!(s >> n) || s >> extra || n == 0 || n > 256) {
+                err << "tessaro-cli: --threads takes a whole number from 1 to 256\n";
+                return false;
+            }
+            o.batch.threads = n;
+        } else if (a == "--lidra") {
+            o.batch.lidra = true;
+        } else if (a == "--utf8") {
+            o.batch.streamEncoding = TextEncoding::Utf8;
+        } else if (a == "--strict") {
+            o.batch.strict = true;
+        } else if (a == "--quiet") {
+            o.batch.quiet = true;
+        } else {
+            err << "tessaro-cli: unknown option \"" << a << "\"\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+SystType SetOf(const SystemArgument& a) {
+    SystType s;
+    s.Kind = static_cast<std::int8_t>(a.kind);
+    s.Fo = a.fo;
+    s.Lo = a.lo;
+    return s;
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+    return ec ? std::filesystem::path(".") : self.parent_path();
+}
+
+int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const SheetTableOpener& openTable, const std::filesystem::path& programFolder) {
+    FileOptions opt;
+    if (!ParseFileOptions(args, opt, err)) {
+        err << "Try 'tessaro-cli --help'.\n";
+        return kExitUsage;
+    }
+    StreamPrompter prompter(err);
+
+    std::filesystem::path settingsFolder = programFolder;
+    if (opt.settings) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*opt.settings, ec)) {
+            settingsFolder = *opt.settings;
+        } else if (opt.settings->filename() == kSettingsFileName) {
+            settingsFolder = opt.settings->has_parent_path() ? opt.settings->parent_path() : ".";
+        } else {
+            err << "tessaro-cli: --settings names a " << kSettingsFileName << " file or its folder\n";
+            return kExitUsage;
+        }
+        if (!std::filesystem::exists(SettingsPath(settingsFolder), ec)) {
+            err << "tessaro-cli: " << SettingsPath(settingsFolder).string() << ": no such file\n";
+            return kExitFailed;
+        }
+    }
+    SettingsType settings = DefaultSettings();
+    LoadSettings(settingsFolder, settings, prompter);
+
+    std::string problem;
+    if (!opt.from.empty()) {
+        const auto from = ParseSystemArgument(opt.from, prompter, problem);
+        if (!from) {
+            err << "tessaro-cli: --from: " << problem << "\n";
+            return kExitUsage;
+        }
+        opt.batch.from = SetOf(*from);
+    }
+    std::optional<SystemArgument> to;
+    if (!opt.to.empty()) {
+        to = ParseSystemArgument(opt.to, prompter, problem);
+        if (!to) {
+            err << "tessaro-cli: --to: " << problem << "\n";
+            return kExitUsage;
+        }
+        opt.batch.to = SetOf(*to);
+    }
+
+    // The coefficient table, opened the first time a sheet is named.
+    std::unique_ptr<CliSheetTable> table;
+    bool tableTried = false;
+    auto openOnce = [&]() -> CliSheetTable* {
+        if (!tableTried) {
+            tableTried = true;
+            table = openTable ? openTable(err) : nullptr;
+        }
+        return table.get();
+    };
+    if (to && to->kind == skEgsa) {
+        if (openOnce() == nullptr) {
+            err << "tessaro-cli: EGSA needs the coefficient table\n";
+            return kExitNoTable;
+        }
+        if (!table->FindSheet(to->sheet, *opt.batch.to, prompter)) return kExitFailed;
+    }
+
+    BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
+    env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
+        CliSheetTable* t = openOnce();
+        if (t == nullptr) {
+            err << "tessaro-cli: EGSA needs the coefficient table\n";
+            return false;
+        }
+        return t->FindSheet(codeOrArea, finalSet, prompter);
+    };
+    // The grid step reads the polynomial of the final sheet.
+    struct LazySheets : SheetCoefficientSource {
+        std::function<CliSheetTable*()> open;
+        bool LocateSheetByCode(std::int32_t code, SheetCoefficients& k) override {
+            CliSheetTable* t = open();
+            return t != nullptr && t->Coefficients().LocateSheetByCode(code, k);
+        }
+    } sheets;
+    sheets.open = openOnce;
+    env.sheets = &sheets;
+
+    const int result = RunBatchConversion(opt.batch, env);
+    switch (result) {
+        case kBatchOk: return kExitOk;
+        case kBatchSkipped: return kExitSkippedLines;
+        default: return kExitFailed;
+    }
+}
+
+}  // namespace tessaro::cli

@@ -1,0 +1,26 @@
+// tessaro-cli convert INPUT: a point file of the program's own format (or a
+// Lidra2 file) converted into a result file, streamed through the batch
+// converter.
+#pragma once
+
+#include "cli/convert_command.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tessaro::cli {
+
+// Exit status of a file whose result was written without some lines.
+inline constexpr int kExitSkippedLines = 4;
+
+// `args` as RunCli gets them ("convert", INPUT, options). The settings come
+// from Settings.ini in `programFolder` unless --settings names another.
+int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const SheetTableOpener& openTable, const std::filesystem::path& programFolder);
+
+// The folder of the running program (where Settings.ini and the table lie).
+std::filesystem::path ProgramFolder();
+
+}  // namespace tessaro::cli
