@@ -2,6 +2,7 @@
 
 #include "core/hatt_projection.h"
 #include "core/hatt_to_egsa.h"
+#include "core/prepared_chain.h"
 #include "core/system_kind.h"
 #include "core/tm3_projection.h"
 
@@ -82,20 +83,10 @@ bool Converter::CheckSystems() {
 bool Converter::ConvertChain(SystType source, SystType& target) {
     if (!CheckSystems()) return false;
 
-    // The chain hands the parameters on in double precision.
-    const real srcFo = static_cast<double>(source.Fo);
-    const real srcLo = static_cast<double>(source.Lo);
-    const real tgtFo = static_cast<double>(target.Fo);
-    const real tgtLo = static_cast<double>(target.Lo);
-
-    struct Params {
-        real p1 = 0, p2 = 0;
-    };
-    std::array<Params, 6> params{};
-    params[slotUtmToBessel] = {srcLo, 0};
-    params[slotBesselToHatt] = {tgtLo, tgtFo};
-    params[slotHattToBessel] = {srcLo, srcFo};
-    params[slotBesselToUtm] = {tgtLo, 0};
+    // The projection steps, each prepared once for its parameters (handed
+    // on in double precision). The grid step stays per point: it fetches its
+    // sheet's coefficients for every point.
+    const PreparedChain prepared(source, target, state_.FinalSet.Kod, nullptr, prompter_);
 
     const ChainPlan plan = PlanChain(source.Kind, target.Kind);
     const int n = state_.InitialSet.Count > 0 ? state_.InitialSet.Count : 0;
@@ -113,11 +104,14 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
 
     int k = plan.firstSlot;
     for (int j = 1; j <= plan.count; ++j) {
-        Params p = params.at(k);
-        if (k == slotHattToEgsa) p.p1 = static_cast<double>(state_.FinalSet.Kod);
-        const ProjectionStep& step = steps_.at(k);
-        for (int i = 1; i <= n; ++i) {
-            step(target.X[i], target.Y[i], target.X[i], target.Y[i], p.p2, p.p1);
+        if (k == slotHattToEgsa) {
+            const real code = static_cast<double>(state_.FinalSet.Kod);
+            const ProjectionStep& step = steps_.at(k);
+            for (int i = 1; i <= n; ++i) {
+                step(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);
+            }
+        } else {
+            prepared.ApplyStep(j - 1, target.X.data() + 1, target.Y.data() + 1, static_cast<std::size_t>(n));
         }
         if (j < plan.count && state_.ShowIntermediate && intermediate_) {
             const bool angles = k == slotUtmToBessel || k == slotHattToBessel;

@@ -2,7 +2,7 @@
 
 #include "core/bessel_constants.h"
 #include "core/extended_math.h"
-#include "core/tm3_projection.h"
+#include "core/tm3_projection.h"  // kFootpointRoundLimit
 
 #include <cmath>
 #include <limits>

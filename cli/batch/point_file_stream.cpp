@@ -125,6 +125,8 @@ bool PointFileStream::NextLine(std::string& line) {
     }
     if (encoding_ == TextEncoding::Windows1253) {
         line = DecodeWindows1253(raw);
+    } else if (encoding_ == TextEncoding::Utf8WithBom) {
+        line = utf8::Sanitize(raw);  // a byte-order mark does not make the rest well formed
     } else {
         line = std::move(raw);
     }

@@ -38,13 +38,14 @@ TEST(BatchPointFileStream, GivesTheLinesOfTheWholeFileReader) {
         "1 2\r3 4\r\r\n\n5 6",
         "1 2\r\n\x1a",
         "1 2\x1a\r\n3\x1a\x1a",
-        "\xEF\xBB\xBF\xCE\xA3\xCF\x85\xCF\x83\xCF\x84A UTM 3\r\n1 2\r\n",  // UTF-8 with BOM
+        "\xEF\xBB\xBF\xCE\xA3\xCF\x85\xCF\x83\xCF\x84" "A UTM 3\r\n1 2\r\n",  // UTF-8 with BOM
         "\xCE\xA3\xCF\x85\xCF\x83\xCF\x84\x41 UTM 3\r\n",                  // UTF-8, no BOM
         "\xD3\xF5\xF3\xF4\x41 UTM 3\r\n1 2\r\n",                           // Windows-1253
         "\xD3\xF5\xF3\xF4\x41 UTM 3\r\n\xCE\xA3\r\n",                      // mixed: Windows-1253
         oneMiB.substr(0, (1 << 20) - 1) + "\r\n" + "after the piece\r\n",  // CR LF across pieces
         oneMiB.substr(0, (1 << 20) - 1) + "\r" + "lone CR at the edge",
         "\r\n\r\n",
+        "\xEF\xBB\xBF" "1 2\xFF\r\n3 4\r\n",  // byte-order mark, then a byte UTF-8 never has
     };
     testing::TempFolder folder;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -89,7 +90,9 @@ TEST(BatchResultFileStream, RefusesAReadOnlyFileAndAFolder) {
     testing::TempFolder folder;
     const auto path = folder.Write("locked.out", "keep");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    if (::geteuid() != 0) EXPECT_THROW(ResultFileStream{path}, FileError);
+    if (::geteuid() != 0) {  // root may write anything
+        EXPECT_THROW(ResultFileStream{path}, FileError);
+    }
     EXPECT_THROW(ResultFileStream{folder.Path()}, FileError);
 }
 
@@ -102,7 +105,9 @@ TEST(BatchSplitWork, PartsCoverTheRangeInOrderAndPassFailuresOn) {
             });
             for (std::size_t i = 0; i < n; ++i) {
                 ASSERT_GE(owner[i], 0);
-                if (i > 0) ASSERT_LE(owner[i - 1], owner[i]);
+                if (i > 0) {
+                    ASSERT_LE(owner[i - 1], owner[i]);
+                }
             }
         }
     }
