@@ -183,7 +183,9 @@ void RunPart(const BlockContext& c, const std::vector<std::string>& lines, std::
             continue;
         }
         if (r == kCommentLine) continue;
-        if (reader.HadMoreFields()) {
+        // Lidra2 lines carry further fields of the sibling program, which the
+        // workbench ignores; only the own format has no place for a ninth.
+        if (reader.HadMoreFields() && !c.request.lidra) {
             prompter.ShowMessage(TooManyFieldsMessage(static_cast<int>(line)), IconKind::Error, ButtonSet::Ok);
             Skip(part, SkipReason::TooManyFields, line);
             continue;

@@ -155,12 +155,13 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
 
 // --- Export -------------------------------------------------------------------
 
-void WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
+std::vector<std::string> WorkbenchFiles::ResultLines() const {
     const PointGrid& hg = workbench_.HG();
-    const auto lines = ResultFileLines(
-        FinalSet(), [&hg](int i) { return hg.Cell(0, i); }, Heights, Settings);
-    WriteResultFile(path, lines);
+    return ResultFileLines(
+        workbench_.Sets().FinalSet, [&hg](int i) { return hg.Cell(0, i); }, Heights, Settings);
 }
+
+void WorkbenchFiles::ExportResults(const std::filesystem::path& path) { WriteResultFile(path, ResultLines()); }
 
 bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
     try {

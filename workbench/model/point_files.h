@@ -77,6 +77,9 @@ public:
     // Throws FileError.
     void ExportResults(const std::filesystem::path& path);
 
+    // The lines ExportResults writes, without line ends.
+    std::vector<std::string> ResultLines() const;
+
     // --- Settings ------------------------------------------------------------
     // Settings.ini of the program folder into Settings.
     void LoadSettings();
