@@ -38,12 +38,22 @@ public:
 };
 
 // The workbench's result for a file whose lines all read.
-std::string WorkbenchResult(const std::string& fileBytes, const SettingsType& settings) {
+// A Lidra2 file gets its systems from `from` and `to`.
+std::string WorkbenchResult(const std::string& fileBytes, const SettingsType& given, const SystType* from = nullptr,
+                            const SystType* to = nullptr) {
     testing::ScriptedPrompter prompter;
     LineFields fields;
+    SettingsType settings = given;
+    if (from != nullptr) settings.ImpSep = kLidraSeparator;
     ImportLineReader reader(SplitLines(DecodeText(fileBytes).text), settings, fields, prompter);
     Collector grid;
-    const ImportOutcome outcome = ImportPointLines(reader, settings, settings.ImpNames, fields, grid, prompter);
+    if (from != nullptr) {
+        grid.initial = *from;
+        grid.final = *to;
+    }
+    const ImportOutcome outcome = from != nullptr ? ImportLidraLines(reader, fields, grid, prompter)
+                                                  : ImportPointLines(reader, settings, settings.ImpNames, fields, grid, prompter);
+    settings = given;
     ConversionState state;
     state.ShowIntermediate = false;
     state.InitialSet = grid.initial;
@@ -58,7 +68,7 @@ std::string WorkbenchResult(const std::string& fileBytes, const SettingsType& se
     converter.ConvertChain(state.InitialSet, state.FinalSet);
     state.FinalSet.Count = outcome.points;
     const auto name = [&](int i) {
-        return settings.ImpNames ? grid.names[static_cast<std::size_t>(i - 1)] : std::to_string(i);
+        return settings.ImpNames || from != nullptr ? grid.names[static_cast<std::size_t>(i - 1)] : std::to_string(i);
     };
     std::string bytes;
     for (const std::string& line : ResultFileLines(state.FinalSet, name, grid.heights, settings))
@@ -156,6 +166,24 @@ TEST_F(BatchConversion, ReportsBadLinesByNumberAndGoesOn) {
     EXPECT_EQ(stopped.messages, std::vector<std::string>{expected[0]});
     EXPECT_FALSE(std::filesystem::exists(folder / "result.out"));
     EXPECT_NE(stopped.err.find("stopped at line 4"), std::string::npos);
+}
+
+TEST_F(BatchConversion, LidraFilesKeepTheirNamesAndHeights) {
+    settings.OutZ = true;
+    SystType from, to;
+    from.Kind = 1;
+    from.Lo = 3;
+    to.Kind = 1;
+    const std::string file = "P1~312456.78~4234567.89~120.5~x\r\nP2~312500,1~4234600.2~0\r\n";
+    BatchRequest lidra;
+    lidra.lidra = true;
+    lidra.from = from;
+    lidra.to = to;
+    const Outcome run = Convert(file, lidra);
+    EXPECT_EQ(run.exit, kBatchOk);
+    EXPECT_EQ(run.result, WorkbenchResult(file, settings, &from, &to));
+    EXPECT_NE(run.result.find("\r\nP1 "), std::string::npos);
+    EXPECT_NE(run.result.find(" 120.500\r\n"), std::string::npos);
 }
 
 TEST_F(BatchConversion, SystemLinesHoldForEveryPointWhereverTheyStand) {
