@@ -1,6 +1,7 @@
 // memT: the in-memory coefficient table, one row per map sheet, with its
 // active order, its current row and the area-name list ComboPeriox. After
-// loading only the order and the current row change.
+// loading only the order and the current row change. Every lookup moves the
+// current row, so one thread at a time.
 #pragma once
 
 #include "core/sheet_coefficients.h"
