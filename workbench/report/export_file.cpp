@@ -24,7 +24,7 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
-bool WritePdf(const PreparedReport& report, const QString& path, QString* error) {
+bool WritePdf(const PreparedReport& report, const QString& path, QString* error, const PageProgress& progress) {
     const ReportTemplate& t = *report.layout;
     // Written beside the target and moved over it at the end, so a failed
     // export leaves no half-written PDF under the user's name.
@@ -50,6 +50,12 @@ bool WritePdf(const PreparedReport& report, const QString& path, QString* error)
         for (int p = 0; p < report.PageCount(); ++p) {
             if (p > 0) writer.newPage();
             PaintPage(painter, report, p);
+            if (progress && !progress(p + 1, report.PageCount())) {
+                painter.end();
+                file.cancelWriting();
+                if (error) error->clear();
+                return false;
+            }
         }
         painter.end();
     }
@@ -62,9 +68,10 @@ bool WritePdf(const PreparedReport& report, const QString& path, QString* error)
 
 }  // namespace
 
-bool ExportReport(const PreparedReport& report, ExportFormat format, const QString& path, QString* error) {
+bool ExportReport(const PreparedReport& report, ExportFormat format, const QString& path, QString* error,
+                  const PageProgress& progress) {
     switch (format) {
-        case ExportFormat::Pdf: return WritePdf(report, path, error);
+        case ExportFormat::Pdf: return WritePdf(report, path, error, progress);
         case ExportFormat::Csv: return WriteBytes(path, ExportCsv(report), error);
         case ExportFormat::Html: return WriteBytes(path, ExportHtml(report), error);
         case ExportFormat::Rtf: return WriteBytes(path, ExportRtf(report), error);

@@ -16,6 +16,7 @@ ExportRows CollectExportRows(const PreparedReport& report) {
 
 QString OneLineText(const PreparedReport& report, const PreparedRow& row, std::size_t cell) {
     QStringList lines = DisplayLines(report.CellText(row, cell, row.firstPage));
+    if (lines.size() == 1) return lines.front();
     lines.removeAll(QString());
     return lines.join(u' ');
 }

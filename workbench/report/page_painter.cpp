@@ -5,6 +5,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <map>
+#include <vector>
+#include <tuple>
 
 namespace tessaro::report {
 namespace {
@@ -13,31 +17,79 @@ constexpr double kFramePenMm = 0.2;
 const QColor kHighlight(255, 236, 120);
 constexpr double kSmallestScale = 0.4;
 
-Qt::Alignment ToQt(Align align) {
-    switch (align) {
-        case Align::Left: return Qt::AlignLeft;
-        case Align::Center: return Qt::AlignHCenter;
-        case Align::Right: return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
+// The fonts of a page's cells with their metrics on the device, made once
+// per style (a page has hundreds of cells and a handful of styles).
+class CellFonts {
+public:
+    CellFonts(const ReportTemplate& layout, QPaintDevice* device) : layout_(layout), device_(device) {}
 
-// A text wider than its cell is drawn smaller rather than cut: a clipped
-// coordinate would print as a different number.
-QFont FittingFont(QFont font, const QString& text, double width, QPaintDevice* device) {
-    double widest = 0;
-    const QFontMetricsF metrics(font, device);
-    for (const QString& line : text.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest > width && widest > 0) {
-        const double scale = std::max(kSmallestScale, width / widest * 0.98);
-        font.setPointSizeF(font.pointSizeF() * scale);
+    // Draws the lines of a cell inside `inner`, aligned and centred
+    // vertically. A text wider than its cell is drawn smaller rather than
+    // cut: a clipped coordinate would print as a different number.
+    void Draw(QPainter& painter, const CellStyle& style, const QStringList& lines, const QRectF& inner) {
+        const Entry& entry = For(style);
+        std::vector<double> widths;
+        widths.reserve(static_cast<std::size_t>(lines.size()));
+        double widest = 0;
+        for (const QString& line : lines) {
+            widths.push_back(entry.metrics.horizontalAdvance(line));
+            widest = std::max(widest, widths.back());
+        }
+        if (widest <= inner.width() || widest <= 0) {
+            DrawLines(painter, entry.font, entry.metrics, widths, style.align, lines, inner);
+            return;
+        }
+        const double scale = std::max(kSmallestScale, inner.width() / widest * 0.98);
+        QFont smaller = entry.font;
+        smaller.setPointSizeF(entry.font.pointSizeF() * scale);
+        const QFontMetricsF metrics(smaller, device_);
+        for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = metrics.horizontalAdvance(lines[static_cast<qsizetype>(i)]);
+        DrawLines(painter, smaller, metrics, widths, style.align, lines, inner);
     }
-    return font;
-}
+
+private:
+    struct Entry {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
+    const Entry& For(const CellStyle& style) {
+        const auto key = std::make_tuple(style.bold, style.italic, style.size);
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            QFont font = CellFont(layout_, style);
+            it = entries_.emplace(key, Entry{font, QFontMetricsF(font, device_)}).first;
+        }
+        return it->second;
+    }
+
+    // Placing each line by hand is several times faster than the rectangle
+    // form of drawText, which lays the text out anew for every cell.
+    static void DrawLines(QPainter& painter, const QFont& font, const QFontMetricsF& metrics,
+                          const std::vector<double>& widths, Align align, const QStringList& lines,
+                          const QRectF& inner) {
+        painter.setFont(font);
+        const double lineHeight = metrics.height();
+        double baseline = inner.center().y() - lineHeight * static_cast<double>(lines.size()) / 2 + metrics.ascent();
+        for (qsizetype i = 0; i < lines.size(); ++i, baseline += lineHeight) {
+            if (lines[i].isEmpty()) continue;
+            const double w = widths[static_cast<std::size_t>(i)];
+            double x = inner.left();
+            if (align == Align::Center) x = inner.center().x() - w / 2;
+            else if (align == Align::Right) x = inner.right() - w;
+            painter.drawText(QPointF(x, baseline), lines[i]);
+        }
+    }
+
+    const ReportTemplate& layout_;
+    QPaintDevice* device_;
+    std::map<std::tuple<bool, bool, double>, Entry> entries_;
+};
 
 }  // namespace
 
 QStringList DisplayLines(const QString& text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return {text.trimmed()};
     QStringList lines = TextLines(text);
     for (QString& line : lines) line = line.trimmed();
     return lines;
@@ -68,6 +120,7 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, const 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QPen framePen(Qt::black, kFramePenMm * dpm);
+    CellFonts fonts(t, painter.device());
 
     for (const PlacedRow& placed : report.pages[static_cast<std::size_t>(page)].rows) {
         const PreparedRow& row = report.rows[placed.row];
@@ -85,8 +138,12 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, const 
             const CellTemplate& cell = tpl.cells[i];
             const QRectF box = toDevice(x, placed.top, cell.width, row.height);
             x += cell.width;
-            const QString text = DisplayLines(report.CellText(row, i, page)).join(u'\n');
-            if (!options.highlight.isEmpty() && text.contains(options.highlight, Qt::CaseInsensitive)) {
+            const QStringList lines = DisplayLines(report.CellText(row, i, page));
+            const bool empty = lines.size() == 1 && lines.front().isEmpty();
+            if (!options.highlight.isEmpty() && !empty &&
+                std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                    return line.contains(options.highlight, Qt::CaseInsensitive);
+                })) {
                 painter.fillRect(box, kHighlight);
             }
             if (cell.style.frame) {
@@ -94,12 +151,11 @@ void PaintPage(QPainter& painter, const PreparedReport& report, int page, const 
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(box);
             }
-            if (text.isEmpty()) continue;
+            if (empty) continue;
             const QRectF inner = box.adjusted(kCellPaddingX * dpm, kCellPaddingY * dpmY, -kCellPaddingX * dpm,
                                               -kCellPaddingY * dpmY);
-            painter.setFont(FittingFont(CellFont(t, cell.style), text, inner.width(), painter.device()));
             painter.setPen(Qt::black);
-            painter.drawText(inner, static_cast<int>(ToQt(cell.style.align) | Qt::AlignVCenter), text);
+            fonts.Draw(painter, cell.style, lines, inner);
         }
     }
     painter.restore();
@@ -113,16 +169,22 @@ void SetUpPrinter(QPrinter& printer, const PreparedReport& report) {
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
-bool PrintPages(QPrinter& printer, const PreparedReport& report, int from, int to, const PaintOptions& options) {
+PrintOutcome PrintPages(QPrinter& printer, const PreparedReport& report, int from, int to,
+                        const PaintOptions& options, const PageProgress& progress) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer)) return PrintOutcome::Failed;
     from = std::max(from, 0);
     to = std::min(to, report.PageCount() - 1);
     for (int p = from; p <= to; ++p) {
         if (p > from) printer.newPage();
         PaintPage(painter, report, p, options);
+        if (progress && !progress(p - from + 1, to - from + 1)) {
+            printer.abort();
+            painter.end();
+            return PrintOutcome::Cancelled;
+        }
     }
-    return painter.end();
+    return painter.end() ? PrintOutcome::Done : PrintOutcome::Failed;
 }
 
 }  // namespace tessaro::report

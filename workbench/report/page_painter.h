@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -22,10 +23,17 @@ struct PaintOptions {
 // painter's origin, at the resolution of the painter's device.
 void PaintPage(QPainter& painter, const PreparedReport& report, int page, const PaintOptions& options = {});
 
+// Told after each page drawn (pages done, pages in all); returning false
+// stops the drawing.
+using PageProgress = std::function<bool(int done, int total)>;
+
+enum class PrintOutcome { Done, Cancelled, Failed };
+
 // Draws pages from..to (0-based, inclusive) on a printer set up by
-// SetUpPrinter; false when the printer cannot be painted on.
-bool PrintPages(QPrinter& printer, const PreparedReport& report, int from, int to,
-                const PaintOptions& options = {});
+// SetUpPrinter. Failed when the printer cannot be painted on; a print
+// stopped through `progress` is aborted (nothing reaches the printer).
+PrintOutcome PrintPages(QPrinter& printer, const PreparedReport& report, int from, int to,
+                        const PaintOptions& options = {}, const PageProgress& progress = {});
 
 // The printer's page layout for the report's sheet, without margins (the
 // template places everything from the sheet's edge).

@@ -3,6 +3,7 @@
 // one line per record, lined up in columns.
 #pragma once
 
+#include "workbench/report/page_painter.h"
 #include "workbench/report/prepared_report.h"
 
 #include <QByteArray>
@@ -19,8 +20,11 @@ QByteArray ExportHtml(const PreparedReport& report);
 // RTF (ASCII; Greek as \u escapes with Windows-1253 fallbacks).
 QByteArray ExportRtf(const PreparedReport& report);
 
-// Writes `report` to `path`; on failure returns false and says why in `error`.
-bool ExportReport(const PreparedReport& report, ExportFormat format, const QString& path, QString* error);
+// Writes `report` to `path`; on failure returns false and says why in
+// `error`. A PDF export stopped through `progress` returns false with an
+// empty `error` and leaves no file behind.
+bool ExportReport(const PreparedReport& report, ExportFormat format, const QString& path, QString* error,
+                  const PageProgress& progress = {});
 
 // The text of the report's title band, lines joined by blanks (document
 // titles of the exports).

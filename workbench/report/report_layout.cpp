@@ -5,6 +5,7 @@
 namespace tessaro::report {
 
 QStringList TextLines(const QString& text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return {text};
     QString unified = text;
     unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     unified.replace(u'\r', u'\n');
@@ -12,6 +13,15 @@ QStringList TextLines(const QString& text) {
 }
 
 namespace {
+
+// As TextLines(text).size(), without building the lines.
+int LineCount(const QString& text) {
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))) ++lines;
+    }
+    return lines;
+}
 
 // Rows may end this close to the foot of the body without forcing a new page
 // (rounding of the millimetre sums).
@@ -97,7 +107,7 @@ private:
             for (const CellTemplate& cell : tpl.cells) {
                 QString text = cell.text.Prepare(context_);
                 const double size = cell.style.size > 0 ? cell.style.size : t_.fontSize;
-                const auto lines = static_cast<double>(TextLines(text).size());
+                const auto lines = static_cast<double>(LineCount(text));
                 textHeight = std::max(textHeight, lines * LineHeight(size) + 2 * kCellPaddingY);
                 row.texts.push_back(std::move(text));
             }

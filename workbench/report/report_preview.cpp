@@ -14,10 +14,12 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace tessaro::report {
 namespace {
@@ -44,6 +46,35 @@ const char16_t kDefaultHelp[] =
     u"Εκτύπωση: στον εκτυπωτή.\n"
     u"Εύρεση: γράψτε το κείμενο και πατήστε Enter· ξανά Enter για το επόμενο.\n"
     u"Έξοδος (Esc): κλείνει την προεπισκόπηση.";
+
+// Long jobs (thousands of pages) take seconds to draw: a progress box shows
+// after half a second, with a Cancel button where stopping makes sense.
+class PageProgressBox {
+public:
+    PageProgressBox(QWidget* parent, const QString& text, bool cancellable) : parent_(parent), text_(text), cancellable_(cancellable) {}
+
+    PageProgress Callback() {
+        return [this](int done, int total) {
+            if (total < kPagesWorthABox) return true;
+            if (!box_) {
+                box_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Άκυρο"), 0, total, parent_);
+                box_->setWindowTitle(QStringLiteral(" Εκτύπωση"));
+                box_->setWindowModality(Qt::WindowModal);
+                box_->setMinimumDuration(500);
+                if (!cancellable_) box_->setCancelButton(nullptr);
+            }
+            box_->setValue(done);
+            return !box_->wasCanceled();
+        };
+    }
+
+private:
+    static constexpr int kPagesWorthABox = 40;
+    QWidget* parent_;
+    QString text_;
+    bool cancellable_;
+    std::unique_ptr<QProgressDialog> box_;
+};
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
     return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
@@ -137,7 +168,8 @@ ReportPreview::ReportPreview(ReportEngine& engine, ReportDataSource& data, Repor
 
     BuildToolBar(bar);
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        PrintPages(*printer, report_, 0, report_.PageCount() - 1, {highlight_});
+        PageProgressBox progress(this, QStringLiteral("Προετοιμασία των σελίδων…"), false);
+        PrintPages(*printer, report_, 0, report_.PageCount() - 1, {highlight_}, progress.Callback());
     });
     connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { ShowPageStatus(); });
 
@@ -265,8 +297,11 @@ std::optional<ExportFormat> ReportPreview::FormatForPath(const QString& path) {
 
 bool ReportPreview::SaveAs(const QString& path, ExportFormat format) {
     QString error;
-    if (!ExportReport(report_, format, path, &error)) {
-        QMessageBox::critical(this, QStringLiteral(" Αποθήκευση"), error);
+    PageProgress progress;
+    PageProgressBox box(this, QStringLiteral("Αποθήκευση σε PDF…"), true);
+    if (format == ExportFormat::Pdf) progress = box.Callback();
+    if (!ExportReport(report_, format, path, &error, progress)) {
+        if (!error.isEmpty()) QMessageBox::critical(this, QStringLiteral(" Αποθήκευση"), error);
         return false;
     }
     exportFolder_ = QFileInfo(path).absolutePath();
@@ -344,7 +379,8 @@ void ReportPreview::OnPrint() {
     } else if (printer_.printRange() == QPrinter::CurrentPage) {
         from = to = view_->currentPage() - 1;
     }
-    if (!PrintPages(printer_, report_, from, to)) {
+    PageProgressBox box(this, QStringLiteral("Αποστολή στον εκτυπωτή…"), true);
+    if (PrintPages(printer_, report_, from, to, {}, box.Callback()) == PrintOutcome::Failed) {
         QMessageBox::critical(this, QStringLiteral(" Εκτύπωση"), QStringLiteral("Η εκτύπωση δεν ήταν δυνατή."));
     }
 }

@@ -3,7 +3,10 @@
 #include "fake_job.h"
 #include "layout_helpers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tessaro::report {
@@ -88,6 +91,34 @@ TEST(RtfExport, OpensAsGreekRtfAndCarriesEveryRow) {
     EXPECT_EQ(rtf.count("\\trhdr"), 2);
     EXPECT_EQ(rtf.count("\\clbrdrt"), 3 + 5 + 5 * 3);  // the framed cells
     EXPECT_FALSE(rtf.contains("\\u931\\'d3\\u949\\'e5\\u955\\'eb"));  // no "Σελ"ίδα footer
+}
+
+TEST(PdfExportProgress, ReportsEachPageAndStoppingLeavesNoFile) {
+    FakeJob job = FakeJob::TwoGroups(150);
+    const PreparedReport report = SmallJob(job);
+    ASSERT_GE(report.PageCount(), 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stopped.pdf"));
+
+    std::vector<int> seen;
+    QString error = QStringLiteral("untouched");
+    EXPECT_FALSE(ExportReport(report, ExportFormat::Pdf, path, &error, [&](int done, int total) {
+        EXPECT_EQ(total, report.PageCount());
+        seen.push_back(done);
+        return done < 2;
+    }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no temporary file left";
+
+    seen.clear();
+    EXPECT_TRUE(ExportReport(report, ExportFormat::Pdf, path, &error, [&](int done, int) {
+        seen.push_back(done);
+        return true;
+    }));
+    EXPECT_EQ(static_cast<int>(seen.size()), report.PageCount());
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 }  // namespace
