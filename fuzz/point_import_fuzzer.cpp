@@ -75,14 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Recorder own;
     {
         ImportLineReader reader(lines, settings, fields, prompter);
-        Check(ImportPointLines(reader, settings, settings.ImpNames, fields, own, prompter), own);
+        Check(ImportPointFile(reader, settings, settings.ImpNames, fields, own, prompter), own);
     }
     Recorder lidra;
     {
         SettingsType lidraSettings = settings;
         lidraSettings.ImpSep = kLidraSeparator;
         ImportLineReader reader(lines, lidraSettings, fields, prompter);
-        Check(ImportLidraLines(reader, fields, lidra, prompter), lidra);
+        Check(ImportLidraFile(reader, fields, lidra, prompter), lidra);
     }
 
     // The points as a final set, written as a result file would be.

@@ -107,8 +107,8 @@ void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportT
     }
 }
 
-ImportOutcome ImportPointLines(ImportLineReader& reader, const SettingsType& settings, bool hasNames,
-                               const LineFields& fields, PointImportTarget& target, Prompter& prompter) {
+ImportOutcome ImportPointFile(ImportLineReader& reader, const SettingsType& settings, bool hasNames,
+                              const LineFields& fields, PointImportTarget& target, Prompter& prompter) {
     ImportOutcome outcome;
     ImportFinish finish{target, outcome};
     int line = 0;
@@ -165,8 +165,8 @@ ImportOutcome ImportPointLines(ImportLineReader& reader, const SettingsType& set
     return outcome;
 }
 
-ImportOutcome ImportLidraLines(ImportLineReader& reader, const LineFields& fields, PointImportTarget& target,
-                               Prompter& prompter) {
+ImportOutcome ImportLidraFile(ImportLineReader& reader, const LineFields& fields, PointImportTarget& target,
+                              Prompter& prompter) {
     ImportOutcome outcome;
     ImportFinish finish{target, outcome};
     while (!reader.AtEnd()) {

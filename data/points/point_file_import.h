@@ -65,12 +65,12 @@ struct ImportOutcome {
     ImportEnd end = ImportEnd::Completed;
 };
 
-// Reads every line of the reader: system lines set the kind and parameters
+// Reads the lines of one point file through its reader: system lines set the kind and parameters
 // of the initial or final set, point lines go to the grid rows 1, 2, ...
 // (with `hasNames`, field 1 is the point's name). Sets InitialSet.Count and
 // collects the heights on every way out.
-ImportOutcome ImportPointLines(ImportLineReader& reader, const SettingsType& settings, bool hasNames,
-                               const LineFields& fields, PointImportTarget& target, Prompter& prompter);
+ImportOutcome ImportPointFile(ImportLineReader& reader, const SettingsType& settings, bool hasNames,
+                              const LineFields& fields, PointImportTarget& target, Prompter& prompter);
 
 // A system line in `fields` (field 1 the keyword, field 2 the name) with `r`
 // fields that are not empty, for `set`. A failure to read a number leaves
@@ -79,12 +79,12 @@ void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportT
 
 // --- Lidra2 ----------------------------------------------------------------
 
-// Reads a Lidra2 file ('~'-separated: name, X, Y, height, further fields
+// Reads the lines of a Lidra2 file ('~'-separated: name, X, Y, height, further fields
 // ignored) through a reader whose separator is '~'. Every line that is not a
 // comment or too short is a point. Sets InitialSet.Count and collects the
 // heights on every way out.
-ImportOutcome ImportLidraLines(ImportLineReader& reader, const LineFields& fields, PointImportTarget& target,
-                               Prompter& prompter);
+ImportOutcome ImportLidraFile(ImportLineReader& reader, const LineFields& fields, PointImportTarget& target,
+                              Prompter& prompter);
 
 inline constexpr char32_t kLidraSeparator = U'~';
 

@@ -110,7 +110,7 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
     {
         PointGrid::Batch batch(workbench_.HG());
         ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
-        outcome = ImportPointLines(reader, Settings, Settings.ImpNames, fields_, *this, workbench_.Messages());
+        outcome = ImportPointFile(reader, Settings, Settings.ImpNames, fields_, *this, workbench_.Messages());
         lastImportLine_ = reader.LastImportLine();
     }
 
@@ -136,7 +136,7 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
         ImpSepSwap swap(Settings, kLidraSeparator);
         PointGrid::Batch batch(workbench_.HG());
         ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
-        outcome = ImportLidraLines(reader, fields_, *this, workbench_.Messages());
+        outcome = ImportLidraFile(reader, fields_, *this, workbench_.Messages());
         lastImportLine_ = reader.LastImportLine();
     }
 

@@ -51,8 +51,8 @@ std::string WorkbenchResult(const std::string& fileBytes, const SettingsType& gi
         grid.initial = *from;
         grid.final = *to;
     }
-    const ImportOutcome outcome = from != nullptr ? ImportLidraLines(reader, fields, grid, prompter)
-                                                  : ImportPointLines(reader, settings, settings.ImpNames, fields, grid, prompter);
+    const ImportOutcome outcome = from != nullptr ? ImportLidraFile(reader, fields, grid, prompter)
+                                                  : ImportPointFile(reader, settings, settings.ImpNames, fields, grid, prompter);
     settings = given;
     ConversionState state;
     state.ShowIntermediate = false;
