@@ -14,12 +14,12 @@ std::string FormatMessageText(std::string_view format, const std::vector<std::st
             out += c;
             continue;
         }
-        const char spec = format[i + 1];
-        if (spec == 's') {
+        const char conversion = format[i + 1];
+        if (conversion == 's') {
             if (next < args.size()) out += args[next];
             ++next;
             ++i;
-        } else if (spec == '%') {
+        } else if (conversion == '%') {
             out += '%';
             ++i;
         } else {
