@@ -257,6 +257,19 @@ TEST_F(PointFilesTest, LidraFileWithABadNumberStillGivesBackTheSeparator) {
     EXPECT_EQ(Cell(0, 1), "P1");
 }
 
+TEST_F(PointFilesTest, LidraImportStopsWhenTheUserSaysSo) {
+    prompter_.script = {Answer::Yes};
+    ASSERT_TRUE(files_.OpenLidraActExecute(kFixtures / "lidra_stop.txt"));
+    EXPECT_EQ(prompter_.shown.at(0).buttons, ButtonSet::YesNo);
+    EXPECT_EQ(Initial().Count, 1);
+    EXPECT_EQ(files_.Heights[1], 3);
+
+    prompter_.script = {Answer::No};
+    ASSERT_TRUE(files_.OpenLidraActExecute(kFixtures / "lidra_stop.txt"));
+    EXPECT_EQ(Initial().Count, 2);
+    EXPECT_EQ(Cell(0, 2), "P3");
+}
+
 TEST_F(PointFilesTest, AResultFileReadsBackWithNamesOn) {
     files_.Settings.OutZ = true;
     ASSERT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));
