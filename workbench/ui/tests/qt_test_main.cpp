@@ -1,0 +1,28 @@
+// main() of the GUI test programs: one QApplication on the offscreen
+// platform, settings kept away from the user's own.
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The offscreen platform says, for every window, which requests it ignores.
+void QuietMessages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+    if (msg.startsWith(QStringLiteral("This plugin does not support"))) return;
+    qt_message_output(type == QtFatalMsg ? QtFatalMsg : type, ctx, msg);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(QuietMessages);
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
