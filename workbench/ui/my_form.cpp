@@ -70,7 +70,8 @@ bool TMyFormF::FormCloseQuery() {
 }
 
 void TMyFormF::FormClose() {
-    FS.Save(this);
+    // A window that was never shown has no place of its own to remember.
+    if (placementRestored_) FS.Save(this);
     if (framework_) framework_->Update_GlWind_byClosed(Slot);
     closedOnce_ = true;
     setAttribute(Qt::WA_DeleteOnClose, FreeOnClose);

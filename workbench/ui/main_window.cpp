@@ -1,0 +1,314 @@
+#include "workbench/ui/main_window.h"
+
+#include "workbench/ui/action_icons.h"
+#include "workbench/ui/point_grid_model.h"
+#include "workbench/ui/point_grid_view.h"
+#include "workbench/ui/prompt_line_edit.h"
+#include "workbench/ui/rich_check_box.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tessaro {
+
+namespace {
+
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kLightYellow(0xFF, 0xFF, 0xBF);
+
+QAction* MakeAction(QObject* owner, const char* name, const QString& caption, const QKeySequence& key,
+                    const QString& hint, ActionIconKind icon) {
+    auto* a = new QAction(ActionIcon(icon), caption, owner);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setToolTip(hint.isEmpty() ? caption : hint);
+    a->setStatusTip(hint);
+    a->setIconVisibleInMenu(true);
+    return a;
+}
+
+QLabel* NavyBold(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kNavy);
+    l->setPalette(pal);
+    return l;
+}
+
+}  // namespace
+
+TMainF::TMainF(Workbench& workbench, QWidget* parent) : QMainWindow(parent), wb_(workbench) {
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setObjectName(QStringLiteral("MainF"));
+
+    BuildActions();
+    BuildMenus();
+
+    auto* central = new QWidget(this);
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    lay->addWidget(BuildTopPanel());
+
+    // Middle panel: the grid fills it (hidden until the first headings).
+    auto* middle = new QWidget(central);
+    auto* midLay = new QVBoxLayout(middle);
+    midLay->setContentsMargins(2, 2, 2, 2);
+    HG = new PointGridView(middle);
+    HG->setObjectName(QStringLiteral("HG"));
+    HGModel = new PointGridModel(
+        wb_.HG(), [this](int col, int row, const std::string& text) { wb_.EditCell(col, row, text); }, this);
+    HG->SetGridModel(HGModel);
+    midLay->addWidget(HG);
+    lay->addWidget(middle, 1);
+    lay->addWidget(BuildBottomPanels());
+    setCentralWidget(central);
+
+    resize(675, 325);
+    setMinimumSize(670, 325);
+
+    connect(HG, &PointGridView::deleteRowRequested, this, [this](int row) { wb_.DeleteCurrentRow(row); });
+    connect(HG, &PointGridView::insertRowRequested, this, [this](int row) { wb_.InsertRowAt(row); });
+
+    wb_.AddListener(this);
+    StateChanged();
+}
+
+TMainF::~TMainF() { wb_.RemoveListener(this); }
+
+void TMainF::BuildActions() {
+    NewAct = MakeAction(this, "NewAct", QStringLiteral("Νέο"), QKeySequence(QStringLiteral("Ctrl+N")),
+                        QStringLiteral("Νέες Συντεταγμένες"), ActionIconKind::New);
+    OpenAct = MakeAction(this, "OpenAct", QStringLiteral("Άνοιγμα Αρχείου"), QKeySequence(QStringLiteral("Ctrl+A")),
+                         QStringLiteral("Εισαγωγή Συντεταγμένων"), ActionIconKind::Open);
+    OpenLidraAct = MakeAction(this, "OpenLidraAct", QStringLiteral("Άνοιγμα Αρχείου Lidra2"),
+                              QKeySequence(QStringLiteral("Ctrl+S")), QStringLiteral("Εισαγωγή Συν/νων απο Lidra"),
+                              ActionIconKind::OpenLidra);
+    ToAsciiAct = MakeAction(this, "ToAsciiAct", QStringLiteral("Εξαγωγή σε  ASCII"),
+                            QKeySequence(QStringLiteral("Ctrl+O")),
+                            QStringLiteral("Εξαγωγή Συν/νων στο Νέο Σύστημα"), ActionIconKind::ToAscii);
+    PrintAct = MakeAction(this, "PrintAct", QStringLiteral("Εκτύπωση"), QKeySequence(QStringLiteral("Ctrl+P")),
+                          QStringLiteral("Εκτύπωση"), ActionIconKind::Print);
+    ExitAct = MakeAction(this, "ExitAct", QStringLiteral("Κλείσιμο Εφαρμογής"), QKeySequence(QStringLiteral("Alt+F4")),
+                         QString(), ActionIconKind::Exit);
+    SelSystAct = MakeAction(this, "SelSystAct", QStringLiteral("Επιλογή Συστήμ."),
+                            QKeySequence(QStringLiteral("Ctrl+D")), QStringLiteral("Ορισμός Συστημάτων"),
+                            ActionIconKind::SelSyst);
+    ConvertAct = MakeAction(this, "ConvertAct", QStringLiteral("Μετατροπή"), QKeySequence(QStringLiteral("Ctrl+C")),
+                            QStringLiteral("Μετατροπή"), ActionIconKind::Convert);
+    AntisAct = MakeAction(this, "AntisAct", QStringLiteral("Αντιστροφή"), QKeySequence(QStringLiteral("Ctrl+R")),
+                          QStringLiteral("Μετατροπή ξανά στο Αρχικό Σύστημα"), ActionIconKind::Antis);
+    AboutAct = MakeAction(this, "AboutAct", QStringLiteral("Σχετικά"), QKeySequence(QStringLiteral("Ctrl+I")),
+                          QString(), ActionIconKind::About);
+    HelpAct = MakeAction(this, "HelpAct", QStringLiteral("Βοήθεια"), QKeySequence(QStringLiteral("F1")),
+                         QStringLiteral("Βοήθεια"), ActionIconKind::Help);
+    TableAct = MakeAction(this, "TableAct", QStringLiteral("Πίνακας Ε.Γ.Σ.Α"), QKeySequence(QStringLiteral("Ctrl+E")),
+                          QStringLiteral("Παρουσίαση Πίνακα Ε.Γ.Σ.Α"), ActionIconKind::Table);
+    // Ctrl+S belongs to the Lidra2 import, the first of the two in menu
+    // order; the settings item only shows it.
+    SettingsAct = MakeAction(this, "SettingsAct", QStringLiteral("Ρυθμίσεις"), QKeySequence(),
+                             QStringLiteral("Ορισμός Ρυθμίσεων"), ActionIconKind::Settings);
+    SettingsAct->setProperty("shownShortcut", QStringLiteral("Ctrl+S"));
+
+    // The shortcuts work wherever the focus is in the window.
+    addActions(Actions());
+}
+
+QList<QAction*> TMainF::Actions() const {
+    return {NewAct,     OpenAct,    OpenLidraAct, ToAsciiAct, PrintAct, ExitAct,    SelSystAct,
+            ConvertAct, AntisAct,   AboutAct,     HelpAct,    TableAct, SettingsAct};
+}
+
+void TMainF::AddMenuItem(QMenu* menu, QAction* action, const QString& ownCaption, const QString& shownShortcut) {
+    if (ownCaption.isEmpty() && shownShortcut.isEmpty()) {
+        menu->addAction(action);
+        menuItems_.insert(action, action);
+        return;
+    }
+    // An item with a caption of its own: it runs the action and shows the
+    // action's shortcut without owning it (one key, one command).
+    const QString caption = ownCaption.isEmpty() ? action->text() : ownCaption;
+    const QString key = shownShortcut.isEmpty() ? action->shortcut().toString(QKeySequence::NativeText) : shownShortcut;
+    auto* item = new QAction(action->icon(), caption + QLatin1Char('\t') + key, menu);
+    item->setObjectName(action->objectName() + QStringLiteral("Item"));
+    item->setStatusTip(action->statusTip());
+    item->setEnabled(action->isEnabled());
+    connect(item, &QAction::triggered, action, &QAction::trigger);
+    connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    menu->addAction(item);
+    menuItems_.insert(action, item);
+}
+
+QAction* TMainF::MenuItemFor(const QAction* action) const { return menuItems_.value(action, nullptr); }
+
+void TMainF::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
+    AddMenuItem(file, NewAct);
+    file->addSeparator();
+    AddMenuItem(file, OpenAct, QStringLiteral("Εισαγωγή Συντεταγμένων"));
+    AddMenuItem(file, OpenLidraAct);
+    menuItems_.value(OpenLidraAct)->setProperty("itemName", QStringLiteral("Lidra21"));
+    AddMenuItem(file, ToAsciiAct, QStringLiteral("Εξαγωγή Συν/νων "));
+    AddMenuItem(file, PrintAct);
+    file->addSeparator();
+    AddMenuItem(file, ExitAct);
+
+    QMenu* actions = menuBar()->addMenu(QStringLiteral("Ενέργειες"));
+    AddMenuItem(actions, SelSystAct, QStringLiteral("Επιλογή Συστήματος."));
+    AddMenuItem(actions, ConvertAct);
+    AddMenuItem(actions, AntisAct);
+
+    QMenu* other = menuBar()->addMenu(QStringLiteral("Λοιπά"));
+    AddMenuItem(other, AboutAct);
+    other->addSeparator();
+    AddMenuItem(other, HelpAct);
+    other->addSeparator();
+    AddMenuItem(other, TableAct);
+    AddMenuItem(other, SettingsAct, QString(), QStringLiteral("Ctrl+S"));
+}
+
+QWidget* TMainF::BuildTopPanel() {
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("TopPanel"));
+    top->setFixedHeight(76);
+    auto* lay = new QVBoxLayout(top);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    ToolBar = new QToolBar(top);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setFixedHeight(39);
+    ToolBar->setIconSize(QSize(32, 32));
+    ToolBar->setMovable(false);
+    ToolBar->setFloatable(false);
+    ToolBar->setContentsMargins(0, 0, 0, 0);
+    ToolBar->layout()->setSpacing(0);
+    ToolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    auto gap = [this](int width) {
+        auto* g = new QWidget(ToolBar);
+        g->setFixedWidth(width);
+        ToolBar->addWidget(g);
+    };
+    auto button = [this](QAction* a) {
+        ToolBar->addAction(a);
+        if (auto* b = qobject_cast<QToolButton*>(ToolBar->widgetForAction(a))) {
+            b->setFixedSize(39, 38);
+            b->setAutoRaise(true);
+            b->setToolTip(a->toolTip());
+        }
+    };
+    for (QAction* a : {NewAct, OpenAct, OpenLidraAct, ToAsciiAct, PrintAct}) button(a);
+    gap(31);
+    for (QAction* a : {SelSystAct, ConvertAct, AntisAct}) button(a);
+    gap(27);
+    for (QAction* a : {TableAct, SettingsAct, HelpAct}) button(a);
+    lay->addWidget(ToolBar);
+
+    auto* row = new QWidget(top);
+    row->setFixedHeight(37);
+    auto* rowLay = new QHBoxLayout(row);
+    rowLay->setContentsMargins(6, 0, 6, 2);
+    rowLay->setSpacing(6);
+    rowLay->addWidget(new QLabel(QStringLiteral("Πλήθ. Σημείων"), row));
+    Sp1 = new QSpinBox(row);
+    Sp1->setObjectName(QStringLiteral("Sp1"));
+    Sp1->setRange(Workbench::kPointCountMin, Workbench::kPointCountMax);
+    Sp1->setValue(wb_.Sp1());
+    Sp1->setMinimumWidth(80);
+    // The count changes once the user has finished typing it: "100" typed
+    // over "4" must not pass through a count of 1 and drop rows 2 to 4.
+    Sp1->setKeyboardTracking(false);
+    rowLay->addWidget(Sp1);
+    rowLay->addSpacing(12);
+    auto* heading = NavyBold(QStringLiteral("Πίνακας Μετατροπής Συντεταγμένων"), row);
+    rowLay->addWidget(heading);
+    rowLay->addStretch(1);
+    CheckBox1 = new RichCheckBox(
+        QStringLiteral("Εμφάνιση και των <b> Ενδιάμεσων</b><br>Συστημάτων Συντεταγμένων"), row);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(wb_.CheckBox1());
+    rowLay->addWidget(CheckBox1);
+    lay->addWidget(row);
+
+    connect(Sp1, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { wb_.SetSp1(v); });
+    connect(CheckBox1, &RichCheckBox::toggled, this, [this](bool on) { wb_.SetCheckBox1(on); });
+    return top;
+}
+
+QWidget* TMainF::BuildBottomPanels() {
+    auto* box = new QWidget(this);
+    auto* lay = new QVBoxLayout(box);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    auto* title = new QWidget(box);
+    title->setObjectName(QStringLiteral("BottomPanel1"));
+    title->setFixedHeight(30);
+    auto* tLay = new QHBoxLayout(title);
+    tLay->setContentsMargins(6, 3, 6, 3);
+    tLay->addWidget(new QLabel(QStringLiteral("Τίτλος Εκτύπωσης:"), title));
+    EditTitlos = new PromptLineEdit(title);
+    EditTitlos->setObjectName(QStringLiteral("EditTitlos"));
+    EditTitlos->setPromptColor(kLightYellow);
+    EditTitlos->setText(QString::fromStdString(wb_.EditTitlos()));
+    tLay->addWidget(EditTitlos, 1);
+    lay->addWidget(title);
+
+    auto* status = new QFrame(box);
+    status->setObjectName(QStringLiteral("BottomPanel2"));
+    status->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    status->setFixedHeight(20);
+    auto* sLay = new QHBoxLayout(status);
+    sLay->setContentsMargins(6, 0, 6, 0);
+    sLay->addWidget(new QLabel(QStringLiteral("Συντεταγμένες απο:"), status));
+    Label4 = NavyBold(QString(), status);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    sLay->addWidget(Label4, 1);
+    lay->addWidget(status);
+
+    connect(EditTitlos, &QLineEdit::textEdited, this,
+            [this](const QString& t) { wb_.SetEditTitlos(t.toStdString()); });
+    return box;
+}
+
+void TMainF::StateChanged() {
+    if (Sp1->value() != wb_.Sp1()) {
+        const QSignalBlocker block(Sp1);
+        Sp1->setValue(wb_.Sp1());
+    }
+    if (CheckBox1->isChecked() != wb_.CheckBox1()) {
+        const QSignalBlocker block(CheckBox1);
+        CheckBox1->setChecked(wb_.CheckBox1());
+    }
+    const QString title = QString::fromStdString(wb_.EditTitlos());
+    if (EditTitlos->text() != title) EditTitlos->setText(title);
+    Label4->setText(QString::fromStdString(wb_.Label4()));
+    AntisAct->setEnabled(wb_.AntisActEnabled());
+}
+
+void TMainF::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        emit firstShown();
+    }
+}
+
+void TMainF::closeEvent(QCloseEvent* e) {
+    e->accept();
+    emit closed();
+}
+
+}  // namespace tessaro

@@ -1,0 +1,84 @@
+// TMainF: the main window. It lays out the tool bar, the menus, the point
+// count box, the switch for the intermediate systems, the point grid, the
+// print title and the status line, shows the Workbench model and hands every
+// command to whoever the program binds to the actions.
+#pragma once
+
+#include "workbench/model/workbench.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QSpinBox;
+class QToolBar;
+
+namespace tessaro {
+
+class PointGridModel;
+class PointGridView;
+class PromptLineEdit;
+class RichCheckBox;
+
+class TMainF : public QMainWindow, private WorkbenchListener {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = " Korvel (Μετατροπέας Συντεταγμένων)";
+
+    explicit TMainF(Workbench& workbench, QWidget* parent = nullptr);
+    ~TMainF() override;
+
+    Workbench& Model() const { return wb_; }
+
+    QAction* NewAct = nullptr;
+    QAction* OpenAct = nullptr;
+    QAction* OpenLidraAct = nullptr;
+    QAction* ToAsciiAct = nullptr;
+    QAction* PrintAct = nullptr;
+    QAction* ExitAct = nullptr;
+    QAction* SelSystAct = nullptr;
+    QAction* ConvertAct = nullptr;
+    QAction* AntisAct = nullptr;
+    QAction* AboutAct = nullptr;
+    QAction* HelpAct = nullptr;
+    QAction* TableAct = nullptr;
+    QAction* SettingsAct = nullptr;
+
+    QToolBar* ToolBar = nullptr;
+    QSpinBox* Sp1 = nullptr;
+    RichCheckBox* CheckBox1 = nullptr;
+    PromptLineEdit* EditTitlos = nullptr;
+    QLabel* Label4 = nullptr;
+    PointGridView* HG = nullptr;
+    PointGridModel* HGModel = nullptr;
+
+    // Every action in the order of the command table.
+    QList<QAction*> Actions() const;
+    // The menu item that stands for an action (its own caption where it has one).
+    QAction* MenuItemFor(const QAction* action) const;
+
+signals:
+    // The window is shown for the first time.
+    void firstShown();
+    // The window was closed by its frame (the program ends).
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void StateChanged() override;
+    void BuildActions();
+    void BuildMenus();
+    QWidget* BuildTopPanel();
+    QWidget* BuildBottomPanels();
+    void AddMenuItem(class QMenu* menu, QAction* action, const QString& ownCaption = QString(),
+                     const QString& shownShortcut = QString());
+
+    Workbench& wb_;
+    QHash<const QAction*, QAction*> menuItems_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace tessaro

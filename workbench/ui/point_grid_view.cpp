@@ -1,0 +1,69 @@
+#include "workbench/ui/point_grid_view.h"
+
+#include "workbench/ui/group_header_view.h"
+#include "workbench/ui/point_grid_model.h"
+
+#include <QKeyEvent>
+
+namespace tessaro {
+
+PointGridView::PointGridView(QWidget* parent) : QTableView(parent) {
+    header_ = new GroupHeaderView(this);
+    setHorizontalHeader(header_);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    header_->setStretchLastSection(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setShowGrid(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+}
+
+void PointGridView::SetGridModel(PointGridModel* model) {
+    model_ = model;
+    setModel(model);
+    header_->SetBandSource([model](int g) { return model->BandText(g); });
+    const PointGrid& grid = model->Grid();
+    header_->SetHeaderHeight(grid.HeaderRowHeight());
+    verticalHeader()->setDefaultSectionSize(grid.DataRowHeight());
+    connect(model, &PointGridModel::headingsChanged, this, &PointGridView::ApplyHeadings);
+    connect(model, &QAbstractItemModel::columnsInserted, this, &PointGridView::ApplyHeadings);
+    connect(model, &PointGridModel::visibilityChanged, this, &QWidget::setVisible);
+    ApplyHeadings();
+    setVisible(grid.Visible());
+}
+
+void PointGridView::ApplyHeadings() {
+    if (!model_) return;
+    const PointGrid& grid = model_->Grid();
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        if (header_->sectionSize(c) != grid.ColumnWidth(c)) header_->resizeSection(c, grid.ColumnWidth(c));
+    }
+    header_->viewport()->update();
+}
+
+int PointGridView::CurrentGridRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void PointGridView::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::ControlModifier) {
+        e->accept();
+        if (const int row = CurrentGridRow(); row > 0) emit deleteRowRequested(row);
+        return;
+    }
+    if (e->key() == Qt::Key_Insert) {
+        e->accept();
+        if (const int row = CurrentGridRow(); row > 0) emit insertRowRequested(row);
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+}  // namespace tessaro

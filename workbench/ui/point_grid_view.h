@@ -1,0 +1,39 @@
+// The table view of a point grid: fixed 63-pixel two-level header, fixed row
+// height, column widths and visibility from the model's grid, and the two
+// row keys (Ctrl+Delete, Insert) of the main grid.
+#pragma once
+
+#include <QTableView>
+
+namespace tessaro {
+
+class GroupHeaderView;
+class PointGridModel;
+
+class PointGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit PointGridView(QWidget* parent = nullptr);
+
+    void SetGridModel(PointGridModel* model);
+    PointGridModel* GridModel() const { return model_; }
+    GroupHeaderView* Header() const { return header_; }
+
+    // The grid row (1..) of the current cell, or 0.
+    int CurrentGridRow() const;
+
+signals:
+    void deleteRowRequested(int gridRow);
+    void insertRowRequested(int gridRow);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void ApplyHeadings();
+
+    PointGridModel* model_ = nullptr;
+    GroupHeaderView* header_ = nullptr;
+};
+
+}  // namespace tessaro
