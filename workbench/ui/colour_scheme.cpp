@@ -41,7 +41,8 @@ void ApplyOne(QWidget* w) {
         pe->setPromptColor(s.InputColor);
         pe->setBoxColor(s.FocusColor);
         pe->setFrame(true);
-    } else if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) {
+    } else if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+               w->property("tessaroNumericBox").toBool()) {
         SetBase(w, s.InputColor);
     } else if (qobject_cast<QPushButton*>(w)) {
         QPalette pal = w->palette();

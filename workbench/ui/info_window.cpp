@@ -110,13 +110,12 @@ void TInfoF::paintEvent(QPaintEvent* e) {
 }
 
 TInfoF* ShowInfoWindow(WindowFramework& fw, const QString& version, bool asAboutBox) {
-    TMyFormF* open = nullptr;
-    if (fw.ShowWindowById(WindowId::Info, 0, &open)) return qobject_cast<TInfoF*>(open);
-    auto* w = fw.CreateRegistered<TInfoF>(WindowId::Info, 0, false,
+    if (TMyFormF* open = fw.ShowWindowById(window_id::kInfo)) return qobject_cast<TInfoF*>(open);
+    auto* w = fw.CreateRegistered<TInfoF>(window_id::kInfo, std::int64_t{0}, false,
                                           [&] { return new TInfoF(version); });
     if (!w) return nullptr;
     w->FreeOnClose = true;
-    w->Title = asAboutBox ? QStringLiteral("Σχετικά...") : QStringLiteral("Παρακαλώ περιμένετε....");
+    w->Title = asAboutBox ? "Σχετικά..." : "Παρακαλώ περιμένετε....";
     w->Update_caption();
     w->show();
     if (!asAboutBox) {

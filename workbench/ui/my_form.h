@@ -1,46 +1,38 @@
-// TMyFormF: the base of every secondary window. One caption rule, Escape to
-// close, an optional modified mark with a question before closing, a
-// remembered position per window ID and the program's colour scheme.
+// TMyFormF: the base of every secondary window, the Qt side of the model's
+// WindowFrame (caption rule, modified mark, close question, slot): Escape to
+// close, F1 for the window's help topic, the remembered position per window
+// ID and the program's colour scheme.
 #pragma once
 
+#include "workbench/model/window_frame.h"
 #include "workbench/ui/window_placement.h"
 
-#include <QString>
 #include <QWidget>
 
 namespace tessaro {
 
 class WindowFramework;
 
-class TMyFormF : public QWidget {
+class TMyFormF : public QWidget, public WindowFrame {
     Q_OBJECT
 public:
     explicit TMyFormF(QWidget* parent = nullptr);
     ~TMyFormF() override;
 
     WindowPlacement FS;
-    bool TrackEdits = false;
-    bool FreeOnClose = true;
-    int Slot = 0;
-    int WindowID = 0;
-    bool Modified = false;
-    bool NoCloseQuery = false;
-    QString CloseWarning;
-    QString Title;
 
-    virtual void Update_caption();
-    virtual void Field_Edited();
-    virtual void AfterCreate() {}
-
-    // The topic the help key opens: the window ID unless a window says
-    // otherwise.
-    int HelpTopic() const { return helpTopic_; }
-    void SetHelpTopic(int topic) { helpTopic_ = topic; }
+    // The topic F1 opens: the window ID unless the window changes it.
+    int CurrentHelpTopic() const { return helpTopic_; }
+    void SetCurrentHelpTopic(int topic) { helpTopic_ = topic; }
 
     WindowFramework* Framework() const { return framework_; }
 
-signals:
-    void helpRequested(int topic);
+    // WindowFrame
+    bool IsShown() const override { return isVisible(); }
+    void ShowWindow() override { show(); }
+    bool BringToFront() override;
+    void RequestClose() override { close(); }
+    void CaptionChanged() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -49,14 +41,10 @@ protected:
 
 private:
     friend class WindowFramework;
-    void Create_2ndstep();
-    bool FormCloseQuery();
-    void FormClose();
 
     WindowFramework* framework_ = nullptr;
     int helpTopic_ = 0;
     bool placementRestored_ = false;
-    bool closedOnce_ = false;
 };
 
 }  // namespace tessaro

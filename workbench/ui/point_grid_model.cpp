@@ -1,6 +1,7 @@
 #include "workbench/ui/point_grid_model.h"
 
 #include <QFont>
+#include <QSize>
 
 #include <algorithm>
 

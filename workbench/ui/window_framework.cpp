@@ -1,6 +1,7 @@
 #include "workbench/ui/window_framework.h"
 
-#include <QApplication>
+#include "workbench/ui/colour_scheme.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -8,8 +9,7 @@ namespace tessaro {
 
 namespace {
 
-// Lets a secondary window see Escape and F1 before its controls do. Escape
-// that an open list or an in-place editor wants is left to it.
+// Lets a secondary window see Escape before its controls do.
 class KeyPreview : public QObject {
 public:
     explicit KeyPreview(TMyFormF* form) : QObject(form), form_(form) {}
@@ -18,11 +18,7 @@ public:
         auto* ke = static_cast<QKeyEvent*>(e);
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->window() != form_) return false;
-        if (ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier) {
-            if (w->property("tessaroEditing").toBool()) return false;
-            form_->close();
-            return true;
-        }
+        if (ke->key() == Qt::Key_Escape && ke->modifiers() == Qt::NoModifier) return form_->FormKeyPress(27);
         return false;
     }
 
@@ -33,109 +29,43 @@ private:
 }  // namespace
 
 WindowFramework::~WindowFramework() {
-    for (int i = 1; i <= kSlots; ++i) {
-        if (items_[i].Form) items_[i].Form->framework_ = nullptr;
+    for (int j = 1; j <= TAllWRec::kSlots; ++j) {
+        if (auto* w = dynamic_cast<TMyFormF*>(table_.Item(j).Form)) w->framework_ = nullptr;
     }
 }
 
-int WindowFramework::FreeSlot() const {
-    for (int j = 1; j <= kUsableSlots; ++j) {
-        if (!items_[j].Used) return j;
-    }
-    return -1;
-}
-
-void WindowFramework::ReportTableFull() {
-    prompter_.ShowMessage("Πολλά Ανοικτά Παράθυρα!\rΚλείστε Ορισμένα!", IconKind::Warning,
-                          ButtonSet::Cancel);
-}
-
-void WindowFramework::Register(TMyFormF* w, int slot, int id, const QVariant& key, bool keyCheck) {
+void WindowFramework::SetUp(TMyFormF* w) {
     w->framework_ = this;
-    w->FreeOnClose = true;
-    w->setAttribute(Qt::WA_DeleteOnClose, true);
-    w->Slot = slot;
-    w->WindowID = id;
-    w->FS.SetWindowId(id);
-    // Key presses of every control pass the window first.
+    w->setAttribute(Qt::WA_DeleteOnClose, w->FreeOnClose);
+    w->FS.SetWindowId(w->WindowID);
     auto* preview = new KeyPreview(w);
     w->installEventFilter(preview);
     for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(preview);
-    w->Create_2ndstep();
-
-    TWindRec& r = items_[slot];
-    r.Used = true;
-    r.ID = id;
-    r.Key = key;
-    r.KeyCheck = keyCheck;
-    r.Form = w;
+    ApplyColourScheme(w);
+    SetAutoSelect(w, PrgStdInfo().AutoSelect);
+    w->helpTopic_ = w->WindowID;
+    w->CaptionChanged();
 }
 
-int WindowFramework::FindWindowSlot(int id, const QVariant& key) const {
-    for (int j = 1; j <= kUsableSlots; ++j) {
-        const TWindRec& r = items_[j];
-        if (r.ID != id || !r.Form) continue;
-        if (!r.KeyCheck || (!r.Key.isNull() && r.Key == key)) return j;
-    }
-    return -1;
+TMyFormF* WindowFramework::ShowWindowById(std::int32_t id, const WindowKey& key) {
+    return dynamic_cast<TMyFormF*>(table_.ShowWindowById(id, key));
 }
 
-bool WindowFramework::ShowWindowById(int id, const QVariant& key, TMyFormF** window) {
-    const int slot = FindWindowSlot(id, key);
-    if (slot < 0) {
-        if (window) *window = nullptr;
-        return false;
-    }
-    TMyFormF* w = items_[slot].Form;
-    if (window) *window = w;
-    if (w->isHidden()) {
-        w->show();
-        items_[slot].Used = true;
-    }
-    BringSlotToFront(slot);
-    return true;
-}
+void WindowFramework::CloseWindowById(std::int32_t id, const WindowKey& key) { table_.CloseWindowById(id, key); }
 
-void WindowFramework::BringSlotToFront(int slot) {
-    TMyFormF* w = items_[slot].Form;
-    if (!w) {
-        prompter_.ShowMessage("Απόπειρα Εμφάνισης παραθύρου με ID: " + std::to_string(items_[slot].ID),
-                              IconKind::Error, ButtonSet::Cancel);
-        return;
-    }
-    if (w->isMinimized()) {
-        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-        w->showNormal();
-    } else {
-        w->show();
-    }
-    w->raise();
-    w->activateWindow();
-}
-
-void WindowFramework::CloseWindowById(int id, const QVariant& key) {
-    const int slot = FindWindowSlot(id, key);
-    if (slot >= 0) items_[slot].Form->close();
-}
-
-void WindowFramework::Update_GlWind_byClosed(int slot) {
-    if (slot <= 0 || slot > kSlots) return;
-    items_[slot].Used = false;
-    items_[slot].Form = nullptr;
-    items_[slot].ID = 0;
-}
-
-TMyFormF* WindowFramework::WindowOf(int id) const {
-    for (int j = 1; j <= kUsableSlots; ++j) {
-        if (items_[j].ID == id && items_[j].Form) return items_[j].Form;
+TMyFormF* WindowFramework::WindowOf(std::int32_t id) const {
+    const int slot = table_.FindWindowSlot(id, std::int64_t{0});
+    if (slot >= 0) return dynamic_cast<TMyFormF*>(table_.Item(slot).Form);
+    // Windows registered with a compared key are found by ID alone here.
+    for (int j = 1; j <= TAllWRec::kUsableSlots; ++j) {
+        if (table_.Item(j).ID == id && table_.Item(j).Form) return dynamic_cast<TMyFormF*>(table_.Item(j).Form);
     }
     return nullptr;
 }
 
 void WindowFramework::CloseAll() {
-    for (int j = 1; j <= kUsableSlots; ++j) {
-        if (items_[j].Form) {
-            TMyFormF* w = items_[j].Form;
+    for (int j = 1; j <= TAllWRec::kUsableSlots; ++j) {
+        if (auto* w = dynamic_cast<TMyFormF*>(table_.Item(j).Form)) {
             w->NoCloseQuery = true;
             w->close();
         }

@@ -93,7 +93,7 @@ TEST_F(InfoWindowTest, SplashIsPaintedAtOnceAndClosedById) {
     ASSERT_FALSE(splash.isNull());
     EXPECT_EQ(splash->windowTitle(), QStringLiteral(" Παρακαλώ περιμένετε...."));
     EXPECT_TRUE(splash->isVisible());
-    fw.CloseWindowById(WindowId::Info, 0);
+    fw.CloseWindowById(window_id::kInfo);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());
     // The about box afterwards is a new window with its own title.

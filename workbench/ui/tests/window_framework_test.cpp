@@ -46,9 +46,8 @@ protected:
     void TearDown() override { fw.CloseAll(); QApplication::processEvents(); }
 
     // The opening idiom every command follows.
-    SampleForm* Open(int id, const QString& title = QStringLiteral("Ρυθμίσεις Προγράμματος")) {
-        TMyFormF* open = nullptr;
-        if (fw.ShowWindowById(id, 0, &open)) return static_cast<SampleForm*>(open);
+    SampleForm* Open(int id, const std::string& title = "Ρυθμίσεις Προγράμματος") {
+        if (TMyFormF* open = fw.ShowWindowById(id)) return static_cast<SampleForm*>(open);
         auto* w = fw.CreateRegistered<SampleForm>(id);
         if (!w) return nullptr;
         w->Title = title;
@@ -85,7 +84,7 @@ TEST_F(FrameworkTest, CaptionIsABlankAndTheTitleWithAModifiedMarkOnlyWhenTracked
     w->Field_Edited();
     w->Field_Edited();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Ρυθμίσεις Προγράμματος [*]"));
-    EXPECT_EQ(w->HelpTopic(), 1004);
+    EXPECT_EQ(w->CurrentHelpTopic(), 1004);
 }
 
 TEST_F(FrameworkTest, ModifiedWindowAsksBeforeClosingAndCancelKeepsIt) {
@@ -103,7 +102,7 @@ TEST_F(FrameworkTest, ModifiedWindowAsksBeforeClosingAndCancelKeepsIt) {
     EXPECT_TRUE(w->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(fw.FindWindowSlot(1004, 0), -1);
+    EXPECT_EQ(fw.FindWindowSlot(1004), -1);
 }
 
 TEST_F(FrameworkTest, EscapeInAnyControlClosesTheWindowAndFreesItsSlot) {
@@ -113,7 +112,7 @@ TEST_F(FrameworkTest, EscapeInAnyControlClosesTheWindowAndFreesItsSlot) {
     QTest::keyClick(w->plain, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(fw.FindWindowSlot(1002, 0), -1);
+    EXPECT_EQ(fw.FindWindowSlot(1002), -1);
 }
 
 TEST_F(FrameworkTest, ClosedWindowReopensFreshInTheLowestFreeSlot) {
@@ -131,10 +130,10 @@ TEST_F(FrameworkTest, ClosedWindowReopensFreshInTheLowestFreeSlot) {
 
 TEST_F(FrameworkTest, FullTableWarnsAndOpensNothing) {
     // Windows of one ID with distinct keys, compared: 119 fit.
-    for (int i = 0; i < WindowFramework::kUsableSlots; ++i)
-        ASSERT_NE(fw.CreateRegistered<TMyFormF>(2000, i, true), nullptr) << i;
-    EXPECT_EQ(fw.FindWindowSlot(2000, 118), 119);
-    EXPECT_EQ(fw.CreateRegistered<TMyFormF>(2000, 500, true), nullptr);
+    for (int i = 0; i < TAllWRec::kUsableSlots; ++i)
+        ASSERT_NE(fw.CreateRegistered<TMyFormF>(2000, std::int64_t{i}, true), nullptr) << i;
+    EXPECT_EQ(fw.FindWindowSlot(2000, std::int64_t{118}), 119);
+    EXPECT_EQ(fw.CreateRegistered<TMyFormF>(2000, std::int64_t{500}, true), nullptr);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "Πολλά Ανοικτά Παράθυρα!\rΚλείστε Ορισμένα!");
     EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::Cancel);
@@ -193,11 +192,11 @@ TEST_F(FrameworkTest, AutoSelectSelectsTheWholeTextOnEntry) {
 TEST_F(FrameworkTest, CloseWindowByIdClosesOnlyThatWindow) {
     QPointer<SampleForm> a = Open(1000);
     QPointer<SampleForm> b = Open(1006);
-    fw.CloseWindowById(1000, 0);
+    fw.CloseWindowById(1000);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(a.isNull());
     EXPECT_FALSE(b.isNull());
-    fw.CloseWindowById(1000, 0);  // none open: nothing happens
+    fw.CloseWindowById(1000);  // none open: nothing happens
     EXPECT_TRUE(prompter.shown.empty());
 }
 

@@ -1,0 +1,92 @@
+// Tessaro ("Korvel"): the start-up of the desktop program.
+#include "core/number_text.h"
+#include "workbench/model/sheet_lookup.h"
+#include "workbench/ui/colour_scheme.h"
+#include "workbench/ui/file_dialogs.h"
+#include "workbench/ui/info_window.h"
+#include "workbench/ui/main_window.h"
+#include "workbench/ui/program_version.h"
+#include "workbench/ui/qt_prompter.h"
+#include "workbench/ui/workbench_app.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The program file and its folder, without a trailing separator.
+std::filesystem::path ProgramFile(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || self.empty()) self = std::filesystem::absolute(argv0, ec);
+    return self;
+}
+
+// The user's separators: 1500.3 written with grouping and one decimal.
+std::string LocaleSample() {
+    const QLocale locale = QLocale::system();
+    return locale.toString(1500.3, 'f', 1).toStdString();
+}
+
+// Until the coefficient table is loaded, no sheet is known.
+class NoSheets : public tessaro::SheetLookup {
+public:
+    explicit NoSheets(tessaro::Prompter& p) : prompter_(p) {}
+    bool OriginByArea(const std::string&, std::string&, std::string&) override { return false; }
+    void FindSheet(const std::string& text, tessaro::SystType&) override {
+        prompter_.ShowMessage("Δεν βρέθηκε το φύλλο χάρτου " + text, tessaro::IconKind::Error,
+                              tessaro::ButtonSet::Ok);
+    }
+
+private:
+    tessaro::Prompter& prompter_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tessaro;
+
+    // 1. Shared defaults: the separators, the colour scheme, the program folder.
+    const std::filesystem::path programFile = ProgramFile(argv[0]);
+    const QString programFolder = QString::fromStdString(programFile.parent_path().string());
+    PrgStdInfo() = TPrgStdInfo{};
+
+    // 2. The application.
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SetRegionalSample(LocaleSample());
+    CaptureSeparators();
+
+    // 3. The version, from the program file.
+    ProgramSetup setup;
+    setup.programFolder = programFolder;
+    setup.version = QString::fromStdString(ReadVersion(programFile.string()));
+    // 4. The help file.
+    setup.helpFile = programFolder + QStringLiteral("/Tessaro.hlp");
+    // 5. The title on the task bar.
+    QApplication::setApplicationName(QStringLiteral("Korvel"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // 6. The main window, not shown yet.
+    QtPrompter prompter;
+    QtFileDialogs dialogs;
+    NoSheets sheets(prompter);
+    WorkbenchApp program(prompter, dialogs, sheets, nullptr, setup);
+    prompter.SetParentWindow(&program.Main());
+    prompter.SetSystemDialogOpener([&program] { program.SelSyst(); });
+    dialogs.SetParent(&program.Main());
+
+    // 7. The splash, painted before the table loads.
+    ShowInfoWindow(program.Windows(), setup.version, false);
+    // 8. The coefficient table (its messages show over the splash).
+    // 9. The splash closes.
+    program.Windows().CloseWindowById(window_id::kInfo);
+
+    // 10. The main window and the event loop.
+    program.Main().show();
+    return app.exec();
+}

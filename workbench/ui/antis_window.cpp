@@ -1,0 +1,37 @@
+#include "workbench/ui/antis_window.h"
+
+#include "workbench/ui/point_grid_model.h"
+#include "workbench/ui/point_grid_view.h"
+#include "workbench/ui/window_framework.h"
+
+#include <QVBoxLayout>
+
+namespace tessaro {
+
+TAntisF::TAntisF(Workbench& workbench, QWidget* parent) : TMyFormF(parent), view_(workbench) {
+    model_ = new PointGridModel(view_.Grid(), {}, this);
+    grid_ = new PointGridView(this);
+    grid_->setObjectName(QStringLiteral("Grid"));
+    grid_->SetGridModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(4, 4, 4, 4);
+    lay->addWidget(grid_);
+    // Every column in view: 50 + 6 x 100 + 2 x 80, with frame and scroll bar.
+    resize(850, 420);
+}
+
+TAntisF* ShowInverseCheck(WindowFramework& fw, Workbench& workbench) {
+    if (TMyFormF* open = fw.ShowWindowById(window_id::kInverseCheck)) return qobject_cast<TAntisF*>(open);
+    auto* w = fw.CreateRegistered<TAntisF>(window_id::kInverseCheck, std::int64_t{0}, false,
+                                           [&] { return new TAntisF(workbench); });
+    if (!w) return nullptr;
+    w->FreeOnClose = true;
+    w->Title = kInverseCheckTitle;
+    w->Update_caption();
+    w->show();
+    w->View().MakeAntis();
+    return w;
+}
+
+}  // namespace tessaro

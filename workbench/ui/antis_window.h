@@ -1,0 +1,33 @@
+// TAntisF: the inverse check window, the final points converted back beside
+// the initial ones and their differences, on a read-only 9-column grid.
+#pragma once
+
+#include "workbench/model/inverse_check_view.h"
+#include "workbench/ui/my_form.h"
+
+namespace tessaro {
+
+class PointGridModel;
+class PointGridView;
+class WindowFramework;
+
+class TAntisF : public TMyFormF {
+    Q_OBJECT
+public:
+    explicit TAntisF(Workbench& workbench, QWidget* parent = nullptr);
+
+    InverseCheckView& View() { return view_; }
+    PointGridView* Grid() const { return grid_; }
+    PointGridModel* GridModel() const { return model_; }
+
+private:
+    InverseCheckView view_;
+    PointGridModel* model_ = nullptr;
+    PointGridView* grid_ = nullptr;
+};
+
+// Opens the window and runs the check, or brings the open one to the front
+// with its old results.
+TAntisF* ShowInverseCheck(WindowFramework& fw, Workbench& workbench);
+
+}  // namespace tessaro

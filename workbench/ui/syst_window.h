@@ -1,0 +1,84 @@
+// TSystF: the system selection dialog, modeless. The lists, the seven panels
+// and the boxes show a SystemDialogModel; "ΟΚ" hands it to the workbench.
+#pragma once
+
+#include "workbench/model/system_dialog.h"
+#include "workbench/ui/my_form.h"
+
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+namespace tessaro {
+
+class NumericBox;
+class WindowFramework;
+
+// What is odd about a sheet whose published figures are doubtful; empty for
+// every other sheet.
+using DoubtfulSheetNote = std::function<std::string(const std::string& area)>;
+
+class TSystF : public TMyFormF {
+    Q_OBJECT
+public:
+    TSystF(Workbench& workbench, SheetLookup& table, DoubtfulSheetNote doubtful = {}, QWidget* parent = nullptr);
+
+    // Fills the lists and boxes from the two sets (run once, after showing).
+    void Opening();
+
+    const SystemDialogModel& DialogModel() const { return m_; }
+
+    QComboBox* ComboSyst1 = nullptr;
+    QComboBox* ComboSyst2 = nullptr;
+    QPushButton* Color95Button1 = nullptr;  // "Άκυρο"
+    QPushButton* Apply = nullptr;           // "ΟΚ"
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QFrame* Panel6 = nullptr;
+    QFrame* Panel7 = nullptr;
+    QComboBox* ComboUTM = nullptr;
+    QComboBox* ComboUTMb = nullptr;
+    NumericBox* EdF1 = nullptr;
+    NumericBox* EdF2 = nullptr;
+    NumericBox* EdL1 = nullptr;
+    NumericBox* EdL2 = nullptr;
+    QLineEdit* EdProsA = nullptr;
+    NumericBox* EdF1b = nullptr;
+    NumericBox* EdF2b = nullptr;
+    NumericBox* EdL1b = nullptr;
+    NumericBox* EdL2b = nullptr;
+    QLineEdit* EdProsB = nullptr;
+    QComboBox* HatPer = nullptr;
+    QComboBox* HatPerB = nullptr;
+    QComboBox* EgsPer = nullptr;
+
+private:
+    QFrame* MakePanel(const QString& name, const QString& heading, int x, int w, int h);
+    void BuildHattPanel(QFrame* panel, NumericBox*& f1, NumericBox*& f2, QLineEdit*& pros, NumericBox*& l1,
+                        NumericBox*& l2, QComboBox*& sheets);
+    void ShowPanels();
+    void ShowBoxes();
+    void SelectSheet(QComboBox* list, const std::string& area);
+    void WarnIfDoubtful(const std::string& area);
+    void ReadSourceBoxes();
+    void ReadTargetBoxes();
+    void OkClick();
+
+    Workbench& wb_;
+    SheetLookup& table_;
+    DoubtfulSheetNote doubtful_;
+    SystemDialogModel m_;
+    bool syncing_ = false;
+};
+
+// Opens the dialog, or brings the open one to the front without reloading it.
+TSystF* ShowSystemDialog(WindowFramework& fw, Workbench& workbench, SheetLookup& table,
+                         DoubtfulSheetNote doubtful = {});
+
+}  // namespace tessaro
