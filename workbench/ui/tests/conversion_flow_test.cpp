@@ -1,0 +1,274 @@
+// The whole job through the real windows: points typed into the grid,
+// systems chosen in the system dialog, conversion, the inverse check.
+#include "app_fixture.h"
+
+#include "workbench/ui/antis_window.h"
+#include "workbench/ui/group_header_view.h"
+#include "workbench/ui/info_window.h"
+#include "workbench/ui/numeric_box.h"
+#include "workbench/ui/point_grid_model.h"
+#include "workbench/ui/point_grid_view.h"
+#include "workbench/ui/syst_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cmath>
+
+namespace tessaro::ui_test {
+namespace {
+
+class ConversionFlowTest : public AppTest {
+protected:
+    // Types a text into a cell of the main grid and commits it with Enter.
+    void TypeIntoCell(int row, int col, const QString& text) {
+        PointGridView* view = main().HG;
+        view->setFocus();
+        view->setCurrentIndex(main().HGModel->index(row - 1, col));
+        // The first key opens the in-place editor, the rest go to it.
+        QTest::keyClicks(view, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, view);
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QString Cell(int col, int row) { return QString::fromStdString(wb().HG().Cell(col, row)); }
+
+    TSystF* OpenSystemDialog() {
+        main().SelSystAct->trigger();
+        return qobject_cast<TSystF*>(app->Windows().WindowOf(window_id::kSystemDialog));
+    }
+
+    void TypeUtmPoints() {
+        ShowMain();
+        main().Sp1->setValue(2);
+        // Two points near Athens in the central zone.
+        TypeIntoCell(1, 1, QStringLiteral("212000.000"));
+        TypeIntoCell(1, 2, QStringLiteral("442000.000"));
+        TypeIntoCell(2, 1, QStringLiteral("215000,500"));
+        TypeIntoCell(2, 2, QStringLiteral("445000.250"));
+    }
+};
+
+TEST_F(ConversionFlowTest, TypedPointsChosenSystemsConvertedAndCheckedBack) {
+    TypeUtmPoints();
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("212000.000"));
+    EXPECT_EQ(main().Label4->text(), QStringLiteral("Τροπ/ση στο Αρχείο"));
+
+    TSystF* dlg = OpenSystemDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral(" Ορισμός Συστημάτων και Συντεταγμένων Αναφοράς"));
+    EXPECT_EQ(dlg->size(), QSize(380, 348));
+    // Both sets without a kind: empty entries and no panel.
+    EXPECT_EQ(dlg->ComboSyst1->currentIndex(), 3);
+    EXPECT_EQ(dlg->ComboSyst2->currentIndex(), 4);
+    for (QFrame* p : {dlg->Panel1, dlg->Panel2, dlg->Panel3, dlg->Panel4, dlg->Panel5, dlg->Panel6, dlg->Panel7})
+        EXPECT_FALSE(p->isVisible());
+    QTest::mouseClick(dlg->Apply, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "Πρέπει να οριστούν και τα δύο προβολικά συστήματα");
+    EXPECT_TRUE(dlg->isVisible());
+
+    dlg->ComboSyst1->setCurrentIndex(0);  // UTM
+    EXPECT_TRUE(dlg->Panel5->isVisible());
+    EXPECT_EQ(dlg->Panel5->geometry(), QRect(5, 120, 153, 105));
+    EXPECT_EQ(dlg->ComboUTM->currentText(), QStringLiteral(" 0"));
+    dlg->ComboSyst2->setCurrentIndex(2);  // HATT
+    EXPECT_TRUE(dlg->Panel3->isVisible());
+    EXPECT_EQ(dlg->Panel3->geometry(), QRect(200, 120, 149, 137));
+    emit dlg->HatPerB->textActivated(QStringLiteral("Αθήναι"));
+    EXPECT_EQ(dlg->EdF1b->text(), QStringLiteral("37 o"));
+    EXPECT_EQ(dlg->EdF2b->text(), QStringLiteral("45"));
+    EXPECT_EQ(dlg->EdProsB->text(), QStringLiteral("-"));
+    EXPECT_EQ(dlg->EdL1b->text(), QStringLiteral("0 o"));
+    EXPECT_EQ(dlg->EdL2b->text(), QStringLiteral("15"));
+    QPointer<TSystF> guard = dlg;
+    QTest::mouseClick(dlg->Apply, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(wb().Sets().InitialSet.Kind, 1);
+    EXPECT_EQ(wb().Sets().FinalSet.Kind, 3);
+    EXPECT_EQ(wb().Sets().FinalSet.Fo, 37.75L);
+    EXPECT_EQ(wb().Sets().FinalSet.Lo, -0.25L);
+
+    main().ConvertAct->trigger();
+    PointGridModel* hg = main().HGModel;
+    ASSERT_EQ(hg->columnCount(), 7);  // UTM, BESSEL, HATT
+    EXPECT_TRUE(main().HG->isVisible());
+    EXPECT_EQ(hg->BandText(1), QStringLiteral("UTM\n(λο=0.000)"));
+    EXPECT_EQ(hg->BandText(2), QStringLiteral("BESSEL\n "));
+    EXPECT_TRUE(hg->BandText(3).startsWith(QStringLiteral("HATT\n(φο=37o 45")));
+    const QStringList titles = {"AA", "EAST", "NORTH", "φ", "λ", "X", "Y"};
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(hg->headerData(c, Qt::Horizontal).toString(), titles[c]);
+        if (c > 0) {
+            EXPECT_TRUE(hg->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+            EXPECT_EQ(hg->data(hg->index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+        }
+    }
+    EXPECT_EQ(main().HG->Header()->height(), 63);
+    EXPECT_EQ(main().HG->rowHeight(0), 16);
+    EXPECT_EQ(main().HG->columnWidth(0), 40);
+    // The Bessel group as angles, the Hatt group as numbers.
+    EXPECT_TRUE(Cell(3, 1).startsWith(QStringLiteral("37o 59΄ 03.1"))) << Cell(3, 1).toStdString();
+    EXPECT_TRUE(Cell(4, 1).contains(QStringLiteral("o "))) << Cell(4, 1).toStdString();
+    EXPECT_TRUE(Cell(5, 1).endsWith(QStringLiteral(" "))) << Cell(5, 1).toStdString();
+    EXPECT_TRUE(Cell(6, 2).contains(QStringLiteral("."))) << Cell(6, 2).toStdString();
+    EXPECT_TRUE(main().AntisAct->isEnabled());
+
+    // The inverse check: back to UTM.
+    main().AntisAct->trigger();
+    auto* antis = qobject_cast<TAntisF*>(app->Windows().WindowOf(window_id::kInverseCheck));
+    ASSERT_NE(antis, nullptr);
+    EXPECT_EQ(antis->windowTitle(), QStringLiteral(" Αντίστροφη Μετατροπή Συντεταγμένων"));
+    PointGridModel* g = antis->GridModel();
+    EXPECT_EQ(g->columnCount(), 9);
+    EXPECT_EQ(g->BandText(4), QStringLiteral("Διαφορά"));
+    EXPECT_EQ(g->BandText(1), hg->BandText(1));
+    EXPECT_EQ(g->BandText(3), hg->BandText(1));
+    EXPECT_EQ(antis->Grid()->rowHeight(0), 20);
+    EXPECT_EQ(antis->Grid()->columnWidth(0), 50);
+    EXPECT_EQ(antis->Grid()->columnWidth(1), 100);
+    EXPECT_EQ(antis->Grid()->columnWidth(7), 80);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(g->data(g->index(r, 1)).toString().trimmed(), r == 0 ? QStringLiteral("212000.000") : QStringLiteral("215000.500"));
+        // The Hatt series leaves a few millimetres some 30 km from the origin.
+        for (int c : {7, 8}) {
+            const QString d = g->data(g->index(r, c)).toString().trimmed();
+            bool ok = false;
+            EXPECT_LT(std::abs(d.toDouble(&ok)), 0.010) << d.toStdString();
+            EXPECT_TRUE(ok) << d.toStdString();
+        }
+    }
+}
+
+TEST_F(ConversionFlowTest, GridTargetDisablesTheInverseCheckAndWidensItsColumns) {
+    TypeUtmPoints();
+    TSystF* dlg = OpenSystemDialog();
+    dlg->ComboSyst1->setCurrentIndex(0);
+    dlg->ComboSyst2->setCurrentIndex(3);  // Ε.Γ.Σ.Α.
+    EXPECT_TRUE(dlg->Panel4->isVisible());
+    EXPECT_EQ(dlg->Panel4->geometry(), QRect(200, 120, 150, 76));
+    // No sheet: the warning, the dialog stays.
+    QTest::mouseClick(dlg->Apply, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "Δεν έχει οριστεί το φύλο χάρτου");
+    EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::Cancel);
+    emit dlg->EgsPer->textActivated(QStringLiteral("Αθήναι"));
+    QTest::mouseClick(dlg->Apply, Qt::LeftButton);
+    EXPECT_FALSE(main().AntisAct->isEnabled());
+
+    main().ConvertAct->trigger();
+    PointGridModel* hg = main().HGModel;
+    ASSERT_EQ(hg->columnCount(), 9);
+    EXPECT_EQ(hg->BandText(4), QStringLiteral("EΓΣA\n(Αθήναι[7] )"));
+    EXPECT_EQ(main().HG->columnWidth(7), 120);
+    EXPECT_EQ(main().HG->columnWidth(8), 120);
+    EXPECT_FALSE(Cell(7, 1).trimmed().isEmpty());
+    EXPECT_GT(table.lookups, 0);
+    EXPECT_FALSE(main().AntisAct->isEnabled());
+    EXPECT_FALSE(main().MenuItemFor(main().AntisAct)->isEnabled());
+}
+
+TEST_F(ConversionFlowTest, EveryWindowOpensOnceWhenAskedTwice) {
+    ShowMain();
+    const struct {
+        QAction* act;
+        int id;
+    } windows[] = {
+        {main().SelSystAct, window_id::kSystemDialog},
+        {main().AntisAct, window_id::kInverseCheck},
+        {main().AboutAct, window_id::kInfo},
+    };
+    for (const auto& w : windows) {
+        w.act->trigger();
+        TMyFormF* first = app->Windows().WindowOf(w.id);
+        ASSERT_NE(first, nullptr) << w.id;
+        first->showMinimized();
+        w.act->trigger();
+        EXPECT_EQ(app->Windows().WindowOf(w.id), first) << w.id;
+        EXPECT_FALSE(first->isMinimized()) << w.id;
+        int open = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TMyFormF*>(top); f && f->WindowID == w.id && f->isVisible()) ++open;
+        EXPECT_EQ(open, 1) << w.id;
+    }
+    // The about box.
+    auto* about = qobject_cast<TInfoF*>(app->Windows().WindowOf(window_id::kInfo));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral(" Σχετικά..."));
+    EXPECT_EQ(about->VersionLabel()->text(), QStringLiteral("1.7.1.76"));
+}
+
+TEST_F(ConversionFlowTest, SystemDialogKeepsTypedBoxesWhenOpenedAgainAndClearsTheOtherSheetList) {
+    ShowMain();
+    TSystF* dlg = OpenSystemDialog();
+    dlg->ComboSyst1->setCurrentIndex(2);
+    dlg->ComboSyst2->setCurrentIndex(2);
+    emit dlg->HatPer->textActivated(QStringLiteral("Αθήναι"));
+    EXPECT_EQ(dlg->HatPer->currentText(), QStringLiteral("Αθήναι"));
+    emit dlg->HatPerB->textActivated(QStringLiteral("Αθήναι"));
+    EXPECT_EQ(dlg->HatPer->currentIndex(), -1);  // the other side's list is cleared
+    EXPECT_EQ(dlg->HatPerB->currentText(), QStringLiteral("Αθήναι"));
+    // Typing a minute on the initial side clears the final side's list.
+    dlg->EdF2->setFocus();
+    dlg->EdF2->selectAll();
+    QTest::keyClicks(dlg->EdF2, QStringLiteral("30"));
+    EXPECT_EQ(dlg->HatPerB->currentIndex(), -1);
+    EXPECT_EQ(dlg->DialogModel().Source.F2, 30.0L);
+    EXPECT_EQ(OpenSystemDialog(), dlg);
+    EXPECT_EQ(dlg->DialogModel().Source.F2, 30.0L);
+    // Escape closes without storing.
+    QPointer<TSystF> guard = dlg;
+    QTest::keyClick(dlg->ComboSyst1, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(wb().Sets().InitialSet.Kind, 0);
+}
+
+TEST_F(ConversionFlowTest, BesselEntryIsRewrittenAsAngleText) {
+    wb().Sets().InitialSet.Kind = 2;
+    ShowMain();
+    wb().BuildHeadings(wb().Sets().InitialSet, wb().Sets().FinalSet);
+    TypeIntoCell(1, 1, QStringLiteral("38 15"));
+    TypeIntoCell(1, 0, QStringLiteral("P 1"));
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("38o 15΄ 0\""));
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("P 1"));
+}
+
+TEST_F(ConversionFlowTest, CtrlDeleteAsksAndInsertOpensARow) {
+    ShowMain();
+    wb().SetSp1(4);
+    wb().SetHGRows(wb().HG(), 4);
+    wb().HG().SetCell(1, 2, "row2");
+    main().HG->setFocus();
+    main().HG->setCurrentIndex(main().HGModel->index(1, 1));
+    QTest::keyClick(main().HG, Qt::Key_Insert);
+    EXPECT_EQ(main().HGModel->rowCount(), 5);
+    EXPECT_EQ(main().Sp1->value(), 5);
+    EXPECT_TRUE(Cell(1, 2).isEmpty());
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("row2"));
+
+    prompter.script = {Answer::Cancel, Answer::Yes};
+    main().HG->setCurrentIndex(main().HGModel->index(1, 1));
+    QTest::keyClick(main().HG, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(main().HGModel->rowCount(), 5);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "Είσθε σίγουροι για τη διαγραφή της τρέχουσας σειράς;");
+    EXPECT_EQ(prompter.shown[0].icon, IconKind::Confirmation);
+    QTest::keyClick(main().HG, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(main().HGModel->rowCount(), 4);
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("row2"));
+    EXPECT_EQ(main().Sp1->value(), 4);
+}
+
+}  // namespace
+}  // namespace tessaro::ui_test
