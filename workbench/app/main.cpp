@@ -1,6 +1,5 @@
 // Tessaro ("Korvel"): the start-up of the desktop program.
 #include "core/number_text.h"
-#include "workbench/model/sheet_lookup.h"
 #include "workbench/ui/colour_scheme.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/info_window.h"
@@ -31,20 +30,6 @@ std::string LocaleSample() {
     return locale.toString(1500.3, 'f', 1).toStdString();
 }
 
-// Until the coefficient table is loaded, no sheet is known.
-class NoSheets : public tessaro::SheetLookup {
-public:
-    explicit NoSheets(tessaro::Prompter& p) : prompter_(p) {}
-    bool OriginByArea(const std::string&, std::string&, std::string&) override { return false; }
-    void FindSheet(const std::string& text, tessaro::SystType&) override {
-        prompter_.ShowMessage("Δεν βρέθηκε το φύλλο χάρτου " + text, tessaro::IconKind::Error,
-                              tessaro::ButtonSet::Ok);
-    }
-
-private:
-    tessaro::Prompter& prompter_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,8 +59,7 @@ int main(int argc, char** argv) {
     // 6. The main window, not shown yet.
     QtPrompter prompter;
     QtFileDialogs dialogs;
-    NoSheets sheets(prompter);
-    WorkbenchApp program(prompter, dialogs, sheets, nullptr, setup);
+    WorkbenchApp program(prompter, dialogs, setup);
     prompter.SetParentWindow(&program.Main());
     prompter.SetSystemDialogOpener([&program] { program.SelSyst(); });
     dialogs.SetParent(&program.Main());
@@ -83,6 +67,7 @@ int main(int argc, char** argv) {
     // 7. The splash, painted before the table loads.
     ShowInfoWindow(program.Windows(), setup.version, false);
     // 8. The coefficient table (its messages show over the splash).
+    program.LoadTable();
     // 9. The splash closes.
     program.Windows().CloseWindowById(window_id::kInfo);
 

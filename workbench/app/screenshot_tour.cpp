@@ -8,7 +8,6 @@
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
-#include "workbench/ui/qt_prompter.h"
 #include "workbench/ui/syst_window.h"
 #include "workbench/ui/workbench_app.h"
 
@@ -24,16 +23,20 @@ namespace {
 
 using namespace tessaro;
 
+// Nobody answers boxes on the tour: each is printed and gets its safe answer.
+class PrintingPrompter : public Prompter {
+public:
+    Answer ShowMessage(const std::string& text, IconKind, ButtonSet buttons) override {
+        std::fprintf(stderr, "tessaro-tour: message: %s\n", text.c_str());
+        return buttons == ButtonSet::Ok ? Answer::Ok : buttons == ButtonSet::YesNo ? Answer::No : Answer::Cancel;
+    }
+    void ShowSystemDialog() override {}
+};
+
 class NoDialogs : public FileDialogs {
 public:
     QString OpenFile(const FileDialogRequest&) override { return {}; }
     QString SaveFile(const FileDialogRequest&) override { return {}; }
-};
-
-class NoSheets : public SheetLookup {
-public:
-    bool OriginByArea(const std::string&, std::string&, std::string&) override { return false; }
-    void FindSheet(const std::string&, SystType&) override {}
 };
 
 void Settle() {
@@ -57,14 +60,14 @@ int main(int argc, char** argv) {
     SetRegionalSample("1,500.3");
     CaptureSeparators();
 
-    QtPrompter prompter;
+    PrintingPrompter prompter;
     NoDialogs dialogs;
-    NoSheets sheets;
     ProgramSetup setup;
     setup.programFolder = QCoreApplication::applicationDirPath();
     setup.version = QStringLiteral("1.0.0.0");
     setup.helpFile = setup.programFolder + QStringLiteral("/Tessaro.hlp");
-    WorkbenchApp program(prompter, dialogs, sheets, nullptr, setup);
+    WorkbenchApp program(prompter, dialogs, setup);
+    program.LoadTable();
     TMainF& main = program.Main();
     main.move(20, 20);
     main.show();

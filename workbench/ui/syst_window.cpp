@@ -55,7 +55,7 @@ protected:
 
 }  // namespace
 
-TSystF::TSystF(Workbench& workbench, SheetLookup& table, DoubtfulSheetNote doubtful, QWidget* parent)
+TSystF::TSystF(Workbench& workbench, SheetLookup& table, DoubtfulSheetWarning doubtful, QWidget* parent)
     : TMyFormF(parent), wb_(workbench), table_(table), doubtful_(std::move(doubtful)) {
     setFixedSize(380, 348);
 
@@ -279,7 +279,7 @@ void TSystF::OkClick() {
     if (m_.Confirm(wb_, table_)) close();
 }
 
-TSystF* ShowSystemDialog(WindowFramework& fw, Workbench& workbench, SheetLookup& table, DoubtfulSheetNote doubtful) {
+TSystF* ShowSystemDialog(WindowFramework& fw, Workbench& workbench, SheetLookup& table, DoubtfulSheetWarning doubtful) {
     if (TMyFormF* open = fw.ShowWindowById(window_id::kSystemDialog)) return qobject_cast<TSystF*>(open);
     auto* w = fw.CreateRegistered<TSystF>(window_id::kSystemDialog, std::int64_t{0}, false,
                                           [&] { return new TSystF(workbench, table, std::move(doubtful)); });

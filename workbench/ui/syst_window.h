@@ -19,12 +19,12 @@ class WindowFramework;
 
 // What is odd about a sheet whose published figures are doubtful; empty for
 // every other sheet.
-using DoubtfulSheetNote = std::function<std::string(const std::string& area)>;
+using DoubtfulSheetWarning = std::function<std::string(const std::string& area)>;
 
 class TSystF : public TMyFormF {
     Q_OBJECT
 public:
-    TSystF(Workbench& workbench, SheetLookup& table, DoubtfulSheetNote doubtful = {}, QWidget* parent = nullptr);
+    TSystF(Workbench& workbench, SheetLookup& table, DoubtfulSheetWarning doubtful = {}, QWidget* parent = nullptr);
 
     // Fills the lists and boxes from the two sets (run once, after showing).
     void Opening();
@@ -72,13 +72,13 @@ private:
 
     Workbench& wb_;
     SheetLookup& table_;
-    DoubtfulSheetNote doubtful_;
+    DoubtfulSheetWarning doubtful_;
     SystemDialogModel m_;
     bool syncing_ = false;
 };
 
 // Opens the dialog, or brings the open one to the front without reloading it.
 TSystF* ShowSystemDialog(WindowFramework& fw, Workbench& workbench, SheetLookup& table,
-                         DoubtfulSheetNote doubtful = {});
+                         DoubtfulSheetWarning doubtful = {});
 
 }  // namespace tessaro

@@ -1,11 +1,16 @@
 #include "workbench/ui/workbench_app.h"
 
 #include "core/number_text.h"
+#include "data/table/doubtful_sheets.h"
+#include "data/table/egsa_table_loader.h"
 #include "workbench/ui/antis_window.h"
+#include "workbench/ui/coef_table_lookup.h"
+#include "workbench/ui/egsa_window.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/settings_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,25 +19,42 @@
 
 namespace tessaro {
 
-WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, SheetLookup& sheets,
-                           SheetCoefficientSource* coefficients, ProgramSetup setup)
-    : prompter_(prompter),
-      dialogs_(dialogs),
-      sheets_(sheets),
-      setup_(std::move(setup)),
-      fw_(prompter),
-      wb_(std::make_unique<Workbench>(prompter, coefficients)) {
+namespace {
+
+std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+}  // namespace
+
+WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetup setup, SheetLookup* sheets,
+                           SheetCoefficientSource* coefficients)
+    : prompter_(prompter), dialogs_(dialogs), setup_(std::move(setup)), fw_(prompter) {
+    if (!sheets) {
+        ownLookup_ = std::make_unique<CoefTableLookup>(memT_, prompter_);
+        sheets = ownLookup_.get();
+    }
+    sheets_ = sheets;
+    wb_ = std::make_unique<Workbench>(prompter, coefficients ? coefficients : &memT_);
+    files_ = std::make_unique<WorkbenchFiles>(*wb_, *sheets_);
+    doubtful_ = [](const std::string& area) {
+        const auto note = DoubtfulSheetNote(area);
+        return note ? note->greek : std::string();
+    };
+
     main_ = new TMainF(*wb_);
     main_->setAttribute(Qt::WA_DeleteOnClose, false);
     fw_.SetHelpHandler([this](int topic) { ShowHelp(topic); });
 
     connect(main_->NewAct, &QAction::triggered, this, &WorkbenchApp::New);
+    connect(main_->OpenAct, &QAction::triggered, this, &WorkbenchApp::Open);
+    connect(main_->OpenLidraAct, &QAction::triggered, this, &WorkbenchApp::OpenLidra);
+    connect(main_->ToAsciiAct, &QAction::triggered, this, &WorkbenchApp::ToAscii);
     connect(main_->ConvertAct, &QAction::triggered, this, &WorkbenchApp::Convert);
     connect(main_->SelSystAct, &QAction::triggered, this, &WorkbenchApp::SelSyst);
     connect(main_->AntisAct, &QAction::triggered, this, &WorkbenchApp::Antis);
     connect(main_->AboutAct, &QAction::triggered, this, &WorkbenchApp::About);
     connect(main_->HelpAct, &QAction::triggered, this, [this] { ShowHelp(1); });
-    connect(main_->SettingsAct, &QAction::triggered, this, &WorkbenchApp::Settings_);
+    connect(main_->TableAct, &QAction::triggered, this, &WorkbenchApp::Table);
+    connect(main_->SettingsAct, &QAction::triggered, this, &WorkbenchApp::ShowSettings);
     connect(main_->ExitAct, &QAction::triggered, this, &WorkbenchApp::Exit);
     connect(main_, &TMainF::firstShown, this, &WorkbenchApp::FirstShown);
     connect(main_, &TMainF::closed, this, &WorkbenchApp::Exit);
@@ -65,8 +87,37 @@ HelpViewer& WorkbenchApp::Help() {
 
 void WorkbenchApp::SetAreaNames(std::vector<std::string> names) { wb_->SetComboPeriox(std::move(names)); }
 
+void WorkbenchApp::LoadTable() {
+    LoadEgsaTable(memT_, PathOf(setup_.programFolder), prompter_);
+    SetAreaNames(memT_.ComboPeriox());
+}
+
 void WorkbenchApp::New() {
     Run([&] { wb_->New(); });
+}
+
+void WorkbenchApp::Open() {
+    FileDialogRequest r{QString::fromUtf8(kOpenDialogTitle), QString::fromStdString(files_->LoadDialogFolder()),
+                        QString::fromUtf8(kOpenDialogFilter), QString()};
+    const QString path = dialogs_.OpenFile(r);
+    if (path.isEmpty()) return;
+    Run([&] { files_->OpenActExecute(PathOf(path)); });
+}
+
+void WorkbenchApp::OpenLidra() {
+    FileDialogRequest r{QString::fromUtf8(kLidraDialogTitle), QString::fromStdString(files_->LoadDialogFolder()),
+                        QString::fromUtf8(kLidraDialogFilter), QString()};
+    const QString path = dialogs_.OpenFile(r);
+    if (path.isEmpty()) return;
+    Run([&] { files_->OpenLidraActExecute(PathOf(path)); });
+}
+
+void WorkbenchApp::ToAscii() {
+    FileDialogRequest r{QString::fromUtf8(kExportDialogTitle), QString::fromStdString(files_->SaveDialogFolder()),
+                        QString::fromUtf8(kExportDialogFilter), QString::fromUtf8(kExportDefaultExtension)};
+    const QString path = dialogs_.SaveFile(r);
+    if (path.isEmpty()) return;
+    Run([&] { files_->ToAsciiActExecute(PathOf(path)); });
 }
 
 void WorkbenchApp::Convert() {
@@ -74,7 +125,7 @@ void WorkbenchApp::Convert() {
 }
 
 void WorkbenchApp::SelSyst() {
-    Run([&] { ShowSystemDialog(fw_, *wb_, sheets_, doubtful_); });
+    Run([&] { ShowSystemDialog(fw_, *wb_, *sheets_, doubtful_); });
 }
 
 void WorkbenchApp::Antis() {
@@ -85,7 +136,11 @@ void WorkbenchApp::About() { ShowInfoWindow(fw_, setup_.version, true); }
 
 void WorkbenchApp::ShowHelp(int topic) { Help().ShowTopic(topic); }
 
-void WorkbenchApp::Settings_() {}
+void WorkbenchApp::Table() { ShowEgsaTable(fw_, memT_); }
+
+void WorkbenchApp::ShowSettings() {
+    ShowSettingsWindow(fw_, files_->Settings, PathOf(QString::fromStdString(wb_->ProgramFolder())));
+}
 
 void WorkbenchApp::Exit() {
     // Nothing is asked and nothing is saved but the places of the windows.
@@ -97,7 +152,7 @@ void WorkbenchApp::Exit() {
 
 void WorkbenchApp::FirstShown() {
     wb_->SetProgramFolder(setup_.programFolder.toStdString());
-    LoadSettings(setup_.programFolder.toStdString(), settings_, prompter_);
+    Run([&] { files_->LoadSettings(); });
 }
 
 }  // namespace tessaro

@@ -5,7 +5,8 @@
 
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
-#include "data/settings/settings.h"
+#include "data/table/coef_table.h"
+#include "workbench/model/point_files.h"
 #include "workbench/model/sheet_lookup.h"
 #include "workbench/model/workbench.h"
 #include "workbench/ui/syst_window.h"
@@ -31,30 +32,42 @@ struct ProgramSetup {
 class WorkbenchApp : public QObject {
     Q_OBJECT
 public:
-    WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, SheetLookup& sheets, SheetCoefficientSource* coefficients,
-                 ProgramSetup setup);
+    // `sheets` and `coefficients` stand for the coefficient table; without
+    // them the program's own table memT is used (LoadTable fills it).
+    WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetup setup, SheetLookup* sheets = nullptr,
+                 SheetCoefficientSource* coefficients = nullptr);
     ~WorkbenchApp() override;
 
     Workbench& Model() { return *wb_; }
     TMainF& Main() { return *main_; }
     WindowFramework& Windows() { return fw_; }
     HelpViewer& Help();
-    SettingsType& Settings() { return settings_; }
+    SettingsType& Settings() { return files_->Settings; }
+    WorkbenchFiles& Files() { return *files_; }
+    CoefTable& MemT() { return memT_; }
+
+    // Loads Egsa_Enc.Dat of the program folder into memT (its messages go
+    // through the prompter) and hands its area names to the sheet lists.
+    void LoadTable();
     const ProgramSetup& Setup() const { return setup_; }
 
     // What is odd about a doubtful sheet (empty for the others).
-    void SetDoubtfulSheetNote(DoubtfulSheetNote note) { doubtful_ = std::move(note); }
+    void SetDoubtfulSheetWarning(DoubtfulSheetWarning note) { doubtful_ = std::move(note); }
     // The area names of the coefficient table, for the sheet lists.
     void SetAreaNames(std::vector<std::string> names);
 
     // Commands of the main window.
     void New();
+    void Open();
+    void OpenLidra();
+    void ToAscii();
+    void Table();
     void Convert();
     void SelSyst();
     void Antis();
     void About();
     void ShowHelp(int topic);
-    void Settings_();
+    void ShowSettings();
     void Exit();
 
     // The main window is shown for the first time: the program folder is
@@ -67,12 +80,14 @@ private:
 
     Prompter& prompter_;
     FileDialogs& dialogs_;
-    SheetLookup& sheets_;
     ProgramSetup setup_;
+    CoefTable memT_;
+    std::unique_ptr<SheetLookup> ownLookup_;
+    SheetLookup* sheets_;
     WindowFramework fw_;
     std::unique_ptr<Workbench> wb_;
-    SettingsType settings_;
-    DoubtfulSheetNote doubtful_;
+    std::unique_ptr<WorkbenchFiles> files_;
+    DoubtfulSheetWarning doubtful_;
     TMainF* main_ = nullptr;
     HelpViewer* help_ = nullptr;
 };

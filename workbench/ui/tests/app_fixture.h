@@ -81,7 +81,7 @@ protected:
         setup.programFolder = folder.path();
         setup.version = QStringLiteral("1.7.1.76");
         setup.helpFile = folder.filePath(QStringLiteral("Tessaro.hlp"));
-        app = std::make_unique<WorkbenchApp>(prompter, dialogs, table, &table, setup);
+        app = std::make_unique<WorkbenchApp>(prompter, dialogs, setup, &table, &table);
         app->SetAreaNames({"", "Αθήναι"});
     }
     ~AppTest() override {
