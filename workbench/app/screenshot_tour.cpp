@@ -2,7 +2,8 @@
 // saves a picture of each (scripts/screenshots runs it under Xvfb).
 #include "core/number_text.h"
 #include "core/system_kind.h"
-#include "workbench/model/sheet_lookup.h"
+#include "data/table/sheet_lookup.h"
+#include "workbench/model/settings_form.h"
 #include "workbench/ui/antis_window.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/help_viewer.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -35,12 +38,49 @@ public:
 
 class NoDialogs : public FileDialogs {
 public:
-    QString OpenFile(const FileDialogRequest&) override { return {}; }
-    QString SaveFile(const FileDialogRequest&) override { return {}; }
+    QString answer;
+    QString OpenFile(const FileDialogRequest&) override { return answer; }
+    QString SaveFile(const FileDialogRequest&) override { return answer; }
 };
 
 void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// --timing N: a job of N points opened, converted UTM -> grid with the
+// intermediate systems, checked back where it can be and exported, through
+// the real windows; prints how long each took.
+int Timing(int n, WorkbenchApp& program, NoDialogs& dialogs) {
+    const QString folder = QDir::tempPath();
+    const QString in = folder + QStringLiteral("/tessaro-timing.txt");
+    {
+        QFile f(in);
+        if (!f.open(QIODevice::WriteOnly)) return 1;
+        f.write("\xD3\xF5\xF3\xF4" "A UTM 0\r\n");
+        f.write("\xD3\xF5\xF3\xF4" "B EGSA 20\r\n");
+        for (int i = 0; i < n; ++i)
+            f.write(QStringLiteral("%1 %2 %3\r\n").arg(200000.0 + (i % 500) * 20.0, 0, 'f', 3).arg(420000.0 + (i / 500) * 20.0, 0, 'f', 3).arg(100.0 + i % 7, 0, 'f', 1).toLatin1());
+    }
+    TMainF& main = program.Main();
+    main.show();
+    Settle();
+    QElapsedTimer t;
+    dialogs.answer = in;
+    t.start();
+    program.Open();
+    Settle();
+    std::printf("open %d points: %lld ms\n", program.Model().Sets().InitialSet.Count, t.elapsed());
+    t.restart();
+    program.Convert();
+    Settle();
+    std::printf("convert UTM -> grid with intermediate systems: %lld ms (%s)\n", t.elapsed(),
+                program.Model().HG().Cell(7, n).c_str());
+    dialogs.answer = folder + QStringLiteral("/tessaro-timing.OUT");
+    t.restart();
+    program.ToAscii();
+    std::printf("export: %lld ms\n", t.elapsed());
+    program.Exit();
+    return 0;
 }
 
 void Save(QWidget* w, const QString& folder, const QString& name) {
@@ -55,7 +95,8 @@ void Save(QWidget* w, const QString& folder, const QString& name) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
+    const bool timing = argc > 2 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--timing");
+    const QString folder = argc > 1 && !timing ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots");
     QDir().mkpath(folder);
     SetRegionalSample("1,500.3");
     CaptureSeparators();
@@ -68,15 +109,17 @@ int main(int argc, char** argv) {
     setup.helpFile = setup.programFolder + QStringLiteral("/Tessaro.hlp");
     WorkbenchApp program(prompter, dialogs, setup);
     program.LoadTable();
+    if (timing) return Timing(QString::fromLocal8Bit(argv[2]).toInt(), program, dialogs);
     TMainF& main = program.Main();
     main.move(20, 20);
     main.show();
     Save(&main, folder, QStringLiteral("01-main-empty"));
 
-    // A small job typed in: three points in UTM zone +3, to HATT 38 15, -0 30.
+    // A small job typed in: three points near Athens in the central UTM zone,
+    // to the Hatt sheet of Athens-Piraeus (37o 45, -0o 15).
     Workbench& wb = program.Model();
     wb.SetSp1(3);
-    const char* pts[3][2] = {{"312456.780", "4234567.890"}, {"312500.100", "4234600.200"}, {"313020.550", "4235110.045"}};
+    const char* pts[3][2] = {{"212000.000", "442000.000"}, {"215000.500", "445000.250"}, {"208750.125", "440125.875"}};
     for (int r = 0; r < 3; ++r) {
         wb.EditCell(1, r + 1, pts[r][0]);
         wb.EditCell(2, r + 1, pts[r][1]);
@@ -84,10 +127,10 @@ int main(int argc, char** argv) {
     SystType& ini = wb.Sets().InitialSet;
     SystType& fin = wb.Sets().FinalSet;
     ini.Kind = skUTM;
-    ini.Lo = 3;
+    ini.Lo = 0;
     fin.Kind = skHatt;
-    fin.Fo = 38.25L;
-    fin.Lo = -0.5L;
+    fin.Fo = 37.75L;
+    fin.Lo = -0.25L;
     main.resize(760, 330);
     program.Convert();
     Save(&main, folder, QStringLiteral("02-main-converted"));
@@ -102,6 +145,23 @@ int main(int argc, char** argv) {
     if (QWidget* w = program.Windows().WindowOf(window_id::kInverseCheck)) {
         w->move(40, 380);
         Save(w, folder, QStringLiteral("04-inverse-check"));
+    }
+    // The same points to the national grid through the sheet's polynomial.
+    program.Windows().CloseWindowById(window_id::kInverseCheck);
+    fin.Kind = skEgsa;
+    FindSheet(program.MemT(), "20", fin, prompter);
+    main.resize(980, 330);
+    program.Convert();
+    Save(&main, folder, QStringLiteral("02b-main-to-egsa"));
+    program.Table();
+    if (QWidget* w = program.Windows().WindowOf(window_id::kCoefficientTable)) {
+        w->move(60, 120);
+        Save(w, folder, QStringLiteral("07-coefficient-table"));
+    }
+    program.ShowSettings();
+    if (QWidget* w = program.Windows().WindowOf(kSettingsWindowId)) {
+        w->move(500, 300);
+        Save(w, folder, QStringLiteral("08-settings"));
     }
     program.About();
     if (QWidget* w = program.Windows().WindowOf(window_id::kInfo)) {

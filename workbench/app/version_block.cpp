@@ -11,7 +11,7 @@ constexpr std::uint32_t Word(unsigned high, unsigned low) { return (high & 0xFFF
 
 extern "C" {
 // Kept in the file even though nothing in the program refers to it.
-[[gnu::used]] extern const std::uint32_t tessaro_fixed_version_block[13];
+extern const std::uint32_t tessaro_fixed_version_block[13];
 [[gnu::used]] const std::uint32_t tessaro_fixed_version_block[13] = {
     0xFEEF04BDu,                                                             // signature
     0x00010000u,                                                             // structure version 1.0

@@ -31,6 +31,11 @@ TAntisF* ShowInverseCheck(WindowFramework& fw, Workbench& workbench) {
     w->Update_caption();
     w->show();
     w->View().MakeAntis();
+    // The points keep their numbers or names beside the check.
+    PointGrid& grid = w->View().Grid();
+    const PointGrid& hg = workbench.HG();
+    PointGrid::Batch batch(grid);
+    for (int r = 1; r < grid.RowCount() && r < hg.RowCount(); ++r) grid.SetCell(0, r, hg.Cell(0, r));
     return w;
 }
 

@@ -4,6 +4,9 @@
 #include "workbench/ui/point_grid_model.h"
 
 #include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace tessaro {
 
@@ -34,6 +37,8 @@ void PointGridView::SetGridModel(PointGridModel* model) {
     connect(model, &PointGridModel::headingsChanged, this, &PointGridView::ApplyHeadings);
     connect(model, &QAbstractItemModel::columnsInserted, this, &PointGridView::ApplyHeadings);
     connect(model, &PointGridModel::visibilityChanged, this, &QWidget::setVisible);
+    connect(model, &QAbstractItemModel::dataChanged, this, &PointGridView::ScheduleFit);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &PointGridView::ScheduleFit);
     ApplyHeadings();
     setVisible(grid.Visible());
 }
@@ -45,6 +50,33 @@ void PointGridView::ApplyHeadings() {
         if (header_->sectionSize(c) != grid.ColumnWidth(c)) header_->resizeSection(c, grid.ColumnWidth(c));
     }
     header_->viewport()->update();
+    ScheduleFit();
+}
+
+void PointGridView::ScheduleFit() {
+    if (fitPending_) return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitPending_ = false;
+        FitWideTexts();
+    });
+}
+
+void PointGridView::FitWideTexts() {
+    if (!model_) return;
+    const PointGrid& grid = model_->Grid();
+    const QFontMetrics fm(font());
+    // Every row of a column is written in one format: a sample tells the width.
+    const int rows = std::min(grid.RowCount(), 200);
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        int need = 0;
+        for (int r = 1; r < rows; ++r) {
+            const std::string& t = grid.Cell(c, r);
+            if (!t.empty()) need = std::max(need, fm.horizontalAdvance(QString::fromStdString(t)));
+        }
+        need += 10;  // the cell's margins
+        if (need > header_->sectionSize(c)) header_->resizeSection(c, need);
+    }
 }
 
 int PointGridView::CurrentGridRow() const {

@@ -31,6 +31,11 @@ protected:
 
 private:
     void ApplyHeadings();
+    // Widens a column whose texts would be cut (angle texts need more than
+    // the 100 pixels of a column pair); never narrows one.
+    void FitWideTexts();
+    void ScheduleFit();
+    bool fitPending_ = false;
 
     PointGridModel* model_ = nullptr;
     GroupHeaderView* header_ = nullptr;

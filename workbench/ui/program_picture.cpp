@@ -31,8 +31,8 @@ void DrawProgramPicture(QPainter& p, const QRect& r) {
     land.cubicTo(at(0.28, 0.92), at(0.20, 0.70), at(0.14, 0.86));
     land.cubicTo(at(0.08, 1.00), at(0.04, 0.80), at(0.00, 0.90));
     land.closeSubpath();
-    land.addEllipse(QRectF(at(0.62, 0.62), QSizeF(0.07 * w, 0.09 * h)));
-    land.addEllipse(QRectF(at(0.72, 0.80), QSizeF(0.05 * w, 0.06 * h)));
+    land.addEllipse(QRectF(at(0.55, 0.80), QSizeF(0.07 * w, 0.08 * h)));
+    land.addEllipse(QRectF(at(0.68, 0.86), QSizeF(0.05 * w, 0.06 * h)));
     p.setPen(QPen(QColor(0x6B, 0x55, 0x2E), 1.2));
     p.setBrush(QColor(0xE8, 0xD9, 0xA8));
     p.drawPath(land);

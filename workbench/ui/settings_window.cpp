@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tessaro {
 
 namespace {
@@ -42,7 +44,13 @@ public:
 
 // --- Tabs ---------------------------------------------------------------------
 
-QSize SideTabBar::tabSizeHint(int) const { return QSize(130, 20); }
+QSize SideTabBar::tabSizeHint(int index) const {
+    // 130 wide, or wider when the bold caption would not fit.
+    QFont bold = font();
+    bold.setBold(true);
+    const int text = QFontMetrics(bold).horizontalAdvance(tabText(index)) + 16;
+    return QSize(std::max(130, text), std::max(20, QFontMetrics(bold).height() + 4));
+}
 
 void SideTabBar::pgDrawTab(QPainter& p, int index, const QRect& rect, bool active) const {
     p.save();

@@ -22,7 +22,7 @@ namespace tessaro {
 class PromptLineEdit;
 class WindowFramework;
 
-// The page tabs: 130 x 20, standing on the left.
+// The page tabs: 130 x 20 (wider when a caption needs it), on the left.
 class SideTabBar : public QTabBar {
     Q_OBJECT
 public:

@@ -55,7 +55,7 @@ protected:
 
 }  // namespace
 
-TSystF::TSystF(Workbench& workbench, SheetLookup& table, DoubtfulSheetWarning doubtful, QWidget* parent)
+TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtful, QWidget* parent)
     : TMyFormF(parent), wb_(workbench), table_(table), doubtful_(std::move(doubtful)) {
     setFixedSize(380, 348);
 
@@ -268,18 +268,15 @@ void TSystF::ReadTargetBoxes() {
 
 void TSystF::WarnIfDoubtful(const std::string& area) {
     if (!doubtful_ || area.empty()) return;
-    const std::string note = doubtful_(area);
-    if (note.empty()) return;
-    wb_.Messages().ShowMessage("Οι δημοσιευμένοι συντελεστές του φύλλου «" + area + "» είναι αμφίβολοι:\r" + note +
-                                   "\rΗ επιλογή ισχύει· ελέγξτε τα αποτελέσματα.",
-                               IconKind::Warning, ButtonSet::Ok);
+    const std::string warning = doubtful_(area);
+    if (!warning.empty()) wb_.Messages().ShowMessage(warning, IconKind::Warning, ButtonSet::Ok);
 }
 
 void TSystF::OkClick() {
     if (m_.Confirm(wb_, table_)) close();
 }
 
-TSystF* ShowSystemDialog(WindowFramework& fw, Workbench& workbench, SheetLookup& table, DoubtfulSheetWarning doubtful) {
+TSystF* ShowSystemDialog(WindowFramework& fw, Workbench& workbench, SheetLookup& table, SheetWarningFor doubtful) {
     if (TMyFormF* open = fw.ShowWindowById(window_id::kSystemDialog)) return qobject_cast<TSystF*>(open);
     auto* w = fw.CreateRegistered<TSystF>(window_id::kSystemDialog, std::int64_t{0}, false,
                                           [&] { return new TSystF(workbench, table, std::move(doubtful)); });

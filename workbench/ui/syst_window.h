@@ -17,14 +17,14 @@ namespace tessaro {
 class NumericBox;
 class WindowFramework;
 
-// What is odd about a sheet whose published figures are doubtful; empty for
-// every other sheet.
-using DoubtfulSheetWarning = std::function<std::string(const std::string& area)>;
+// The warning for a sheet whose published figures are doubtful (it names
+// what is odd about them); empty for every other sheet.
+using SheetWarningFor = std::function<std::string(const std::string& area)>;
 
 class TSystF : public TMyFormF {
     Q_OBJECT
 public:
-    TSystF(Workbench& workbench, SheetLookup& table, DoubtfulSheetWarning doubtful = {}, QWidget* parent = nullptr);
+    TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtful = {}, QWidget* parent = nullptr);
 
     // Fills the lists and boxes from the two sets (run once, after showing).
     void Opening();
@@ -72,13 +72,13 @@ private:
 
     Workbench& wb_;
     SheetLookup& table_;
-    DoubtfulSheetWarning doubtful_;
+    SheetWarningFor doubtful_;
     SystemDialogModel m_;
     bool syncing_ = false;
 };
 
 // Opens the dialog, or brings the open one to the front without reloading it.
 TSystF* ShowSystemDialog(WindowFramework& fw, Workbench& workbench, SheetLookup& table,
-                         DoubtfulSheetWarning doubtful = {});
+                         SheetWarningFor doubtful = {});
 
 }  // namespace tessaro

@@ -43,7 +43,7 @@ void WindowFramework::SetUp(TMyFormF* w) {
     for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(preview);
     ApplyColourScheme(w);
     SetAutoSelect(w, PrgStdInfo().AutoSelect);
-    w->helpTopic_ = w->WindowID;
+    if (w->helpTopic_ == 0) w->helpTopic_ = w->WindowID;
     w->CaptionChanged();
 }
 

@@ -9,12 +9,15 @@
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/info_window.h"
+#include "workbench/ui/long_work.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/settings_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 
 namespace tessaro {
@@ -22,6 +25,12 @@ namespace tessaro {
 namespace {
 
 std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+// About one point a line: enough to tell a long import from a short one.
+int LinesIn(const QString& path) {
+    const qint64 bytes = QFileInfo(path).size();
+    return static_cast<int>(std::min<qint64>(bytes / 24, 1 << 30));
+}
 
 }  // namespace
 
@@ -36,8 +45,8 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     wb_ = std::make_unique<Workbench>(prompter, coefficients ? coefficients : &memT_);
     files_ = std::make_unique<WorkbenchFiles>(*wb_, *sheets_);
     doubtful_ = [](const std::string& area) {
-        const auto note = DoubtfulSheetNote(area);
-        return note ? note->greek : std::string();
+        const auto warning = DoubtfulSheetWarning(area);
+        return warning ? *warning : std::string();
     };
 
     main_ = new TMainF(*wb_);
@@ -101,6 +110,7 @@ void WorkbenchApp::Open() {
                         QString::fromUtf8(kOpenDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
     if (path.isEmpty()) return;
+    const LongWork notice(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, LinesIn(path));
     Run([&] { files_->OpenActExecute(PathOf(path)); });
 }
 
@@ -109,6 +119,7 @@ void WorkbenchApp::OpenLidra() {
                         QString::fromUtf8(kLidraDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
     if (path.isEmpty()) return;
+    const LongWork notice(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, LinesIn(path));
     Run([&] { files_->OpenLidraActExecute(PathOf(path)); });
 }
 
@@ -117,10 +128,12 @@ void WorkbenchApp::ToAscii() {
                         QString::fromUtf8(kExportDialogFilter), QString::fromUtf8(kExportDefaultExtension)};
     const QString path = dialogs_.SaveFile(r);
     if (path.isEmpty()) return;
+    const LongWork notice(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, wb_->Sets().FinalSet.Count);
     Run([&] { files_->ToAsciiActExecute(PathOf(path)); });
 }
 
 void WorkbenchApp::Convert() {
+    const LongWork notice(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Sp1()), wb_->Sp1());
     Run([&] { wb_->Convert(); });
 }
 

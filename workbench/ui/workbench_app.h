@@ -52,7 +52,7 @@ public:
     const ProgramSetup& Setup() const { return setup_; }
 
     // What is odd about a doubtful sheet (empty for the others).
-    void SetDoubtfulSheetWarning(DoubtfulSheetWarning note) { doubtful_ = std::move(note); }
+    void SetSheetWarning(SheetWarningFor warning) { doubtful_ = std::move(warning); }
     // The area names of the coefficient table, for the sheet lists.
     void SetAreaNames(std::vector<std::string> names);
 
@@ -87,7 +87,7 @@ private:
     WindowFramework fw_;
     std::unique_ptr<Workbench> wb_;
     std::unique_ptr<WorkbenchFiles> files_;
-    DoubtfulSheetWarning doubtful_;
+    SheetWarningFor doubtful_;
     TMainF* main_ = nullptr;
     HelpViewer* help_ = nullptr;
 };
