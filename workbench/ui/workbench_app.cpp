@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "data/table/doubtful_sheets.h"
 #include "data/table/egsa_table_loader.h"
+#include "workbench/report/workbench_report.h"
 #include "workbench/ui/antis_window.h"
 #include "workbench/ui/coef_table_lookup.h"
 #include "workbench/ui/egsa_window.h"
@@ -57,6 +58,7 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     connect(main_->OpenAct, &QAction::triggered, this, &WorkbenchApp::Open);
     connect(main_->OpenLidraAct, &QAction::triggered, this, &WorkbenchApp::OpenLidra);
     connect(main_->ToAsciiAct, &QAction::triggered, this, &WorkbenchApp::ToAscii);
+    connect(main_->PrintAct, &QAction::triggered, this, &WorkbenchApp::Print);
     connect(main_->ConvertAct, &QAction::triggered, this, &WorkbenchApp::Convert);
     connect(main_->SelSystAct, &QAction::triggered, this, &WorkbenchApp::SelSyst);
     connect(main_->AntisAct, &QAction::triggered, this, &WorkbenchApp::Antis);
@@ -130,6 +132,10 @@ void WorkbenchApp::ToAscii() {
     if (path.isEmpty()) return;
     const LongWork notice(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, wb_->Sets().FinalSet.Count);
     Run([&] { files_->ToAsciiActExecute(PathOf(path)); });
+}
+
+void WorkbenchApp::Print() {
+    Run([&] { report::PrintWorkbench(main_, reports_, *wb_, [this] { ShowHelp(6); }); });
 }
 
 void WorkbenchApp::Convert() {

@@ -9,6 +9,7 @@
 #include "workbench/model/point_files.h"
 #include "workbench/model/sheet_lookup.h"
 #include "workbench/model/workbench.h"
+#include "workbench/report/report_engine.h"
 #include "workbench/ui/syst_window.h"
 #include "workbench/ui/window_framework.h"
 
@@ -62,6 +63,7 @@ public:
     void OpenLidra();
     void ToAscii();
     void Table();
+    void Print();
     void Convert();
     void SelSyst();
     void Antis();
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<Workbench> wb_;
     std::unique_ptr<WorkbenchFiles> files_;
     SheetWarningFor doubtful_;
+    report::ReportEngine reports_;
     TMainF* main_ = nullptr;
     HelpViewer* help_ = nullptr;
 };
