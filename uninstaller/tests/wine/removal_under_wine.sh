@@ -12,6 +12,9 @@ driver=$1
 work=$2
 
 skip() { echo "SKIPPED: $*"; exit 77; }
+# A step that fails says which one, so a failure on a loaded machine can be told
+# from a wrong removal.
+trap 'echo "step failed (exit $?) at line $LINENO: $BASH_COMMAND"' ERR
 
 wine=""
 if command -v wine64 >/dev/null; then wine=$(command -v wine64)
@@ -35,7 +38,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-w() { timeout 120 "$wine" "$@"; }
+# Generous limits: a first wineboot on a busy two-core machine takes minutes.
+w() { timeout 300 "$wine" "$@"; }
 
 echo "creating the Wine prefix"
 w wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; echo "wineboot failed"; exit 1; }
@@ -118,7 +122,7 @@ w regedit /S 'C:\setup.reg'
 # Registry checks read the prefix's registry files, which the Wine server
 # writes when it exits: quicker than one Wine process per key, and
 # independent of Wine's own reg tool.
-flush_registry() { timeout 60 "$wineserver" -w; }
+flush_registry() { timeout 180 "$wineserver" -w; }
 flush_registry
 
 # "HKCU\a\b" -> the registry file and the key as written there ("a\\b").
