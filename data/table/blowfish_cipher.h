@@ -1,5 +1,6 @@
 // The Blowfish block cipher (16 rounds, big-endian halves: the convention of
-// the published test vectors) on single 8-byte blocks. Backed by nettle; the
+// the published test vectors) on single 8-byte blocks. Backed by nettle where
+// it is available (a plain C++ version otherwise, for the Windows build); the
 // library stays behind this file so the rest of the code does not see it.
 #pragma once
 
