@@ -14,3 +14,11 @@ function(tessaro_test name)
   tessaro_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A module's test folder; the Windows cross build carries no tests (they run
+# on the host, and the Windows programs under wine from there).
+macro(tessaro_tests_subdirectory dir)
+  if(NOT CMAKE_CROSSCOMPILING)
+    add_subdirectory(${dir})
+  endif()
+endmacro()

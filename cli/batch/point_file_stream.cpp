@@ -1,5 +1,6 @@
 #include "cli/batch/point_file_stream.h"
 
+#include "data/text/text_file.h"
 #include "data/text/utf8.h"
 #include "data/text/windows1253.h"
 
@@ -25,7 +26,7 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw FileError(path, SystemReason(EISDIR));
     errno = 0;
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = OpenFile(path, "rb");
     if (file_ == nullptr) throw FileError(path, SystemReason(errno != 0 ? errno : ENOENT));
 
     // First pass: size, byte-order mark, NUL bytes, and whether every line

@@ -24,7 +24,7 @@ ResultFileStream::ResultFileStream(const fs::path& requested) : requested_(reque
     if (existed_) {
         // The final rename would replace a read-only file without asking.
         errno = 0;
-        std::FILE* probe = std::fopen(path_.c_str(), "ab");
+        std::FILE* probe = OpenFile(path_, "ab");
         if (probe == nullptr) throw FileError(requested_, SystemReason(errno != 0 ? errno : EACCES));
         std::fclose(probe);
     }
@@ -34,11 +34,13 @@ ResultFileStream::ResultFileStream(const fs::path& requested) : requested_(reque
     for (int attempt = 0;; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
-        temp_ = folder / (path_.filename().string() + suffix);
+        fs::path name = path_.filename();
+        name += suffix;
+        temp_ = folder / name;
         if (!fs::exists(temp_, ec) || attempt > 16) break;
     }
     errno = 0;
-    out_ = std::fopen(temp_.c_str(), "wb");
+    out_ = OpenFile(temp_, "wb");
     if (out_ == nullptr) throw FileError(requested_, SystemReason(errno != 0 ? errno : EACCES));
 }
 

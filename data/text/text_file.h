@@ -6,6 +6,7 @@
 // ASCII (Windows-1253 Greek practically never forms valid UTF-8).
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,10 @@
 namespace tessaro {
 
 enum class TextEncoding { Windows1253, Utf8, Utf8WithBom, Utf16LE, Utf16BE };
+
+// std::fopen for a path of any script: on Windows the name goes to the
+// system as UTF-16, never through the narrow code page.
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
 // A file that could not be read or written: its path and the system's reason.
 class FileError : public std::runtime_error {
