@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/system_kind.h"
+#include "data/system/program_file.h"
 
 #include <cmath>
 #include <optional>
@@ -267,7 +268,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (args[0] == "convert") {
         // A first argument that is not an option names a point file.
         if (args.size() > 1 && args[1].rfind("-", 0) != 0) {
-            return RunFileConversion(args, out, err, openTable, ProgramFolder());
+            return RunFileConversion(args, out, err, openTable, ProgramFolderPath());
         }
         return Convert(args, in, out, err, openTable);
     }

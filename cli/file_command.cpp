@@ -5,6 +5,7 @@
 #include "cli/system_argument.h"
 #include "core/system_kind.h"
 #include "data/settings/settings.h"
+#include "data/system/path_text.h"
 
 #include <optional>
 #include <sstream>
@@ -23,7 +24,7 @@ bool IsOption(const std::string& a) { return a.rfind("--", 0) == 0 || a == "-o";
 
 // False after writing the reason to err.
 bool ParseFileOptions(const std::vector<std::string>& args, FileOptions& o, std::ostream& err) {
-    o.batch.input = args.at(1);
+    o.batch.input = PathFromUtf8(args.at(1));
     for (std::size_t i = 2; i < args.size();) {
         const std::string& a = args[i++];
         auto value = [&](std::string& v) {
@@ -37,7 +38,7 @@ bool ParseFileOptions(const std::vector<std::string>& args, FileOptions& o, std:
         std::string v;
         if (a == "-o" || a == "--output") {
             if (!value(v)) return false;
-            o.batch.output = v;
+            o.batch.output = PathFromUtf8(v);
         } else if (a == "--from" || a == "--to") {
             std::vector<std::string>& words = a == "--from" ? o.from : o.to;
             words.clear();
@@ -52,7 +53,7 @@ bool ParseFileOptions(const std::vector<std::string>& args, FileOptions& o, std:
             }
         } else if (a == "--settings") {
             if (!value(v)) return false;
-            o.settings = v;
+            o.settings = PathFromUtf8(v);
         } else if (a == "--threads") {
             if (!value(v)) return false;
             std::istringstream s(v);
@@ -89,12 +90,6 @@ SystType SetOf(const SystemArgument& a) {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
-    return ec ? std::filesystem::path(".") : self.parent_path();
-}
-
 int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                       const SheetTableOpener& openTable, const std::filesystem::path& programFolder) {
     FileOptions opt;
@@ -116,7 +111,7 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
             return kExitUsage;
         }
         if (!std::filesystem::exists(SettingsPath(settingsFolder), ec)) {
-            err << "tessaro-cli: " << SettingsPath(settingsFolder).string() << ": no such file\n";
+            err << "tessaro-cli: " << PathText(SettingsPath(settingsFolder)) << ": no such file\n";
             return kExitFailed;
         }
     }

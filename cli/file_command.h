@@ -20,7 +20,4 @@ inline constexpr int kExitSkippedLines = 4;
 int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                       const SheetTableOpener& openTable, const std::filesystem::path& programFolder);
 
-// The folder of the running program (where Settings.ini and the table lie).
-std::filesystem::path ProgramFolder();
-
 }  // namespace tessaro::cli

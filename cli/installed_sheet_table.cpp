@@ -31,10 +31,10 @@ public:
 
 }  // namespace
 
-std::unique_ptr<CliSheetTable> OpenInstalledSheetTable(const std::string& programFolder, std::ostream& err) {
+std::unique_ptr<CliSheetTable> OpenInstalledSheetTable(const std::filesystem::path& programFolder, std::ostream& err) {
     auto installed = std::make_unique<InstalledSheetTable>();
     StreamPrompter prompter(err);
-    const TableLoadResult result = LoadEgsaTable(installed->table_, std::filesystem::path(programFolder), prompter);
+    const TableLoadResult result = LoadEgsaTable(installed->table_, programFolder, prompter);
     switch (result.status) {
         case TableLoadStatus::FileMissing:
         case TableLoadStatus::KeyMissing:

@@ -7,6 +7,7 @@
 #include "core/sheet_coefficients.h"
 #include "core/syst_type.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,7 +28,7 @@ public:
 
 // The table of the installation, from the folder of the program; null when
 // it cannot be had (the reason is written to `err`).
-std::unique_ptr<CliSheetTable> OpenInstalledSheetTable(const std::string& programFolder,
+std::unique_ptr<CliSheetTable> OpenInstalledSheetTable(const std::filesystem::path& programFolder,
                                                        std::ostream& err);
 
 }  // namespace tessaro::cli

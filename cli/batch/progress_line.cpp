@@ -3,7 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace tessaro::cli {
 
@@ -12,7 +17,13 @@ constexpr double kQuietStart = 1.0;    // seconds before the line appears
 constexpr double kRedrawEvery = 0.25;  // seconds between redraws
 }  // namespace
 
-bool ErrorStreamIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool ErrorStreamIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) == 1;
+#endif
+}
 
 double ProgressLine::SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

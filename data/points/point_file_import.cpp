@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/system_kind.h"
 #include "data/points/system_name.h"
+#include "data/system/path_text.h"
 #include "data/text/text_file.h"
 
 #include <cstdio>
@@ -64,13 +65,13 @@ PointFileProblem LoadPointFileLines(const std::filesystem::path& path, std::vect
 }
 
 std::string CannotOpenMessage(const std::filesystem::path& path, const std::string& reason) {
-    return "Δεν ήταν δυνατό το άνοιγμα του αρχείου:\r" + path.string() + "\r" + reason;
+    return "Δεν ήταν δυνατό το άνοιγμα του αρχείου:\r" + PathText(path) + "\r" + reason;
 }
 
 std::string PointFileProblemMessage(PointFileProblem problem, const std::filesystem::path& path) {
     switch (problem) {
-        case PointFileProblem::Empty: return "Το αρχείο είναι κενό:\r" + path.string();
-        case PointFileProblem::NotText: return "Το αρχείο δεν είναι αρχείο κειμένου:\r" + path.string();
+        case PointFileProblem::Empty: return "Το αρχείο είναι κενό:\r" + PathText(path);
+        case PointFileProblem::NotText: return "Το αρχείο δεν είναι αρχείο κειμένου:\r" + PathText(path);
         case PointFileProblem::None: break;
     }
     return {};

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/syst_caption.h"
 #include "core/system_kind.h"
+#include "data/system/path_text.h"
 #include "data/text/text_file.h"
 #include "data/text/utf8.h"
 #include "data/text/windows1253.h"
@@ -100,7 +101,7 @@ void WriteResultFile(const std::filesystem::path& path, const std::vector<std::s
 }
 
 std::string CannotWriteMessage(const std::filesystem::path& path, const std::string& reason) {
-    return "Δεν ήταν δυνατή η εγγραφή του αρχείου:\r" + path.string() + "\r" + reason;
+    return "Δεν ήταν δυνατή η εγγραφή του αρχείου:\r" + PathText(path) + "\r" + reason;
 }
 
 }  // namespace tessaro

@@ -1,6 +1,7 @@
 #include "data/settings/settings.h"
 
 #include "data/settings/ini_file.h"
+#include "data/system/path_text.h"
 #include "data/text/utf8.h"
 
 #include <charconv>
@@ -124,7 +125,7 @@ bool SaveSettings(const std::filesystem::path& programFolder, const SettingsType
         ini.Save(path);
         return true;
     } catch (const FileError& e) {
-        prompter.ShowMessage("Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων στο αρχείο:\r" + e.Path().string() +
+        prompter.ShowMessage("Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων στο αρχείο:\r" + PathText(e.Path()) +
                                  "\r" + e.Reason(),
                              IconKind::Error, ButtonSet::Ok);
         return false;

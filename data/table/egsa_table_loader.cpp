@@ -1,6 +1,7 @@
 #include "data/table/egsa_table_loader.h"
 
 #include "core/number_text.h"
+#include "data/system/path_text.h"
 #include "data/table/base64.h"
 #include "data/table/table_line_codec.h"
 #include "data/table/table_row.h"
@@ -12,11 +13,6 @@
 namespace tessaro {
 
 namespace {
-
-std::string PathText(const std::filesystem::path& p) {
-    const auto u8 = p.u8string();
-    return std::string(u8.begin(), u8.end());
-}
 
 void Warn(Prompter& prompter, const std::string& text) {
     prompter.ShowMessage(text, IconKind::Warning, ButtonSet::Cancel);

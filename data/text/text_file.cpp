@@ -1,5 +1,6 @@
 #include "data/text/text_file.h"
 
+#include "data/system/path_text.h"
 #include "data/text/utf8.h"
 #include "data/text/windows1253.h"
 
@@ -94,7 +95,7 @@ std::FILE* OpenFile(const fs::path& path, const char* mode) {
 }
 
 FileError::FileError(fs::path path, std::string reason)
-    : std::runtime_error(path.string() + ": " + reason), path_(std::move(path)), reason_(std::move(reason)) {}
+    : std::runtime_error(PathText(path) + ": " + reason), path_(std::move(path)), reason_(std::move(reason)) {}
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
@@ -190,7 +191,8 @@ void WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
     for (int attempt = 0;; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
-        temp = folder / (path.filename().string() + suffix);
+        temp = folder / path.filename();
+        temp += suffix;
         if (!fs::exists(temp, ec) || attempt > 16) break;
     }
 

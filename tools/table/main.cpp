@@ -2,6 +2,8 @@
 // table, turns it back, and checks a table file against its key file. The
 // key is read from the key file and never printed.
 #include "core/prompter.h"
+#include "data/system/command_line.h"
+#include "data/system/path_text.h"
 #include "data/table/coef_table.h"
 #include "data/table/egsa_table_loader.h"
 #include "data/table/table_key.h"
@@ -42,11 +44,6 @@ public:
     void ShowSystemDialog() override {}
 };
 
-std::string Text(const fs::path& p) {
-    const auto u8 = p.u8string();
-    return std::string(u8.begin(), u8.end());
-}
-
 int Fail(const std::string& message) {
     std::cerr << "tessaro-table: " << message << "\n";
     return 1;
@@ -56,10 +53,10 @@ std::optional<tessaro::TableKey> ReadKey(const fs::path& keyFile) {
     auto reading = tessaro::ReadTableKeyFile(keyFile);
     switch (reading.status) {
         case tessaro::TableKeyStatus::Missing:
-            Fail("no key file " + Text(keyFile));
+            Fail("no key file " + tessaro::PathText(keyFile));
             return std::nullopt;
         case tessaro::TableKeyStatus::Unusable:
-            Fail("the key file " + Text(keyFile) + " holds no usable key (1 to 56 printable ASCII characters on one line)");
+            Fail("the key file " + tessaro::PathText(keyFile) + " holds no usable key (1 to 56 printable ASCII characters on one line)");
             return std::nullopt;
         case tessaro::TableKeyStatus::Ok:
             break;
@@ -70,12 +67,14 @@ std::optional<tessaro::TableKey> ReadKey(const fs::path& keyFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tessaro::PrepareConsoleStreams();
+    const std::vector<std::string> given = tessaro::Utf8Arguments(argc, argv);
     std::vector<std::string> args;
     std::optional<fs::path> keyOption;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--key" && i + 1 < argc) {
-            keyOption = fs::path(argv[++i]);
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const std::string& a = given[i];
+        if (a == "--key" && i + 1 < given.size()) {
+            keyOption = tessaro::PathFromUtf8(given[++i]);
         } else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
             return 0;
@@ -95,7 +94,7 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    const fs::path tableFile = command == "encode" ? fs::path(args[2]) : fs::path(args[1]);
+    const fs::path tableFile = tessaro::PathFromUtf8(command == "encode" ? args[2] : args[1]);
     const fs::path keyFile =
         keyOption ? *keyOption : tableFile.parent_path() / std::string(tessaro::kTableKeyFileName);
     const auto key = ReadKey(keyFile);
@@ -104,33 +103,33 @@ int main(int argc, char** argv) {
     StderrPrompter prompter;
     try {
         if (command == "encode") {
-            const std::string plain = tessaro::ReadFileBytes(fs::path(args[1]));
+            const std::string plain = tessaro::ReadFileBytes(tessaro::PathFromUtf8(args[1]));
             tessaro::WriteFileAtomically(tableFile, tessaro::EncodePlainTable(plain, *key, prompter));
             return 0;
         }
         if (command == "decode") {
             const std::string plain = tessaro::DecodeTableFile(tessaro::ReadFileBytes(tableFile), *key);
             if (args.size() == 3)
-                tessaro::WriteFileAtomically(fs::path(args[2]), plain);
+                tessaro::WriteFileAtomically(tessaro::PathFromUtf8(args[2]), plain);
             else
                 std::fwrite(plain.data(), 1, plain.size(), stdout);
             return 0;
         }
         // check: load the file exactly as the program does.
-        if (!fs::is_regular_file(tableFile)) return Fail("no table file " + Text(tableFile));
+        if (!fs::is_regular_file(tableFile)) return Fail("no table file " + tessaro::PathText(tableFile));
         tessaro::CoefTable table;
         const auto result = tessaro::LoadEgsaTableFile(table, tableFile, *key, prompter);
         if (result.status != tessaro::TableLoadStatus::Loaded)
-            return Fail(Text(tableFile) + ": line " + std::to_string(result.failedLine) +
-                        " does not read with the key in " + Text(keyFile) + " (" +
+            return Fail(tessaro::PathText(tableFile) + ": line " + std::to_string(result.failedLine) +
+                        " does not read with the key in " + tessaro::PathText(keyFile) + " (" +
                         std::to_string(result.rowsAdded) + " rows before it)");
-        std::cout << Text(tableFile) << ": " << result.rowsAdded << " rows, every line reads with the key in "
-                  << Text(keyFile) << "\n";
+        std::cout << tessaro::PathText(tableFile) << ": " << result.rowsAdded << " rows, every line reads with the key in "
+                  << tessaro::PathText(keyFile) << "\n";
         return 0;
     } catch (const tessaro::PlainTableError& e) {
         return Fail(e.what());
     } catch (const tessaro::FileError& e) {
-        return Fail(Text(e.Path()) + ": " + e.Reason());
+        return Fail(tessaro::PathText(e.Path()) + ": " + e.Reason());
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -1,5 +1,7 @@
 // Tessaro ("Korvel"): the start-up of the desktop program.
 #include "core/number_text.h"
+#include "data/system/path_text.h"
+#include "data/system/program_file.h"
 #include "workbench/ui/colour_scheme.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/info_window.h"
@@ -16,11 +18,11 @@
 
 namespace {
 
-// The program file and its folder, without a trailing separator.
+// The program file; from argv[0] where the system does not tell.
 std::filesystem::path ProgramFile(const char* argv0) {
+    std::filesystem::path self = tessaro::ProgramFilePath();
     std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || self.empty()) self = std::filesystem::absolute(argv0, ec);
+    if (self.empty()) self = std::filesystem::absolute(argv0, ec);
     return self;
 }
 
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
 
     // 1. Shared defaults: the separators, the colour scheme, the program folder.
     const std::filesystem::path programFile = ProgramFile(argv[0]);
-    const QString programFolder = QString::fromStdString(programFile.parent_path().string());
+    const QString programFolder = QString::fromStdString(tessaro::PathText(programFile.parent_path()));
     PrgStdInfo() = TPrgStdInfo{};
 
     // 2. The application.
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     // 3. The version, from the program file.
     ProgramSetup setup;
     setup.programFolder = programFolder;
-    setup.version = QString::fromStdString(ReadVersion(programFile.string()));
+    setup.version = QString::fromStdString(ReadVersion(programFile));
     // 4. The help file.
     setup.helpFile = programFolder + QStringLiteral("/Tessaro.hlp");
     // 5. The title on the task bar.

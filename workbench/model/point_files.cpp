@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "data/results/result_file.h"
+#include "data/system/path_text.h"
 #include "data/text/text_file.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ private:
 std::string FolderOf(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
     if (folder.empty()) return {};
-    std::string text = folder.string();
+    std::string text = PathText(folder);
     if (text.back() != std::filesystem::path::preferred_separator) text += std::filesystem::path::preferred_separator;
     return text;
 }
@@ -119,7 +120,7 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
     const int count = InitialSet().Count;
     workbench_.SetHGRows(workbench_.HG(), count);
     workbench_.SetSp1(count);
-    workbench_.SetLabel4("Αρχείο " + path.filename().string());
+    workbench_.SetLabel4("Αρχείο " + PathText(path.filename()));
     workbench_.SetLastLoadPath(FolderOf(path));
     if (outcome.end != ImportEnd::Failed) AskForSourceSystem();
     workbench_.BuildHeadings(InitialSet(), FinalSet());
@@ -141,7 +142,7 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
     }
 
     // The label first: its "Lidra2" keeps SetHGRows from numbering over the names.
-    workbench_.SetLabel4("Αρχείο Lidra2: " + path.filename().string());
+    workbench_.SetLabel4("Αρχείο Lidra2: " + PathText(path.filename()));
     const int count = InitialSet().Count;
     workbench_.SetHGRows(workbench_.HG(), count);
     workbench_.SetSp1(count);
@@ -176,10 +177,10 @@ bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
 
 // --- Settings -----------------------------------------------------------------
 
-void WorkbenchFiles::LoadSettings() { tessaro::LoadSettings(workbench_.ProgramFolder(), Settings, workbench_.Messages()); }
+void WorkbenchFiles::LoadSettings() { tessaro::LoadSettings(PathFromUtf8(workbench_.ProgramFolder()), Settings, workbench_.Messages()); }
 
 bool WorkbenchFiles::SaveSettings() {
-    return tessaro::SaveSettings(workbench_.ProgramFolder(), Settings, workbench_.Messages());
+    return tessaro::SaveSettings(PathFromUtf8(workbench_.ProgramFolder()), Settings, workbench_.Messages());
 }
 
 }  // namespace tessaro

@@ -20,7 +20,7 @@ std::string VersionText(FileVersion v) {
            std::to_string(v.ls >> 16) + "." + std::to_string(v.ls & 0xFFFFu);
 }
 
-std::string ReadVersion(const std::string& programFile) {
+std::string ReadVersion(const std::filesystem::path& programFile) {
     std::ifstream in(programFile, std::ios::binary);
     if (!in) return VersionText({});
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),

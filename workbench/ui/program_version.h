@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace tessaro {
@@ -16,7 +17,7 @@ struct FileVersion {
 
 // "major.minor.release.build"; "0.0.0.0" when the file has no block or
 // cannot be read.
-std::string ReadVersion(const std::string& programFile);
+std::string ReadVersion(const std::filesystem::path& programFile);
 
 std::string VersionText(FileVersion v);
 

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "data/table/doubtful_sheets.h"
+#include "data/system/path_text.h"
 #include "data/table/egsa_table_loader.h"
 #include "workbench/report/workbench_report.h"
 #include "workbench/ui/antis_window.h"
@@ -25,7 +26,7 @@ namespace tessaro {
 
 namespace {
 
-std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
+std::filesystem::path PathOf(const QString& s) { return PathFromUtf8(s.toStdString()); }
 
 // About one point a line: enough to tell a long import from a short one.
 int LinesIn(const QString& path) {
