@@ -15,10 +15,10 @@ function(tessaro_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# A module's test folder; the Windows cross build carries no tests (they run
-# on the host, and the Windows programs under wine from there).
+# A module's test folder. Windows builds carry no tests: they run on the
+# Linux host, and the Windows programs under Wine from there.
 macro(tessaro_tests_subdirectory dir)
-  if(NOT CMAKE_CROSSCOMPILING)
+  if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
     add_subdirectory(${dir})
   endif()
 endmacro()
