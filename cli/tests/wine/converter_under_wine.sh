@@ -119,6 +119,13 @@ cp1253 >"$data/ΕΓΣΑ.txt" <<'TXT'
 -8000 6000,75
 TXT
 
+# Enough points for the batch converter to split them among threads.
+{
+    echo 'ΣυστA UTM 3'
+    echo 'ΣυστB HATT 38 15 -0 30'
+    awk 'BEGIN { for (i = 0; i < 40000; i++) printf "%.3f %.3f %.2f\n", 300000 + i * 7.123, 4200000 + i * 3.217, i % 500 / 3 }'
+} | cp1253 >"$data/πολλά σημεία.txt"
+
 # The settings beside both programs for the file with names: names on,
 # heights out, ';' between fields and ',' as decimal mark.
 names_settings() {
@@ -181,6 +188,8 @@ run lidra "lidra σημεία.txt" --lidra --from UTM 3 --to HATT 38 15 -0 30
 run egsa "ΕΓΣΑ.txt"
 result_has egsa "1 452996.010 4178032.260"
 run egsa-argument "ΕΓΣΑ.txt" --to ΕΓΣΑ Αθήναι-Πειραιεύς
+
+run many "πολλά σημεία.txt" --threads 2
 
 # The settings beside each program: names, heights and the result layout.
 names_settings "$win_prog"
