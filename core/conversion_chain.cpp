@@ -6,6 +6,7 @@
 #include "core/system_kind.h"
 #include "core/tm3_projection.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tessaro {
@@ -102,16 +103,25 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
         target.Y[i] = source.Y[i];
     }
 
+    // Every point goes through a step on its own, so a step taken in
+    // chunks (to tell the progress hook between them) gives the same points.
+    const int chunk = progress_ ? kProgressChunk : std::max(n, 1);
+    const std::int64_t work = static_cast<std::int64_t>(n) * plan.count;
     int k = plan.firstSlot;
     for (int j = 1; j <= plan.count; ++j) {
-        if (k == slotHattToEgsa) {
-            const real code = static_cast<double>(state_.FinalSet.Kod);
-            const ProjectionStep& step = steps_.at(k);
-            for (int i = 1; i <= n; ++i) {
-                step(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);
+        for (int from = 1; from <= n; from += chunk) {
+            const int to = std::min(n, from + chunk - 1);
+            if (k == slotHattToEgsa) {
+                const real code = static_cast<double>(state_.FinalSet.Kod);
+                const ProjectionStep& step = steps_.at(k);
+                for (int i = from; i <= to; ++i) {
+                    step(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);
+                }
+            } else {
+                prepared.ApplyStep(j - 1, target.X.data() + from, target.Y.data() + from,
+                                   static_cast<std::size_t>(to - from + 1));
             }
-        } else {
-            prepared.ApplyStep(j - 1, target.X.data() + 1, target.Y.data() + 1, static_cast<std::size_t>(n));
+            if (progress_) progress_(static_cast<std::int64_t>(n) * (j - 1) + to, work);
         }
         if (j < plan.count && state_.ShowIntermediate && intermediate_) {
             const bool angles = k == slotUtmToBessel || k == slotHattToBessel;

@@ -8,6 +8,7 @@
 #include "core/sheet_coefficients.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -54,12 +55,17 @@ public:
     // Shows a set in column group `group` of the point grid; `displayKind`
     // 2 means angles.
     using IntermediateHook = std::function<void(const SystType& set, int displayKind, int group)>;
+    // Told every kProgressChunk points of each step: point-steps done of
+    // points x steps (a window showing progress of a long conversion).
+    using ProgressHook = std::function<void(std::int64_t done, std::int64_t total)>;
+    static constexpr int kProgressChunk = 1024;
 
     // `sheets` may be null (no coefficient table): the grid step then warns
     // for every point and leaves it in Hatt coordinates.
     Converter(ConversionState& state, Prompter& prompter, SheetCoefficientSource* sheets = nullptr);
 
     void SetIntermediateHook(IntermediateHook hook) { intermediate_ = std::move(hook); }
+    void SetProgressHook(ProgressHook hook) { progress_ = std::move(hook); }
     void SetSheetSource(SheetCoefficientSource* sheets) { sheets_ = sheets; }
 
     ConversionState& State() { return state_; }
@@ -87,6 +93,7 @@ private:
     Prompter& prompter_;
     SheetCoefficientSource* sheets_;
     IntermediateHook intermediate_;
+    ProgressHook progress_;
     std::array<ProjectionStep, 6> steps_;  // slot 0 unused
 };
 

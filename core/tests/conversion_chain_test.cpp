@@ -213,6 +213,46 @@ TEST_F(ChainTest, UnknownSheetWarnsOncePerPointAndKeepsHattValues) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(state.FinalSet.X[i], 100.0L * i);
 }
 
+TEST_F(ChainTest, ProgressHookCountsEveryStepInChunksAndChangesNoPoint) {
+    // UTM to the grid: three steps, the last one the per-point grid step;
+    // a count that leaves a short last chunk.
+    const int n = 2 * Converter::kProgressChunk + 37;
+    auto run = [&](bool watched, std::vector<std::pair<std::int64_t, std::int64_t>>* calls) {
+        ConversionState st;
+        st.PrepareSets(n);
+        st.InitialSet.Kind = skUTM;
+        st.InitialSet.Lo = 3;
+        st.FinalSet.Kind = skEgsa;
+        st.FinalSet.Fo = 38.25L;
+        st.FinalSet.Lo = -0.5L;
+        st.FinalSet.Kod = kSheetCode;
+        for (int i = 1; i <= n; ++i) {
+            st.InitialSet.X[i] = 200000.0L + 13.125L * i;
+            st.InitialSet.Y[i] = 4200000.0L + 7.5L * i;
+        }
+        Converter c(st, prompter, &table);
+        if (watched) c.SetProgressHook([calls](std::int64_t d, std::int64_t t) { calls->emplace_back(d, t); });
+        EXPECT_TRUE(c.ConvertChain(st.InitialSet, st.FinalSet));
+        return st.FinalSet;
+    };
+    std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+    const SystType watched = run(true, &calls);
+    const SystType plain = run(false, nullptr);
+    for (int i = 1; i <= n; ++i) {
+        ASSERT_EQ(watched.X[i], plain.X[i]) << i;
+        ASSERT_EQ(watched.Y[i], plain.Y[i]) << i;
+    }
+    ASSERT_EQ(calls.size(), 9u);  // three chunks in each of three steps
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].second, 3 * n);
+        if (i > 0) {
+            EXPECT_GT(calls[i].first, calls[i - 1].first);
+        }
+    }
+    EXPECT_EQ(calls[2].first, n);
+    EXPECT_EQ(calls.back().first, 3 * n);
+}
+
 TEST_F(ChainTest, GridStepTakesTheFinalSetsSheetCode) {
     // Whatever the target, the polynomial uses FinalSet.Kod.
     Setup(skHatt, skEgsa);

@@ -33,6 +33,8 @@ public:
                      Prompter& prompter);
 
     bool AtEnd() const { return next_ >= lines_.size(); }
+    std::size_t LineCount() const { return lines_.size(); }
+    std::size_t LinesRead() const { return next_; }
 
     // Reads the next line into LastImportLine and the fields. Returns the
     // number of fields that are not empty (1..8; every empty field then

@@ -25,6 +25,20 @@ private:
     char32_t kept_;
 };
 
+// Points the import target at the reader and the meter of the file being
+// read, and lets go of them however the reading ends.
+template <typename T>
+class Watching {
+public:
+    Watching(T*& slot, T* value) : slot_(slot) { slot_ = value; }
+    ~Watching() { slot_ = nullptr; }
+    Watching(const Watching&) = delete;
+    Watching& operator=(const Watching&) = delete;
+
+private:
+    T*& slot_;
+};
+
 }  // namespace
 
 std::string FolderOf(const std::filesystem::path& path) {
@@ -59,6 +73,7 @@ void WorkbenchFiles::ShowPointInGrid(const std::string& name, int row, int group
     if (row >= hg.RowCount()) hg.SetRowCount(std::max(row + 1, 2 * hg.RowCount()));
     if (hg.ColCount() < 2 * group + 2) hg.SetColCount(2 * group + 2);
     workbench_.ShowPointInGrid(name, row, group, x, y, height, displayKind);
+    if (importMeter_ && reader_) importMeter_->AdvanceTo(static_cast<std::int64_t>(reader_->LinesRead()));
 }
 
 void WorkbenchFiles::FindSheet(const std::string& text) { sheets_.FindSheet(text, FinalSet()); }
@@ -104,6 +119,8 @@ void WorkbenchFiles::AskForSourceSystem() {
 bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     if (!LoadLines(path, lines)) return false;
+    // Units: the lines of the file.
+    ProgressMeter meter(workbench_.Progress(), static_cast<std::int64_t>(lines.size()));
     workbench_.New();
     workbench_.SetImportHasNames(Settings.ImpNames);
 
@@ -111,6 +128,8 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
     {
         PointGrid::Batch batch(workbench_.HG());
         ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
+        const Watching<const ImportLineReader> watchReader(reader_, &reader);
+        const Watching<ProgressMeter> watchMeter(importMeter_, &meter);
         outcome = ImportPointFile(reader, Settings, Settings.ImpNames, fields_, *this, workbench_.Messages());
         lastImportLine_ = reader.LastImportLine();
     }
@@ -122,6 +141,7 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
     workbench_.SetSp1(count);
     workbench_.SetLabel4("Αρχείο " + PathText(path.filename()));
     workbench_.SetLastLoadPath(FolderOf(path));
+    meter.Finish();  // the file is in; what follows waits for the user
     if (outcome.end != ImportEnd::Failed) AskForSourceSystem();
     workbench_.BuildHeadings(InitialSet(), FinalSet());
     return outcome.end != ImportEnd::Failed;
@@ -130,6 +150,7 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
 bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     if (!LoadLines(path, lines)) return false;
+    ProgressMeter meter(workbench_.Progress(), static_cast<std::int64_t>(lines.size()));
     workbench_.New();
 
     ImportOutcome outcome;
@@ -137,6 +158,8 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
         ImpSepSwap swap(Settings, kLidraSeparator);
         PointGrid::Batch batch(workbench_.HG());
         ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
+        const Watching<const ImportLineReader> watchReader(reader_, &reader);
+        const Watching<ProgressMeter> watchMeter(importMeter_, &meter);
         outcome = ImportLidraFile(reader, fields_, *this, workbench_.Messages());
         lastImportLine_ = reader.LastImportLine();
     }
@@ -148,6 +171,7 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
     workbench_.SetSp1(count);
     workbench_.SetLastLoadPath(FolderOf(path));
     workbench_.BuildHeadings(InitialSet(), FinalSet());
+    meter.Finish();
     if (outcome.end == ImportEnd::Failed) return false;
     AskForSourceSystem();
     workbench_.BuildHeadings(InitialSet(), FinalSet());
@@ -156,13 +180,25 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
 
 // --- Export -------------------------------------------------------------------
 
-std::vector<std::string> WorkbenchFiles::ResultLines() const {
+std::vector<std::string> WorkbenchFiles::ResultLines() const { return ResultLines(nullptr); }
+
+std::vector<std::string> WorkbenchFiles::ResultLines(ProgressMeter* meter) const {
     const PointGrid& hg = workbench_.HG();
     return ResultFileLines(
-        workbench_.Sets().FinalSet, [&hg](int i) { return hg.Cell(0, i); }, Heights, Settings);
+        workbench_.Sets().FinalSet,
+        [&hg, meter](int i) {
+            if (meter) meter->AdvanceTo(i);
+            return hg.Cell(0, i);
+        },
+        Heights, Settings);
 }
 
-void WorkbenchFiles::ExportResults(const std::filesystem::path& path) { WriteResultFile(path, ResultLines()); }
+void WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
+    // Units: the points; the file is written (in one go) before the last.
+    ProgressMeter meter(workbench_.Progress(), std::max(workbench_.Sets().FinalSet.Count, 0));
+    WriteResultFile(path, ResultLines(&meter));
+    meter.Finish();
+}
 
 bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
     try {

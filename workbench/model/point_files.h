@@ -5,8 +5,10 @@
 
 #include "core/line_fields.h"
 #include "core/real.h"
+#include "data/points/import_line_reader.h"
 #include "data/points/point_file_import.h"
 #include "data/settings/settings.h"
+#include "workbench/model/progress.h"
 #include "workbench/model/sheet_lookup.h"
 #include "workbench/model/workbench.h"
 
@@ -96,13 +98,15 @@ private:
 
     // Reads the file's lines; reports a refusal.
     bool LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines);
-    void FinishImport(const std::filesystem::path& path, const std::string& label, ImportEnd end,
-                      bool askBetweenHeadings);
+    std::vector<std::string> ResultLines(ProgressMeter* meter) const;
 
     Workbench& workbench_;
     SheetLookup& sheets_;
     LineFields fields_;
     std::string lastImportLine_;
+    // While a file is read: its reader, and the meter counting its lines.
+    const ImportLineReader* reader_ = nullptr;
+    ProgressMeter* importMeter_ = nullptr;
 };
 
 // The folder of a file with its trailing separator.

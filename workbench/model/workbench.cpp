@@ -14,7 +14,7 @@
 
 namespace tessaro {
 
-void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group) {
+void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group, ProgressMeter* meter) {
     const int n = std::min<int>(set.Count, static_cast<int>(std::min(set.X.size(), set.Y.size())) - 1);
     PointGrid::Batch batch(grid);
     const int cx = 2 * group - 1, cy = 2 * group;
@@ -27,6 +27,7 @@ void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int gr
             grid.SetCell(cx, i, FormatF10_3(x));
             grid.SetCell(cy, i, FormatF10_3(y));
         }
+        if (meter) meter->Advance();
     }
 }
 
@@ -36,7 +37,7 @@ Workbench::Workbench(Prompter& prompter, SheetCoefficientSource* sheets)
       converter_(state_, chainMessages_, sheets),
       hg_(5, kInitialPointCount + 1) {
     converter_.SetIntermediateHook([this](const SystType& set, int displayKind, int group) {
-        ShowSetInGrid(set, hg_, displayKind, group);
+        ShowSetInGrid(set, hg_, displayKind, group, convertMeter_);
     });
 }
 
@@ -200,7 +201,7 @@ void Workbench::SetHGRows(PointGrid& grid, int count) {
 
 void Workbench::PrepareSets() { state_.PrepareSets(std::max(sp1_, 1)); }
 
-void Workbench::ReadGrid() {
+void Workbench::ReadGrid(ProgressMeter* meter) {
     SystType& set = state_.InitialSet;
     const bool angles = set.Kind == skBessel;
     std::string tx, ty;
@@ -223,6 +224,7 @@ void Workbench::ReadGrid() {
         }
         set.X[static_cast<std::size_t>(r)] = x;
         set.Y[static_cast<std::size_t>(r)] = y;
+        if (meter) meter->Advance();
     }
 }
 
@@ -246,10 +248,43 @@ void Workbench::New() {
     Changed();
 }
 
+namespace {
+
+// Points the chain's hooks at a conversion's meter while it runs.
+class ConvertWatch {
+public:
+    ConvertWatch(Converter& converter, ProgressMeter*& slot, ProgressMeter& meter, bool watched)
+        : converter_(converter), slot_(slot) {
+        if (!watched) return;
+        slot_ = &meter;
+        converter_.SetProgressHook([&meter, this](std::int64_t done, std::int64_t) {
+            meter.Advance(done - chainDone_);
+            chainDone_ = done;
+        });
+    }
+    ~ConvertWatch() {
+        slot_ = nullptr;
+        converter_.SetProgressHook({});
+    }
+    ConvertWatch(const ConvertWatch&) = delete;
+    ConvertWatch& operator=(const ConvertWatch&) = delete;
+
+private:
+    Converter& converter_;
+    ProgressMeter*& slot_;
+    std::int64_t chainDone_ = 0;
+};
+
+}  // namespace
+
 void Workbench::Convert() {
+    // Units: a row read, a point through each step of the chain, and a
+    // point written into each column group after the first (the
+    // intermediate systems and the result).
     PrepareSets();
+    ProgressMeter meter(progress_, 2 * static_cast<std::int64_t>(state_.InitialSet.Count));
     try {
-        ReadGrid();
+        ReadGrid(&meter);
     } catch (const ConversionFailure&) {
         return;  // the message has been shown; nothing is converted
     }
@@ -258,13 +293,18 @@ void Workbench::Convert() {
     // The result follows the points actually read: rows below them get no
     // stale or zero results.
     const int n = state_.InitialSet.Count;
+    const int steps = PlanChain(state_.InitialSet.Kind, state_.FinalSet.Kind).count;
+    meter.SetTotal(static_cast<std::int64_t>(n) * (1 + steps + std::max(hg_.GroupCount() - 1, 0)));
     state_.FinalSet.Count = n;
     state_.InverseSet.Count = n;
     bool converted = false;
-    WithChainMessagesOnce([&] { converted = converter_.ConvertChain(state_.InitialSet, state_.FinalSet); });
+    {
+        const ConvertWatch watch(converter_, convertMeter_, meter, progress_ != nullptr);
+        WithChainMessagesOnce([&] { converted = converter_.ConvertChain(state_.InitialSet, state_.FinalSet); });
+    }
     if (converted) {
         PointGrid::Batch batch(hg_);
-        ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup());
+        ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup(), &meter);
         hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
     }
     UpdateAntisAct();

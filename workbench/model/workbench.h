@@ -10,6 +10,7 @@
 #include "core/real.h"
 #include "core/sheet_coefficients.h"
 #include "workbench/model/point_grid.h"
+#include "workbench/model/progress.h"
 #include "workbench/model/repeat_filter.h"
 
 #include <array>
@@ -37,7 +38,9 @@ inline constexpr const char* kDefaultPrintTitle = "Μετατροπή Συστή
 
 // Writes points 1..set.Count into column group `group` of `grid`: angle texts
 // for display kind 2, otherwise "%10.3f ". Nothing else of the grid changes.
-void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group);
+// Each point written advances `meter` by one.
+void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group,
+                   ProgressMeter* meter = nullptr);
 
 class Workbench {
 public:
@@ -112,6 +115,10 @@ public:
     // Column 0 is renumbered unless the points carry names.
     bool NumberingMode() const;
 
+    // Told how far open, convert and export have come; none by default.
+    ProgressSink* Progress() const { return progress_; }
+    void SetProgress(ProgressSink* sink) { progress_ = sink; }
+
     void AddListener(WorkbenchListener* listener);
     void RemoveListener(WorkbenchListener* listener);
 
@@ -126,8 +133,8 @@ public:
     void PrepareSets();
     // Reads the initial system's columns into InitialSet, stopping at the
     // first incomplete row. A text that is not a number shows its message and
-    // throws ConversionFailure.
-    void ReadGrid();
+    // throws ConversionFailure. Each row read advances `meter` by one.
+    void ReadGrid(ProgressMeter* meter = nullptr);
     // Empties the result columns (3 and beyond) of every data row.
     void EmptyResults();
 
@@ -171,6 +178,8 @@ private:
     bool antisEnabled_ = true;
 
     std::vector<WorkbenchListener*> listeners_;
+    ProgressSink* progress_ = nullptr;
+    ProgressMeter* convertMeter_ = nullptr;  // while Convert runs
 };
 
 }  // namespace tessaro

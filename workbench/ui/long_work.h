@@ -1,10 +1,15 @@
-// A notice for a long command: past a size at which the work takes more
-// than about half a second, a progress dialog with what is being done is on
-// screen (painted) before the work starts, with a wait cursor, and goes when
-// it ends. The model's commands run to their end in one call, so the dialog
-// says what happens; it has no moving bar.
+// Progress of a long command. While it lives it is the workbench's progress
+// sink: once the command has run about half a second a modal progress
+// dialog (and a wait cursor) comes up and its bar follows the model's
+// count; the windows are repainted every 50 ms or so, so nothing looks
+// frozen, and the windows behind the dialog take no input. There is no
+// Cancel: stopping half-way would leave half a file read or half a grid
+// converted.
 #pragma once
 
+#include "workbench/model/progress.h"
+
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -14,20 +19,41 @@ class QWidget;
 
 namespace tessaro {
 
-class LongWork {
-public:
-    // Jobs of this many points take about half a second on a modest machine.
-    static constexpr int kPointsForNotice = 8000;
+class Workbench;
 
-    LongWork(QWidget* parent, const QString& what, int points);
-    ~LongWork();
+class LongWork : public ProgressSink {
+public:
+    struct Timing {
+        int showAfterMs = 500;    // the dialog comes up once the command has run this long
+        int repaintEveryMs = 50;  // the windows are painted at most this often
+    };
+
+    LongWork(QWidget* parent, const QString& what, Workbench& workbench, Timing timing);
+    LongWork(QWidget* parent, const QString& what, Workbench& workbench) : LongWork(parent, what, workbench, Timing{}) {}
+    ~LongWork() override;
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
 
-    bool Shown() const { return dialog_ != nullptr; }
+    void Step(std::int64_t done, std::int64_t total) override;
+
+    // The dialog is on screen, and its bar (0..kBarMaximum).
+    bool Shown() const;
+    int Value() const;
+
+    // The bar's range: totals are scaled to it.
+    static constexpr int kBarMaximum = 1000;
 
 private:
+    void SetWaitCursor(bool on);
+
+    Workbench& workbench_;
+    ProgressSink* previous_;
+    Timing timing_;
+    QElapsedTimer sinceStart_;
+    QElapsedTimer sincePaint_;
     std::unique_ptr<QProgressDialog> dialog_;
+    bool waitCursor_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace tessaro

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
@@ -27,12 +26,6 @@ namespace tessaro {
 namespace {
 
 std::filesystem::path PathOf(const QString& s) { return PathFromUtf8(s.toStdString()); }
-
-// About one point a line: enough to tell a long import from a short one.
-int LinesIn(const QString& path) {
-    const qint64 bytes = QFileInfo(path).size();
-    return static_cast<int>(std::min<qint64>(bytes / 24, 1 << 30));
-}
 
 }  // namespace
 
@@ -113,7 +106,7 @@ void WorkbenchApp::Open() {
                         QString::fromUtf8(kOpenDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
     if (path.isEmpty()) return;
-    const LongWork notice(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, LinesIn(path));
+    const LongWork progress(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, *wb_, progressTiming_);
     Run([&] { files_->OpenActExecute(PathOf(path)); });
 }
 
@@ -122,7 +115,7 @@ void WorkbenchApp::OpenLidra() {
                         QString::fromUtf8(kLidraDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
     if (path.isEmpty()) return;
-    const LongWork notice(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, LinesIn(path));
+    const LongWork progress(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, *wb_, progressTiming_);
     Run([&] { files_->OpenLidraActExecute(PathOf(path)); });
 }
 
@@ -131,7 +124,7 @@ void WorkbenchApp::ToAscii() {
                         QString::fromUtf8(kExportDialogFilter), QString::fromUtf8(kExportDefaultExtension)};
     const QString path = dialogs_.SaveFile(r);
     if (path.isEmpty()) return;
-    const LongWork notice(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, wb_->Sets().FinalSet.Count);
+    const LongWork progress(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, *wb_, progressTiming_);
     Run([&] { files_->ToAsciiActExecute(PathOf(path)); });
 }
 
@@ -140,7 +133,7 @@ void WorkbenchApp::Print() {
 }
 
 void WorkbenchApp::Convert() {
-    const LongWork notice(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Sp1()), wb_->Sp1());
+    const LongWork progress(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Sp1()), *wb_, progressTiming_);
     Run([&] { wb_->Convert(); });
 }
 

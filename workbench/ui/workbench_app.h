@@ -10,6 +10,7 @@
 #include "workbench/model/sheet_lookup.h"
 #include "workbench/model/workbench.h"
 #include "workbench/report/report_engine.h"
+#include "workbench/ui/long_work.h"
 #include "workbench/ui/syst_window.h"
 #include "workbench/ui/window_framework.h"
 
@@ -54,6 +55,9 @@ public:
 
     // What is odd about a doubtful sheet (empty for the others).
     void SetSheetWarning(SheetWarningFor warning) { doubtful_ = std::move(warning); }
+    // When the progress dialog of open, convert and export comes up.
+    void SetProgressTiming(LongWork::Timing timing) { progressTiming_ = timing; }
+
     // The area names of the coefficient table, for the sheet lists.
     void SetAreaNames(std::vector<std::string> names);
 
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<Workbench> wb_;
     std::unique_ptr<WorkbenchFiles> files_;
     SheetWarningFor doubtful_;
+    LongWork::Timing progressTiming_;
     report::ReportEngine reports_;
     TMainF* main_ = nullptr;
     HelpViewer* help_ = nullptr;

@@ -79,33 +79,3 @@ TEST(QtPrompterTest, SystemDialogRequestRunsTheBoundOpener) {
 
 }  // namespace
 }  // namespace tessaro
-
-#include "workbench/ui/long_work.h"
-
-#include <QProgressDialog>
-
-namespace tessaro {
-namespace {
-
-TEST(LongWorkTest, BigJobsShowTheirNoticeBeforeTheWorkAndSmallOnesDoNot) {
-    QWidget parent;
-    parent.show();
-    {
-        const LongWork small(&parent, QStringLiteral("Μετατροπή 10 σημείων..."), 10);
-        EXPECT_FALSE(small.Shown());
-        EXPECT_EQ(parent.findChild<QProgressDialog*>(), nullptr);
-    }
-    {
-        const LongWork big(&parent, QStringLiteral("Μετατροπή 20000 σημείων..."), 20000);
-        EXPECT_TRUE(big.Shown());
-        auto* dialog = parent.findChild<QProgressDialog*>();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->labelText(), QStringLiteral("Μετατροπή 20000 σημείων..."));
-        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    }
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
-}  // namespace
-}  // namespace tessaro
