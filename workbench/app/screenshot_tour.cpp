@@ -3,6 +3,8 @@
 #include "core/number_text.h"
 #include "core/system_kind.h"
 #include "data/table/sheet_lookup.h"
+#include "workbench/report/page_painter.h"
+#include "workbench/report/report_preview.h"
 #include "workbench/model/settings_form.h"
 #include "workbench/ui/antis_window.h"
 #include "workbench/ui/file_dialogs.h"
@@ -16,6 +18,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -90,6 +95,38 @@ void Save(QWidget* w, const QString& folder, const QString& name) {
     else std::printf("%s\n", qPrintable(path));
 }
 
+// The print preview PrintAct opened (modal): saves it and its first page as
+// printed, then closes it. Called from the preview's own event loop.
+void SavePreview(const QString& folder, int attempt = 0) {
+    auto* preview = dynamic_cast<report::ReportPreview*>(QApplication::activeModalWidget());
+    if (!preview) {
+        if (attempt < 100) QTimer::singleShot(20, [folder, attempt] { SavePreview(folder, attempt + 1); });
+        else std::fprintf(stderr, "tessaro-tour: the print preview did not open\n");
+        return;
+    }
+    preview->move(20, 20);
+    preview->resize(1180, 820);
+    Settle();
+    preview->View()->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    Save(preview, folder, QStringLiteral("09-report-preview"));
+
+    const report::PreparedReport& prepared = preview->Report();
+    const QSizeF sheet = prepared.layout->OrientedPageSize();  // mm
+    const double dpi = 110;
+    QImage page(qRound(sheet.width() / 25.4 * dpi), qRound(sheet.height() / 25.4 * dpi), QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(dpi / 0.0254));
+    page.setDotsPerMeterY(qRound(dpi / 0.0254));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        report::PaintPage(painter, prepared, 0);
+    }
+    const QString path = folder + QStringLiteral("/10-report-page.png");
+    if (!page.save(path)) std::fprintf(stderr, "tessaro-tour: cannot write %s\n", qPrintable(path));
+    else std::printf("%s\n", qPrintable(path));
+    preview->reject();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +190,11 @@ int main(int argc, char** argv) {
     main.resize(980, 330);
     program.Convert();
     Save(&main, folder, QStringLiteral("02b-main-to-egsa"));
+
+    // Printing this job the way PrintAct does: the template for its shape
+    // from Reports/ beside the program, then the preview.
+    QTimer::singleShot(0, [folder] { SavePreview(folder); });
+    program.Print();
     program.Table();
     if (QWidget* w = program.Windows().WindowOf(window_id::kCoefficientTable)) {
         w->move(60, 120);

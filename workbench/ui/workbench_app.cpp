@@ -147,7 +147,18 @@ void WorkbenchApp::Antis() {
 
 void WorkbenchApp::About() { ShowInfoWindow(fw_, setup_.version, true); }
 
-void WorkbenchApp::ShowHelp(int topic) { Help().ShowTopic(topic); }
+void WorkbenchApp::ShowHelp(int topic) {
+    HelpViewer& help = Help();
+    // Above a modal window (the print preview) a plain window would take no
+    // input: the viewer then comes up modal itself, over it.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality wanted = modal && modal != &help ? Qt::ApplicationModal : Qt::NonModal;
+    if (help.windowModality() != wanted) {
+        help.hide();
+        help.setWindowModality(wanted);
+    }
+    help.ShowTopic(topic);
+}
 
 void WorkbenchApp::Table() { ShowEgsaTable(fw_, memT_); }
 

@@ -2,6 +2,7 @@
 // coefficient table window and the help.
 #include "app_fixture.h"
 
+#include "workbench/report/report_preview.h"
 #include "workbench/ui/egsa_window.h"
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/point_grid_model.h"
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace tessaro::ui_test {
 namespace {
@@ -208,6 +210,34 @@ TEST_F(WindowsTest, HelpOpensAtTopicOneFromTheMainWindowAndAtTheWindowIdElsewher
     QTest::keyClick(dlg, Qt::Key_F1);
     EXPECT_EQ(app->Help().CurrentTopic(), 1002);
     EXPECT_TRUE(app->Help().Browser()->toPlainText().contains(QStringLiteral("systems")));
+}
+
+TEST_F(WindowsTest, PreviewHelpOpensThePrintingTopicAboveThePreviewAndTakesInput) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARO_SHIPPED_HELP), folder.filePath(QStringLiteral("Tessaro.hlp"))));
+    ShowMain();
+    bool previewSeen = false, helpOnTop = false;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* preview = dynamic_cast<report::ReportPreview*>(QApplication::activeModalWidget());
+        if (!preview) return;
+        previewSeen = true;
+        preview->Command(QStringLiteral("help"))->trigger();
+        HelpViewer& help = app->Help();
+        helpOnTop = help.isVisible() && QApplication::activeModalWidget() == &help;
+        text = help.Browser()->toPlainText();
+        EXPECT_EQ(help.CurrentTopic(), 6);
+        help.close();
+        preview->reject();
+    });
+    main().PrintAct->trigger();
+    ASSERT_TRUE(previewSeen);
+    EXPECT_TRUE(helpOnTop) << "a plain window over the modal preview would take no clicks";
+    for (const char* word : {"προεπισκόπηση", "Πρότυπο", "Αποθήκευση", "Εύρεση", "Rep_03.frf"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    // From the main window the viewer is an ordinary window again.
+    main().HelpAct->trigger();
+    EXPECT_EQ(app->Help().windowModality(), Qt::NonModal);
+    EXPECT_EQ(app->Help().CurrentTopic(), 1);
 }
 
 }  // namespace
