@@ -107,7 +107,7 @@ void SavePreview(const QString& folder, int attempt = 0) {
     preview->move(20, 20);
     preview->resize(1180, 820);
     Settle();
-    preview->View()->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    preview->View()->setZoomMode(QPrintPreviewWidget::FitInView);
     Save(preview, folder, QStringLiteral("09-report-preview"));
 
     const report::PreparedReport& prepared = preview->Report();

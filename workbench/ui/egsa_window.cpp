@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaro {
@@ -153,8 +154,23 @@ TEgsaF::TEgsaF(CoefTable& table, QWidget* parent) : TMyFormF(parent) {
     view_->verticalHeader()->setMinimumSectionSize(1);
     view_->verticalHeader()->setFixedWidth(20);
     view_->horizontalHeader()->setDefaultSectionSize(90);
-    for (int c = 0; c < EgsaTableModel::kColumns; ++c)
-        if (const int w = EgsaTableModel::DefaultWidth(c)) view_->setColumnWidth(c, w);
+    // The design widths, widened where this font would cut a bold title or an
+    // area name.
+    QFont bold = view_->font();
+    bold.setBold(true);
+    const QFontMetrics titles(bold);
+    const QFontMetrics cells(view_->font());
+    for (int c = 0; c < EgsaTableModel::kColumns; ++c) {
+        int w = EgsaTableModel::DefaultWidth(c);
+        if (w == 0) continue;
+        w = std::max(w, titles.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) + 14);
+        if (c == 4) {
+            for (int r = 0; r < model_->rowCount(); ++r)
+                w = std::max(w, cells.horizontalAdvance(model_->data(model_->index(r, c)).toString()) + 10);
+            w = std::min(w, 240);
+        }
+        view_->setColumnWidth(c, w);
+    }
     // Teal titles need a palette the style honours.
     QPalette pal = view_->horizontalHeader()->palette();
     pal.setColor(QPalette::ButtonText, kTeal);

@@ -15,6 +15,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(780, 540);
     auto* split = new QSplitter(this);
     list_ = new QListWidget(split);
+    // Long titles (topic 1006 names two windows) wrap instead of running
+    // off under a scroll bar.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     browser_ = new QTextBrowser(split);
     browser_->setOpenLinks(false);
     split->addWidget(list_);

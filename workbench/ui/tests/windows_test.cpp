@@ -183,8 +183,11 @@ TEST_F(WindowsTest, CoefficientTableWindowListsMemTInItsActiveOrder) {
     EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("κωδικός"));
     EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("περιοχή"));
     EXPECT_EQ(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("b0"));
-    EXPECT_EQ(egsa->View()->columnWidth(4), 118);
+    // The design widths at least; wider where a title or a name would be cut.
     EXPECT_EQ(egsa->View()->columnWidth(1), 69);
+    EXPECT_GE(egsa->View()->columnWidth(4), 118);
+    const QFontMetrics fm(egsa->View()->font());
+    EXPECT_GE(egsa->View()->columnWidth(4), fm.horizontalAdvance(QStringLiteral("Ζάκυνθος")));
     // By area name after loading; a0 and b0 with two decimals, the rest general.
     EXPECT_EQ(m->data(m->index(0, 4)).toString(), QStringLiteral("Άβδηρα"));
     EXPECT_EQ(m->data(m->index(0, 5)).toString(), QStringLiteral("581578.39"));
