@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
+#include <QWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -217,6 +219,47 @@ int main(int argc, char** argv) {
         Settle();
         screen->grabWindow(0).save(folder + QStringLiteral("/00-desktop.png"));
     }
+
+    // A long job: the main window with the progress dialog over it, caught
+    // while the conversion runs (the dialog shows at once here, not after
+    // the usual half second).
+    program.Windows().CloseAll();
+    program.Help().close();
+    const int many = 80000;
+    wb.SetSp1(many);
+    {
+        PointGrid::Batch batch(wb.HG());
+        for (int r = 1; r <= many; ++r) {
+            wb.HG().SetCell(1, r, QString::number(200000 + r % 400 * 25, 'f', 3).toStdString());
+            wb.HG().SetCell(2, r, QString::number(430000 + r / 400 * 25, 'f', 3).toStdString());
+        }
+    }
+    wb.EmptyResults();  // as typing or opening a file would have
+    main.raise();
+    Settle();
+    program.SetProgressTiming({0, 50});
+    bool caught = false;
+    int exposedSamples = 0;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (caught) return;
+        for (QProgressDialog* d : main.findChildren<QProgressDialog*>()) {
+            // Painted on the screen for a while, and some way into the work.
+            if (!d->isVisible() || !d->windowHandle()->isExposed() || ++exposedSamples < 3 || d->value() < 300)
+                continue;
+            caught = true;
+            QScreen* screen = QGuiApplication::primaryScreen();
+            const QRect r = main.frameGeometry().united(d->frameGeometry());
+            const QString path = folder + QStringLiteral("/11-progress.png");
+            if (screen && screen->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(path))
+                std::printf("%s\n", qPrintable(path));
+        }
+    });
+    probe.start();
+    program.Convert();
+    probe.stop();
+    if (!caught) std::fprintf(stderr, "tessaro-tour: the progress dialog was not caught\n");
     program.Exit();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QProgressDialog>
 
+#include <algorithm>
+
 namespace tessaro {
 
 namespace {
@@ -30,6 +32,7 @@ protected:
 // The dialog never shows itself (its own timer would also fire inside a
 // message box the command opens): LongWork shows it from Step.
 constexpr int kNeverBySelf = 24 * 60 * 60 * 1000;
+constexpr int kDialogWidth = 380;
 
 }  // namespace
 
@@ -80,6 +83,8 @@ void LongWork::Step(std::int64_t done, std::int64_t total) {
     const int value = total > 0 ? static_cast<int>(done * kBarMaximum / total) : 0;
     if (value > dialog_->value()) dialog_->setValue(value);
     if (!dialog_->isVisible() && sinceStart_.elapsed() >= timing_.showAfterMs) {
+        // Wide enough for a file's path in the text and a bar one can read.
+        dialog_->resize(std::max(dialog_->sizeHint().width(), kDialogWidth), dialog_->sizeHint().height());
         dialog_->show();
         SetWaitCursor(true);
     }
