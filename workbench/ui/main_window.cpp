@@ -124,6 +124,15 @@ void TMainF::BuildActions() {
 
     // The shortcuts work wherever the focus is in the window.
     addActions(Actions());
+    // Connected before any handler of the program, so it runs first. A tool
+    // button or a shortcut leaves the focus where it was: an open cell editor
+    // or a count not yet entered would otherwise be passed over.
+    for (QAction* a : Actions()) connect(a, &QAction::triggered, this, &TMainF::CommitPendingInput);
+}
+
+void TMainF::CommitPendingInput() {
+    Sp1->interpretText();
+    HG->CommitOpenEditor();
 }
 
 QList<QAction*> TMainF::Actions() const {

@@ -69,6 +69,9 @@ protected:
 
 private:
     void StateChanged() override;
+    // What the user is still typing (a cell, the point count) goes into the
+    // model before a command reads it.
+    void CommitPendingInput();
     void BuildActions();
     void BuildMenus();
     QWidget* BuildTopPanel();

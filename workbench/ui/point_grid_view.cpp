@@ -84,6 +84,14 @@ int PointGridView::CurrentGridRow() const {
     return i.isValid() ? i.row() + 1 : 0;
 }
 
+void PointGridView::CommitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void PointGridView::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::ControlModifier) {
         e->accept();

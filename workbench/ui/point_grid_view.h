@@ -22,6 +22,9 @@ public:
     // The grid row (1..) of the current cell, or 0.
     int CurrentGridRow() const;
 
+    // Commits and closes the cell editor that is open, if any.
+    void CommitOpenEditor();
+
 signals:
     void deleteRowRequested(int gridRow);
     void insertRowRequested(int gridRow);

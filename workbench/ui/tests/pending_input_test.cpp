@@ -1,0 +1,89 @@
+// A command started from the tool bar, the menu or a key while the user is
+// still typing (a cell editor open, a count typed into the box) works on
+// what the user typed.
+#include "app_fixture.h"
+
+#include "workbench/ui/point_grid_model.h"
+#include "workbench/ui/point_grid_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tessaro::ui_test {
+namespace {
+
+class PendingInputTest : public AppTest {
+protected:
+    // One UTM point near Athens to Bessel, the second coordinate left in an
+    // open cell editor.
+    QWidget* TypeAPointLeavingTheEditorOpen() {
+        ShowMain();
+        SystType& ini = wb().Sets().InitialSet;
+        SystType& fin = wb().Sets().FinalSet;
+        ini.Kind = 1;
+        ini.Lo = 0;
+        fin.Kind = 2;
+        wb().BuildHeadings(ini, fin);
+        wb().SetSp1(1);
+        wb().HG().SetCell(1, 1, "212000.000");
+        PointGridView* view = main().HG;
+        view->setFocus();
+        view->setCurrentIndex(main().HGModel->index(0, 2));
+        QTest::keyClicks(view, QStringLiteral("4"));
+        QWidget* editor = QApplication::focusWidget();
+        if (!editor || editor == view) return nullptr;
+        QTest::keyClicks(editor, QStringLiteral("42000.000"));
+        return editor;
+    }
+
+    QToolButton* Button(QAction* a) { return qobject_cast<QToolButton*>(main().ToolBar->widgetForAction(a)); }
+};
+
+TEST_F(PendingInputTest, ConvertFromTheToolBarTakesTheCellStillBeingTyped) {
+    ASSERT_NE(TypeAPointLeavingTheEditorOpen(), nullptr);
+    QTest::mouseClick(Button(main().ConvertAct), Qt::LeftButton);
+    EXPECT_EQ(wb().HG().Cell(2, 1), "442000.000");
+    EXPECT_EQ(wb().Sets().InitialSet.Count, 1);
+    EXPECT_EQ(wb().Sets().InitialSet.Y[1], 442000.0L);
+    EXPECT_FALSE(wb().HG().Cell(3, 1).empty());  // converted
+    EXPECT_EQ(main().Label4->text(), QStringLiteral("Τροπ/ση στο Αρχείο"));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(PendingInputTest, ExportByItsKeyTakesTheCellStillBeingTyped) {
+    QWidget* editor = TypeAPointLeavingTheEditorOpen();
+    ASSERT_NE(editor, nullptr);
+    // Ctrl+O reaches the window from inside the editor; the edit is in the
+    // grid before the command asks for its file.
+    QTest::keyClick(editor, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(wb().HG().Cell(2, 1), "442000.000");
+}
+
+TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
+    ShowMain();
+    SystType& ini = wb().Sets().InitialSet;
+    ini.Kind = 1;
+    ini.Lo = 0;
+    wb().Sets().FinalSet.Kind = 2;
+    for (int r = 1; r <= 4; ++r) {
+        wb().HG().SetCell(1, r, "212000.000");
+        wb().HG().SetCell(2, r, "442000.000");
+    }
+    main().Sp1->setFocus();
+    main().Sp1->selectAll();
+    QTest::keyClicks(main().Sp1, QStringLiteral("2"));
+    ASSERT_EQ(main().Sp1->text(), QStringLiteral("2"));
+    QTest::mouseClick(Button(main().ConvertAct), Qt::LeftButton);
+    EXPECT_EQ(wb().Sp1(), 2);
+    EXPECT_EQ(wb().HG().RowCount(), 3);
+    EXPECT_EQ(wb().Sets().InitialSet.Count, 2);
+}
+
+}  // namespace
+}  // namespace tessaro::ui_test
