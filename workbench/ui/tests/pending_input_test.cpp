@@ -65,6 +65,28 @@ TEST_F(PendingInputTest, ExportByItsKeyTakesTheCellStillBeingTyped) {
     EXPECT_EQ(wb().HG().Cell(2, 1), "442000.000");
 }
 
+TEST_F(PendingInputTest, CtrlCInsideTheCellEditorConverts) {
+    QWidget* editor = TypeAPointLeavingTheEditorOpen();
+    ASSERT_NE(editor, nullptr);
+    // The command keys belong to the window, also while a cell is typed
+    // (Ctrl+C is the convert command, not the editor's copy).
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(wb().Sets().InitialSet.Count, 1);
+    EXPECT_EQ(wb().Sets().InitialSet.Y[1], 442000.0L);
+    EXPECT_FALSE(wb().HG().Cell(3, 1).empty());
+    // Keys that are no command still edit the cell.
+    main().HG->setFocus();
+    main().HG->setCurrentIndex(main().HGModel->index(0, 0));
+    QTest::keyClicks(main().HG, QStringLiteral("B"));
+    QWidget* nameEditor = QApplication::focusWidget();
+    ASSERT_NE(nameEditor, main().HG);
+    QTest::keyClick(nameEditor, Qt::Key_Home);
+    QTest::keyClicks(nameEditor, QStringLiteral("A"));
+    QTest::keyClick(nameEditor, Qt::Key_Return);
+    QApplication::processEvents();  // the delegate commits on a queued call
+    EXPECT_EQ(wb().HG().Cell(0, 1), "AB");
+}
+
 TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
     ShowMain();
     SystType& ini = wb().Sets().InitialSet;
