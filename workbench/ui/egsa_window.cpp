@@ -1,5 +1,6 @@
 #include "workbench/ui/egsa_window.h"
 
+#include "core/number_text.h"
 #include "workbench/ui/window_framework.h"
 
 #include <QFont>
@@ -51,6 +52,12 @@ QString General(double v) {
     return s;
 }
 
+// The number as the user writes it: the decimal mark in force.
+QString WithUsersDecimalMark(QString s) {
+    s.replace(QLatin1Char('.'), QString::fromStdString(DecimalSep()));
+    return s;
+}
+
 }  // namespace
 
 EgsaTableModel::EgsaTableModel(CoefTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
@@ -94,8 +101,8 @@ QVariant EgsaTableModel::data(const QModelIndex& index, int role) const {
                 case 3: return row.kod;
                 case 4: return QString::fromStdString(row.periox);
                 case 5:
-                case 6: return QString::number(Coefficient(row, c), 'f', 2);  // "########0.00"
-                default: return General(Coefficient(row, c));
+                case 6: return WithUsersDecimalMark(QString::number(Coefficient(row, c), 'f', 2));  // "########0.00"
+                default: return WithUsersDecimalMark(General(Coefficient(row, c)));
             }
         case Qt::TextAlignmentRole:
             if (c == 1 || c == 2) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));

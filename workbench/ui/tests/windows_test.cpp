@@ -201,6 +201,33 @@ TEST_F(WindowsTest, CoefficientTableWindowListsMemTInItsActiveOrder) {
     EXPECT_EQ(app->Windows().WindowOf(window_id::kCoefficientTable), egsa);
 }
 
+TEST_F(WindowsTest, CoefficientTableWritesNumbersWithTheUsersDecimalMark) {
+    // A Greek desktop: decimal comma, grouping point (the grid shows the same).
+    SetRegionalSample("1.500,3");
+    CaptureSeparators();
+    CoefRow a;
+    a.intkod = 1;
+    a.f = "40o 45";
+    a.l = "+1o 15";
+    a.kod = 12;
+    a.periox = "Άβδηρα";
+    a.a = {581578.39, 0.999646, -0.0109579, 9.00E-010, -1.95E-009, -3.30E-010};
+    a.b = {4511242.6, 0.0110169, 0.9995749, 3.00E-011, 1.61E-009, 1.26E-009};
+    app->MemT().AddRow(a);
+    ShowMain();
+    main().TableAct->trigger();
+    auto* egsa = qobject_cast<TEgsaF*>(app->Windows().WindowOf(window_id::kCoefficientTable));
+    ASSERT_NE(egsa, nullptr);
+    QAbstractItemModel* m = egsa->TableModel();
+    const struct {
+        int column;
+        const char* text;
+    } cases[] = {{5, "581578,39"}, {6, "4511242,60"}, {7, "0,999646"}, {9, "-0,0109579"}, {11, "9E-10"},
+                 {16, "1,26E-9"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(m->data(m->index(0, c.column)).toString(), QString::fromUtf8(c.text)) << c.column;
+}
+
 TEST_F(WindowsTest, HelpOpensAtTopicOneFromTheMainWindowAndAtTheWindowIdElsewhere) {
     WriteBytes(folder.filePath(QStringLiteral("Tessaro.hlp")),
                "@topic 1 Κεντρικό παράθυρο\n<p>main</p>\n@topic 1002 Ορισμός Συστημάτων\n<p>systems</p>\n");
