@@ -4,12 +4,15 @@
 #include "workbench/ui/numeric_box.h"
 #include "workbench/ui/window_framework.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tessaro {
 
@@ -192,10 +195,18 @@ void TSystF::BuildHattPanel(QFrame* panel, NumericBox*& f1, NumericBox*& f2, QLi
 
 void TSystF::Opening() {
     m_.Load(wb_.Sets(), wb_.ComboPeriox());
+    // The sheet lists are sorted as Greek is read (accents and case do not
+    // change a name's place); the empty entry comes first.
+    QStringList sheets;
+    for (const std::string& e : m_.SheetEntries) sheets << Q(e);
+    QCollator greek{QLocale(QLocale::Greek, QLocale::Greece)};
+    greek.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(sheets.begin(), sheets.end(),
+                     [&greek](const QString& a, const QString& b) { return greek.compare(a, b) < 0; });
     syncing_ = true;
     for (QComboBox* list : {HatPer, HatPerB, EgsPer}) {
         list->clear();
-        for (const std::string& e : m_.SheetEntries) list->addItem(Q(e));
+        list->addItems(sheets);
         list->setCurrentIndex(-1);
     }
     ComboSyst1->setCurrentIndex(m_.SourceListIndex());

@@ -234,6 +234,21 @@ TEST_F(ConversionFlowTest, SystemDialogKeepsTypedBoxesWhenOpenedAgainAndClearsTh
     EXPECT_EQ(wb().Sets().InitialSet.Kind, 0);
 }
 
+TEST_F(ConversionFlowTest, SheetListsAreSortedAsGreekIsRead) {
+    // The table's own order (the file's), with accents that code points
+    // would put first.
+    app->SetAreaNames({"", "Ζάκυνθος", "Άργος", "Αθήναι", "ΑΓΙΑ", "Άβδηρα"});
+    ShowMain();
+    TSystF* dlg = OpenSystemDialog();
+    ASSERT_NE(dlg, nullptr);
+    const QStringList sorted = {"", "Άβδηρα", "ΑΓΙΑ", "Αθήναι", "Άργος", "Ζάκυνθος"};
+    for (QComboBox* list : {dlg->HatPer, dlg->HatPerB, dlg->EgsPer}) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        EXPECT_EQ(items, sorted) << list->objectName().toStdString();
+    }
+}
+
 TEST_F(ConversionFlowTest, BesselEntryIsRewrittenAsAngleText) {
     wb().Sets().InitialSet.Kind = 2;
     ShowMain();
