@@ -29,7 +29,11 @@ QMessageBox::Icon IconFor(IconKind k) {
 }  // namespace
 
 Answer QtPrompter::ShowMessage(const std::string& text, IconKind icon, ButtonSet buttons) {
-    QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
+    // The box belongs to the window the user is working in: over the
+    // settings window (kept on top) a box of the main window would open
+    // behind it.
+    QWidget* active = QApplication::activeWindow();
+    QMessageBox box(active && active->isVisible() ? active : parent_);
     box.setWindowTitle(QApplication::applicationDisplayName().isEmpty()
                            ? QStringLiteral("Korvel")
                            : QApplication::applicationDisplayName());

@@ -68,6 +68,40 @@ TEST(QtPrompterTest, ButtonSetsAndIconsAnswerAsPressed) {
     }
 }
 
+// Which window a box belongs to, seen while it is up; answered with its
+// only button.
+QWidget* OwnerOfNextBox(QtPrompter& prompter) {
+    QWidget* owner = nullptr;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        owner = box->parentWidget();
+        box->buttons().first()->click();
+    });
+    poll.start();
+    prompter.ShowMessage("Εχει επιλεγεί η τελεία", IconKind::Error, ButtonSet::Ok);
+    return owner;
+}
+
+TEST(QtPrompterTest, ABoxBelongsToTheWindowTheUserIsWorkingIn) {
+    QWidget main;
+    main.show();
+    QtPrompter prompter(&main);
+    // The settings window stays on top of the others: a box that belonged
+    // to the main window would open behind it, and, being modal, leave the
+    // user stuck.
+    QWidget settings(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    settings.show();
+    QApplication::setActiveWindow(&settings);
+    EXPECT_EQ(OwnerOfNextBox(prompter), &settings);
+    // Where none of the program's windows is active, the main window.
+    settings.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(OwnerOfNextBox(prompter), &main);
+}
+
 TEST(QtPrompterTest, SystemDialogRequestRunsTheBoundOpener) {
     QtPrompter prompter;
     int opened = 0;
