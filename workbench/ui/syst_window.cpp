@@ -211,8 +211,9 @@ void TSystF::Opening() {
     }
     ComboSyst1->setCurrentIndex(m_.SourceListIndex());
     ComboSyst2->setCurrentIndex(m_.TargetListIndex());
-    ComboUTM->setCurrentText(Q(m_.ComboUTM));
-    ComboUTMb->setCurrentText(Q(m_.ComboUTMb));
+    // A zone the list lacks shows no entry (the dialog keeps the stored one).
+    ComboUTM->setCurrentIndex(ComboUTM->findText(Q(m_.ComboUTM), Qt::MatchExactly));
+    ComboUTMb->setCurrentIndex(ComboUTMb->findText(Q(m_.ComboUTMb), Qt::MatchExactly));
     syncing_ = false;
     ShowBoxes();
     ShowPanels();

@@ -234,6 +234,25 @@ TEST_F(ConversionFlowTest, SystemDialogKeepsTypedBoxesWhenOpenedAgainAndClearsTh
     EXPECT_EQ(wb().Sets().InitialSet.Kind, 0);
 }
 
+TEST_F(ConversionFlowTest, ZoneListsShowTheStoredZoneOrNoneWhenTheListLacksIt) {
+    // A point file may name a zone offset the list does not offer (+6); the
+    // list shows no entry rather than one the dialog will not store.
+    SystType& ini = wb().Sets().InitialSet;
+    SystType& fin = wb().Sets().FinalSet;
+    ini.Kind = 1;
+    ini.Lo = 6;
+    fin.Kind = 1;
+    fin.Lo = -3;
+    ShowMain();
+    TSystF* dlg = OpenSystemDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->ComboUTM->currentIndex(), -1);
+    EXPECT_EQ(dlg->ComboUTMb->currentText(), QStringLiteral("-3"));
+    QTest::mouseClick(dlg->Apply, Qt::LeftButton);
+    EXPECT_EQ(ini.Lo, 6.0L);
+    EXPECT_EQ(fin.Lo, -3.0L);
+}
+
 TEST_F(ConversionFlowTest, SheetListsAreSortedAsGreekIsRead) {
     // The table's own order (the file's), with accents that code points
     // would put first.
