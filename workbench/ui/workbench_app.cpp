@@ -153,9 +153,15 @@ void WorkbenchApp::ShowHelp(int topic) {
     // input: the viewer then comes up modal itself, over it.
     QWidget* modal = QApplication::activeModalWidget();
     const Qt::WindowModality wanted = modal && modal != &help ? Qt::ApplicationModal : Qt::NonModal;
-    if (help.windowModality() != wanted) {
+    // Asked from a window kept on top (the settings window) the viewer is
+    // kept on top too, else it would open behind that window.
+    QWidget* active = QApplication::activeWindow();
+    const bool onTop = active && active != &help && active->isVisible() &&
+                       active->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (help.windowModality() != wanted || help.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
         help.hide();
         help.setWindowModality(wanted);
+        help.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }
     help.ShowTopic(topic);
 }

@@ -242,6 +242,29 @@ TEST_F(WindowsTest, HelpOpensAtTopicOneFromTheMainWindowAndAtTheWindowIdElsewher
     EXPECT_TRUE(app->Help().Browser()->toPlainText().contains(QStringLiteral("systems")));
 }
 
+TEST_F(WindowsTest, HelpFromTheSettingsWindowComesUpAboveIt) {
+    WriteBytes(folder.filePath(QStringLiteral("Tessaro.hlp")),
+               "@topic 1 Κεντρικό παράθυρο\n<p>main</p>\n@topic 1006 Ρυθμίσεις\n<p>results</p>\n");
+    ShowMain();
+    main().SettingsAct->trigger();
+    TMyFormF* set = app->Windows().WindowOf(kSettingsWindowId);
+    ASSERT_NE(set, nullptr);
+    QApplication::setActiveWindow(set);
+    QTest::keyClick(set, Qt::Key_F1);
+    HelpViewer& help = app->Help();
+    EXPECT_EQ(help.CurrentTopic(), 1006);
+    EXPECT_TRUE(help.isVisible());
+    // The settings window stays on top of the others: the help must too, or
+    // it opens behind it.
+    EXPECT_TRUE(help.windowFlags() & Qt::WindowStaysOnTopHint);
+    set->close();
+    QApplication::setActiveWindow(&main());
+    main().HelpAct->trigger();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(help.CurrentTopic(), 1);
+}
+
 TEST_F(WindowsTest, PreviewHelpOpensThePrintingTopicAboveThePreviewAndTakesInput) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARO_SHIPPED_HELP), folder.filePath(QStringLiteral("Tessaro.hlp"))));
     ShowMain();
