@@ -1,6 +1,7 @@
 #include "workbench/ui/main_window.h"
 
 #include "workbench/ui/action_icons.h"
+#include "workbench/ui/command_keys.h"
 #include "workbench/ui/point_grid_model.h"
 #include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/prompt_line_edit.h"
@@ -239,6 +240,7 @@ QWidget* TMainF::BuildTopPanel() {
     // The count changes once the user has finished typing it: "100" typed
     // over "4" must not pass through a count of 1 and drop rows 2 to 4.
     Sp1->setKeyboardTracking(false);
+    CommandKeysFirst::Install(Sp1);
     rowLay->addWidget(Sp1);
     rowLay->addSpacing(12);
     auto* heading = NavyBold(QStringLiteral("Πίνακας Μετατροπής Συντεταγμένων"), row);
@@ -272,6 +274,7 @@ QWidget* TMainF::BuildBottomPanels() {
     EditTitlos->setObjectName(QStringLiteral("EditTitlos"));
     EditTitlos->setPromptColor(kLightYellow);
     EditTitlos->setText(QString::fromStdString(wb_.EditTitlos()));
+    CommandKeysFirst::Install(EditTitlos);
     tLay->addWidget(EditTitlos, 1);
     lay->addWidget(title);
 

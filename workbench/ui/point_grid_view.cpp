@@ -1,9 +1,9 @@
 #include "workbench/ui/point_grid_view.h"
 
+#include "workbench/ui/command_keys.h"
 #include "workbench/ui/group_header_view.h"
 #include "workbench/ui/point_grid_model.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -95,31 +95,10 @@ void PointGridView::CommitOpenEditor() {
 
 bool PointGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     const bool editing = QTableView::edit(index, trigger, event);
-    if (editing) {
-        if (QWidget* editor = indexWidget(index)) {
-            editor->removeEventFilter(this);
-            editor->installEventFilter(this);
-        }
-    }
+    // The window's command keys reach the window from inside a cell editor
+    // too (Ctrl+C converts rather than copies the cell's text).
+    if (editing) CommandKeysFirst::Install(indexWidget(index));
     return editing;
-}
-
-bool PointGridView::eventFilter(QObject* watched, QEvent* event) {
-    // The window's command keys (Ctrl+C converts, Ctrl+A opens a file) reach
-    // the window from inside a cell editor too, instead of being taken as the
-    // editor's copy or select-all.
-    if (event->type() == QEvent::ShortcutOverride && watched != viewport()) {
-        auto* ke = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(ke->keyCombination());
-        for (const QAction* a : window()->actions()) {
-            if (a->isEnabled() && !a->shortcut().isEmpty() &&
-                a->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
-                ke->ignore();
-                return true;
-            }
-        }
-    }
-    return QTableView::eventFilter(watched, event);
 }
 
 void PointGridView::keyPressEvent(QKeyEvent* e) {

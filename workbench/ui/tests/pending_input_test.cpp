@@ -5,6 +5,7 @@
 
 #include "workbench/ui/point_grid_model.h"
 #include "workbench/ui/point_grid_view.h"
+#include "workbench/ui/prompt_line_edit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -105,6 +106,30 @@ TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
     EXPECT_EQ(wb().Sp1(), 2);
     EXPECT_EQ(wb().HG().RowCount(), 3);
     EXPECT_EQ(wb().Sets().InitialSet.Count, 2);
+}
+
+TEST_F(PendingInputTest, CtrlCInThePointCountAndTheTitleBoxConverts) {
+    ShowMain();
+    SystType& ini = wb().Sets().InitialSet;
+    ini.Kind = 1;
+    ini.Lo = 0;
+    wb().Sets().FinalSet.Kind = 2;
+    for (int r = 1; r <= 4; ++r) {
+        wb().HG().SetCell(1, r, "212000.000");
+        wb().HG().SetCell(2, r, "442000.000");
+    }
+    main().Sp1->setFocus();
+    main().Sp1->selectAll();
+    QTest::keyClicks(main().Sp1, QStringLiteral("3"));
+    QTest::keyClick(main().Sp1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(wb().Sets().InitialSet.Count, 3);
+    EXPECT_FALSE(wb().HG().Cell(3, 3).empty());
+
+    wb().HG().ClearCells(3, 1, 3);
+    main().EditTitlos->setFocus();
+    QTest::keyClick(main().EditTitlos, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(wb().HG().Cell(3, 1).empty());
+    EXPECT_EQ(main().EditTitlos->text(), QStringLiteral("Μετατροπή Συστήματος Προβολής"));
 }
 
 }  // namespace
