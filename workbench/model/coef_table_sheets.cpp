@@ -6,14 +6,16 @@
 namespace tessaro {
 
 bool CoefTableSheets::OriginByArea(const std::string& name, std::string& f, std::string& l) {
-    if (!table_.LocateByArea(name)) return false;
-    f = table_.Current()->f;
-    l = table_.Current()->l;
+    if (name.empty() || !table_.LocateByArea(name)) return false;
+    const CoefRow* row = table_.Current();
+    if (!row) return false;
+    f = row->f;
+    l = row->l;
     return true;
 }
 
 void CoefTableSheets::FindSheet(const std::string& text, SystType& finalSet) {
-    if (!tessaro::FindSheet(table_, text, finalSet, prompter_)) return;
+    if (!tessaro::FindSheet(table_, text, finalSet, prompter_) || doubtful_ == DoubtfulSheets::Quiet) return;
     if (const auto warning = DoubtfulSheetWarning(finalSet.Periox))
         prompter_.ShowMessage(*warning, IconKind::Warning, ButtonSet::Ok);
 }

@@ -4,9 +4,9 @@
 #include "data/table/doubtful_sheets.h"
 #include "data/system/path_text.h"
 #include "data/table/egsa_table_loader.h"
+#include "workbench/model/coef_table_sheets.h"
 #include "workbench/report/workbench_report.h"
 #include "workbench/ui/antis_window.h"
-#include "workbench/ui/coef_table_lookup.h"
 #include "workbench/ui/egsa_window.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/help_viewer.h"
@@ -33,7 +33,8 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
                            SheetCoefficientSource* coefficients)
     : prompter_(prompter), dialogs_(dialogs), setup_(std::move(setup)), fw_(prompter) {
     if (!sheets) {
-        ownLookup_ = std::make_unique<CoefTableLookup>(memT_, prompter_);
+        // The system dialog warns about a doubtful sheet when it is picked.
+        ownLookup_ = std::make_unique<CoefTableSheets>(memT_, prompter_, CoefTableSheets::DoubtfulSheets::Quiet);
         sheets = ownLookup_.get();
     }
     sheets_ = sheets;

@@ -42,6 +42,22 @@ protected:
         return editor;
     }
 
+    // Four UTM points to Bessel in the grid, the point count box focused and
+    // its text selected, ready to be typed over.
+    void FourPointsWithTheCountBoxFocused() {
+        ShowMain();
+        SystType& ini = wb().Sets().InitialSet;
+        ini.Kind = 1;
+        ini.Lo = 0;
+        wb().Sets().FinalSet.Kind = 2;
+        for (int r = 1; r <= 4; ++r) {
+            wb().HG().SetCell(1, r, "212000.000");
+            wb().HG().SetCell(2, r, "442000.000");
+        }
+        main().Sp1->setFocus();
+        main().Sp1->selectAll();
+    }
+
     QToolButton* Button(QAction* a) { return qobject_cast<QToolButton*>(main().ToolBar->widgetForAction(a)); }
 };
 
@@ -89,17 +105,7 @@ TEST_F(PendingInputTest, CtrlCInsideTheCellEditorConverts) {
 }
 
 TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
-    ShowMain();
-    SystType& ini = wb().Sets().InitialSet;
-    ini.Kind = 1;
-    ini.Lo = 0;
-    wb().Sets().FinalSet.Kind = 2;
-    for (int r = 1; r <= 4; ++r) {
-        wb().HG().SetCell(1, r, "212000.000");
-        wb().HG().SetCell(2, r, "442000.000");
-    }
-    main().Sp1->setFocus();
-    main().Sp1->selectAll();
+    FourPointsWithTheCountBoxFocused();
     QTest::keyClicks(main().Sp1, QStringLiteral("2"));
     ASSERT_EQ(main().Sp1->text(), QStringLiteral("2"));
     QTest::mouseClick(Button(main().ConvertAct), Qt::LeftButton);
@@ -109,17 +115,7 @@ TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
 }
 
 TEST_F(PendingInputTest, CtrlCInThePointCountAndTheTitleBoxConverts) {
-    ShowMain();
-    SystType& ini = wb().Sets().InitialSet;
-    ini.Kind = 1;
-    ini.Lo = 0;
-    wb().Sets().FinalSet.Kind = 2;
-    for (int r = 1; r <= 4; ++r) {
-        wb().HG().SetCell(1, r, "212000.000");
-        wb().HG().SetCell(2, r, "442000.000");
-    }
-    main().Sp1->setFocus();
-    main().Sp1->selectAll();
+    FourPointsWithTheCountBoxFocused();
     QTest::keyClicks(main().Sp1, QStringLiteral("3"));
     QTest::keyClick(main().Sp1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(wb().Sets().InitialSet.Count, 3);
