@@ -19,36 +19,15 @@ windows_cli=$windows_bin/tessaro-cli.exe
 plain_table=$3
 work=$4
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-
-wine=""
-if command -v wine64 >/dev/null; then wine=$(command -v wine64)
-elif [ -x /usr/lib/wine/wine64 ]; then wine=/usr/lib/wine/wine64
-fi
-[ -n "$wine" ] || skip "wine64 is not installed"
+. "$(dirname "$0")/../../../cmake/wine_prefix.sh"
+find_wine
 for f in "$windows_cli" "$windows_bin/tessaro-table.exe"; do
     [ -f "$f" ] || skip "no $f (build the win64-converter preset)"
 done
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 
 # Greek arguments reach Wine as UTF-8.
 export LC_ALL=C.UTF-8
-export WINEPREFIX="$work/prefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export DISPLAY=""
-export WINEARCH=win64
-
-rm -rf "$work"
-mkdir -p "$work"
-cleanup() {
-    timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-echo "creating the Wine prefix"
-timeout 900 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; echo "wineboot failed"; exit 1; }
+start_wine_prefix "$work"
 
 c="$WINEPREFIX/drive_c"
 # The program folders, laid out as installed.

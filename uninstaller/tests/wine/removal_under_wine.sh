@@ -11,38 +11,16 @@ set -euo pipefail
 driver=$1
 work=$2
 
-skip() { echo "SKIPPED: $*"; exit 77; }
+. "$(dirname "$0")/../../../cmake/wine_prefix.sh"
 # A step that fails says which one, so a failure on a loaded machine can be told
 # from a wrong removal.
 trap 'echo "step failed (exit $?) at line $LINENO: $BASH_COMMAND"' ERR
 
-wine=""
-if command -v wine64 >/dev/null; then wine=$(command -v wine64)
-elif [ -x /usr/lib/wine/wine64 ]; then wine=/usr/lib/wine/wine64
-fi
-[ -n "$wine" ] || skip "wine64 is not installed"
+find_wine
 [ -f "$driver" ] || skip "no 64-bit Windows build of the removal driver at $driver (build the win64 preset)"
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+start_wine_prefix "$work"
 
-export WINEPREFIX="$work/prefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export DISPLAY=""
-export WINEARCH=win64
-
-rm -rf "$work"
-mkdir -p "$work"
-cleanup() {
-    timeout 30 "$wineserver" -k >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Generous limits: a first wineboot on a busy two-core machine takes minutes.
 w() { timeout 300 "$wine" "$@"; }
-
-echo "creating the Wine prefix"
-w wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; echo "wineboot failed"; exit 1; }
 
 c="$WINEPREFIX/drive_c"
 crlf() { sed 's/$/\r/'; }
