@@ -1,7 +1,5 @@
 #include "data/table/doubtful_sheets.h"
 
-#include "data/table/doubtful_sheets_text.h"
-
 namespace tessaro {
 
 std::vector<DoubtfulSheet> ParseDoubtfulSheets(std::string_view text) {
@@ -19,24 +17,6 @@ std::vector<DoubtfulSheet> ParseDoubtfulSheets(std::string_view text) {
                        std::string(line.substr(bar2 + 1))});
     }
     return out;
-}
-
-const std::vector<DoubtfulSheet>& DoubtfulSheets() {
-    static const std::vector<DoubtfulSheet> sheets = ParseDoubtfulSheets(kDoubtfulSheetsText);
-    return sheets;
-}
-
-std::optional<DoubtfulSheet> DoubtfulSheetNote(std::string_view area) {
-    for (const auto& s : DoubtfulSheets())
-        if (s.area == area) return s;
-    return std::nullopt;
-}
-
-std::optional<std::string> DoubtfulSheetWarning(std::string_view area) {
-    const auto note = DoubtfulSheetNote(area);
-    if (!note) return std::nullopt;
-    return "Οι δημοσιευμένοι συντελεστές του φύλλου χάρτου \"" + note->area +
-           "\" δεν συμφωνούν με τη γεωμετρία του:\r" + note->greek;
 }
 
 }  // namespace tessaro

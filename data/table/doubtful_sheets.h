@@ -1,7 +1,10 @@
 // Sheets of the shipped table whose published coefficients disagree with the
 // geometry they stand for. The figures are kept as published; the programs
-// warn when such a sheet is used. The list is shipped/doubtful-sheets.txt,
-// built into the program.
+// warn when such a sheet is used. The list is made at build time by the
+// table audit (tessaro-table audit) from the shipped table, with the notes of
+// shipped/doubtful-sheets.txt, and built into the programs: DoubtfulSheets()
+// and the two lookups need the library tessaro_doubtful_sheets. Builds
+// without the audit carry shipped/doubtful-sheets.txt as it stands.
 #pragma once
 
 #include <optional>

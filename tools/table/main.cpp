@@ -9,6 +9,10 @@
 #include "data/table/table_key.h"
 #include "data/text/text_file.h"
 #include "tools/table/plain_table_codec.h"
+#ifdef TESSARO_HAVE_AUDIT
+#include "data/system/program_file.h"
+#include "tools/table/table_audit.h"
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -25,8 +29,13 @@ const char* const kUsage =
     "usage: tessaro-table encode PLAIN_TABLE TABLE_FILE [--key KEY_FILE]\n"
     "       tessaro-table decode TABLE_FILE [PLAIN_TABLE] [--key KEY_FILE]\n"
     "       tessaro-table check TABLE_FILE [--key KEY_FILE]\n"
+    "       tessaro-table audit [TABLE_FILE] [--key KEY_FILE] [--bound METRES]\n"
+    "                           [--write-doubtful LIST [--notes NOTES]]\n"
     "The key file defaults to Egsa_Enc.Key beside TABLE_FILE. decode writes to\n"
-    "standard output when no PLAIN_TABLE is given.\n";
+    "standard output when no PLAIN_TABLE is given. audit compares every row with\n"
+    "the geometric route it approximates, worst first (TABLE_FILE defaults to the\n"
+    "Egsa_Enc.Dat beside this program; rows beyond --bound, 25 m unless given, are\n"
+    "marked DOUBTFUL and --write-doubtful writes them as the programs' list).\n";
 
 class StderrPrompter : public tessaro::Prompter {
 public:
@@ -64,6 +73,22 @@ std::optional<tessaro::TableKey> ReadKey(const fs::path& keyFile) {
     return std::move(reading.key);
 }
 
+#ifdef TESSARO_HAVE_AUDIT
+// The report on standard output; with --write-doubtful also the list.
+int RunAudit(const tessaro::CoefTable& table, const fs::path& tableFile, const tessaro::AuditOptions& o) {
+    const auto audits = tessaro::audit::AuditTable(tessaro::SheetsForAudit(table));
+    tessaro::WriteAuditReport(audits, o.bound, std::cout);
+    if (o.doubtfulList) {
+        const auto notes = o.notes ? tessaro::ParseDoubtfulSheets(tessaro::ReadFileBytes(*o.notes))
+                                   : std::vector<tessaro::DoubtfulSheet>{};
+        tessaro::WriteFileAtomically(*o.doubtfulList,
+                                     tessaro::DoubtfulListText(audits, o.bound, notes, tableFile.filename().string()));
+    }
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,9 +112,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string command = args[0];
+#ifdef TESSARO_HAVE_AUDIT
+    tessaro::AuditOptions audit;
+    if (command == "audit") {
+        std::string problem;
+        if (!tessaro::ParseAuditOptions({args.begin() + 1, args.end()}, audit, problem)) {
+            std::cerr << "tessaro-table: " << problem << "\n" << kUsage;
+            return 2;
+        }
+        args.resize(1);
+        args.push_back(tessaro::PathText(audit.table ? *audit.table
+                                                     : tessaro::ProgramFolderPath() / "Egsa_Enc.Dat"));
+    }
+#else
+    if (command == "audit") return Fail("this build has no audit (it was built without PROJ)");
+#endif
     const bool known = (command == "encode" && args.size() == 3) ||
                        (command == "decode" && (args.size() == 2 || args.size() == 3)) ||
-                       (command == "check" && args.size() == 2);
+                       ((command == "check" || command == "audit") && args.size() == 2);
     if (!known) {
         std::cerr << kUsage;
         return 2;
@@ -123,6 +163,9 @@ int main(int argc, char** argv) {
             return Fail(tessaro::PathText(tableFile) + ": line " + std::to_string(result.failedLine) +
                         " does not read with the key in " + tessaro::PathText(keyFile) + " (" +
                         std::to_string(result.rowsAdded) + " rows before it)");
+#ifdef TESSARO_HAVE_AUDIT
+        if (command == "audit") return RunAudit(table, tableFile, audit);
+#endif
         std::cout << tessaro::PathText(tableFile) << ": " << result.rowsAdded << " rows, every line reads with the key in "
                   << tessaro::PathText(keyFile) << "\n";
         return 0;
