@@ -1,6 +1,7 @@
 #include "cli/convert_command.h"
 
 #include "cli/file_command.h"
+#include "cli/sheets_command.h"
 
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
@@ -185,6 +186,7 @@ const char* UsageText() {
   tessaro-cli convert INPUT [-o OUTPUT] [--from SYSTEM] [--to SYSTEM]
                       [--settings Settings.ini] [--lidra] [--utf8]
                       [--strict] [--quiet] [--threads N]
+  tessaro-cli sheets --from SYSTEM X Y
   tessaro-cli --help
 
 Converts survey points between the Greek map projection systems. Reads one
@@ -238,6 +240,15 @@ Point files (convert INPUT):
   second and standard error is a terminal; a summary (lines and points read,
   converted, lines skipped by reason) ends every run.
 
+Map sheets by position (sheets --from SYSTEM X Y):
+  Lists the sheets of the coefficient table whose 30' x 30' block holds the
+  point X Y of SYSTEM: the block is centred on the sheets' Hatt origin, which
+  up to six sheets share. One line per sheet: its code, area name, origin
+  (latitude / longitude from the Athens meridian) and whether its published
+  figures are sound or doubtful (tessaro-table audit). A point on a block
+  edge belongs to the block north or east of it. Exit status 1 when no sheet
+  has its origin there, 3 without the coefficient table.
+
 Exit status:
   0  every point converted and written
   1  nothing written: the two systems cannot be converted, a line does not
@@ -272,6 +283,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         return Convert(args, in, out, err, openTable);
     }
+    if (args[0] == "sheets") return RunSheets(args, out, err, openTable);
     err << "tessaro-cli: unknown command \"" << args[0] << "\"\nTry 'tessaro-cli --help'.\n";
     return kExitUsage;
 }

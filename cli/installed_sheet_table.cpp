@@ -25,6 +25,7 @@ public:
     }
 
     SheetCoefficientSource& Coefficients() override { return table_; }
+    CoefTable* Table() override { return &table_; }
 
     CoefTable table_;
 };

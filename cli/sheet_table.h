@@ -6,6 +6,7 @@
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
 #include "core/syst_type.h"
+#include "data/table/coef_table.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,10 @@ public:
     virtual bool FindSheet(const std::string& codeOrArea, SystType& finalSet, Prompter& prompter) = 0;
 
     virtual SheetCoefficientSource& Coefficients() = 0;
+
+    // The rows themselves (the sheets command lists them); null when the
+    // table is not at hand as rows.
+    virtual CoefTable* Table() { return nullptr; }
 };
 
 // The table of the installation, from the folder of the program; null when

@@ -6,12 +6,16 @@
 #include "data/table/doubtful_sheets.h"
 #include "data/table/egsa_table_loader.h"
 #include "data/table/sheet_lookup.h"
+#include "data/table/sheet_suggestion.h"
+#include "core/bessel_constants.h"
+#include "core/system_kind.h"
 #include "data/table/table_key.h"
 #include "data/text/text_file.h"
 #include "tools/table/plain_table_codec.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tessaro {
@@ -92,6 +96,28 @@ TEST_F(ShippedTable, ListsAreasInGreekOrderWithAccentedNamesAmongTheirLetters) {
 TEST_F(ShippedTable, EveryDoubtfulSheetIsInTheTable) {
     ASSERT_EQ(DoubtfulSheets().size(), 6u);
     for (const auto& s : DoubtfulSheets()) EXPECT_TRUE(table_->LocateByArea(s.area)) << s.area;
+}
+
+// A point near each sheet's origin is offered that sheet, among at most six
+// of the same origin.
+TEST_F(ShippedTable, EverySheetIsSuggestedForAPointNearItsOrigin) {
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < table_->RowCount(); ++i) {
+        const CoefRow row = table_->RowAt(i);
+        const auto origin = RowOrigin(row);
+        ASSERT_TRUE(origin) << row.periox;
+        SystType point;
+        point.Kind = skBessel;
+        point.Resize(1);
+        point.X[1] = origin->Fo() + 0.2L;  // 12' north-east of the origin: still its block
+        point.Y[1] = bessel::kAthens + origin->Lo() + 0.2L;
+        const auto sheets = SuggestSheets(*table_, point).Sheets();
+        EXPECT_NE(std::find_if(sheets.begin(), sheets.end(), [&](const CoefRow* r) { return r->kod == row.kod; }),
+                  sheets.end()) << row.periox;
+        for (const CoefRow* r : sheets) EXPECT_EQ(RowOrigin(*r), origin) << row.periox << " / " << r->periox;
+        most = std::max(most, sheets.size());
+    }
+    EXPECT_EQ(most, 6u);
 }
 
 }  // namespace

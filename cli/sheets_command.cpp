@@ -1,0 +1,113 @@
+#include "cli/sheets_command.h"
+
+#include "cli/stream_prompter.h"
+#include "cli/system_argument.h"
+#include "core/number_text.h"
+#include "core/system_kind.h"
+#include "core/utf8_text.h"
+#include "data/table/doubtful_sheets.h"
+#include "data/table/sheet_suggestion.h"
+
+#include <optional>
+#include <sstream>
+
+namespace tessaro::cli {
+
+namespace {
+
+std::vector<std::string> SplitBlanks(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream s(text);
+    std::string w;
+    while (s >> w) words.push_back(w);
+    return words;
+}
+
+std::string PadRight(const std::string& s, std::size_t width) {
+    const std::size_t n = CodePointCount(s);
+    return n >= width ? s : s + std::string(width - n, ' ');
+}
+
+int Usage(std::ostream& err, const std::string& problem) {
+    err << "tessaro-cli: " << problem << "\nTry 'tessaro-cli --help'.\n";
+    return kExitUsage;
+}
+
+}  // namespace
+
+int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const SheetTableOpener& openTable) {
+    // --from SYSTEM... X Y: the system's words run up to the last two words.
+    std::vector<std::string> words;
+    bool haveFrom = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--from" && !haveFrom) {
+            haveFrom = true;
+        } else if (args[i].rfind("--", 0) == 0) {
+            return Usage(err, "sheets: unknown option \"" + args[i] + "\"");
+        } else {
+            for (std::string& w : SplitBlanks(args[i])) words.push_back(std::move(w));
+        }
+    }
+    if (!haveFrom || words.size() < 3) return Usage(err, "sheets needs --from SYSTEM X Y");
+
+    StreamPrompter prompter(err);
+    const std::vector<std::string> systemWords(words.begin(), words.end() - 2);
+    std::string problem;
+    const std::optional<SystemArgument> from = ParseSystemArgument(systemWords, prompter, problem);
+    if (!from) return Usage(err, "sheets: --from: " + problem);
+
+    real v[2];
+    for (int k = 0; k < 2; ++k) {
+        std::string t = words[words.size() - 2 + static_cast<std::size_t>(k)];
+        NormalizeNumberText(t);
+        try {
+            v[k] = TextToNumber(t, prompter);
+        } catch (const ConversionFailure&) {
+            return Usage(err, "sheets: X and Y must be numbers");
+        }
+    }
+
+    std::unique_ptr<CliSheetTable> table = openTable ? openTable(err) : nullptr;
+    CoefTable* rows = table ? table->Table() : nullptr;
+    if (!rows) {
+        err << "tessaro-cli: sheets needs the coefficient table\n";
+        return kExitNoTable;
+    }
+
+    SystType point;
+    point.Kind = static_cast<std::int8_t>(from->kind);
+    point.Fo = from->fo;
+    point.Lo = from->lo;
+    if (from->kind == skEgsa && !table->FindSheet(from->sheet, point, prompter)) return kExitFailed;
+    point.Resize(1);
+    point.X[1] = v[0];
+    point.Y[1] = v[1];
+
+    const SheetSuggestion suggestion = SuggestSheets(*rows, point);
+    if (suggestion.blocks.empty()) {
+        err << "tessaro-cli: the point has no position on the Bessel ellipsoid in that system\n";
+        return kExitFailed;
+    }
+    const PointBlock& block = suggestion.blocks.front();
+    if (block.sheets.empty()) {
+        err << "tessaro-cli: no sheet of the table has its origin at " << OriginText(block.origin)
+            << ", the centre of the point's block\n";
+        return kExitFailed;
+    }
+    std::size_t width = 4;
+    for (const CoefRow* r : block.sheets) width = std::max(width, CodePointCount(r->periox));
+    std::ostringstream list;
+    list << "code  " << PadRight("area", width) << "  origin (Hatt, from Athens)  figures\n";
+    for (const CoefRow* r : block.sheets) {
+        std::string code = std::to_string(r->kod);
+        list << std::string(code.size() < 4 ? 4 - code.size() : 0, ' ') << code << "  " << PadRight(r->periox, width)
+             << "  " << PadRight(OriginText(block.origin), 26) << "  "
+             << (DoubtfulSheetNote(r->periox) ? "doubtful" : "sound") << "\n";
+    }
+    out << list.str();
+    out.flush();
+    return out ? kExitOk : kExitFailed;
+}
+
+}  // namespace tessaro::cli
