@@ -19,6 +19,7 @@ public:
 
     bool OriginByArea(const std::string& name, std::string& f, std::string& l) override;
     void FindSheet(const std::string& text, SystType& finalSet) override;
+    PositionSheets SheetsByPosition(const SystType& points) override;
 
 private:
     CoefTable& table_;

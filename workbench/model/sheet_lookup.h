@@ -5,6 +5,7 @@
 #include "core/syst_type.h"
 
 #include <string>
+#include <vector>
 
 namespace tessaro {
 
@@ -20,6 +21,18 @@ public:
     // writes the sheet's Fo, Lo, Kod and Periox into `finalSet`; otherwise
     // reports the missing sheet and leaves `finalSet` unchanged.
     virtual void FindSheet(const std::string& text, SystType& finalSet) = 0;
+
+    // The area names of the sheets whose 30' x 30' block holds the points of
+    // `points` (in their system), the block with most points first, and the
+    // number of blocks the points fall in. Nothing where no table is at hand.
+    struct PositionSheets {
+        std::vector<std::string> areas;
+        int blocks = 0;
+    };
+    virtual PositionSheets SheetsByPosition(const SystType& points) {
+        static_cast<void>(points);
+        return {};
+    }
 };
 
 }  // namespace tessaro

@@ -15,6 +15,8 @@ namespace tessaro {
 inline constexpr const char* kBothSystemsNeeded = "Πρέπει να οριστούν και τα δύο προβολικά συστήματα";
 inline constexpr const char* kNoMapSheet = "Δεν έχει οριστεί το φύλο χάρτου";
 inline constexpr const char* kSystemDialogTitle = "Ορισμός Συστημάτων και Συντεταγμένων Αναφοράς";
+// Above the full sheet lists: the sheets for the job's points.
+inline constexpr const char* kJobSheetsHeading = "Φύλλα για τα σημεία της εργασίας";
 
 // Entries of ComboUTM / ComboUTMb: the zone's offset from the Athens meridian.
 inline const std::array<std::string, 3> kZoneEntries{"-3", " 0", "+3"};
@@ -61,6 +63,15 @@ public:
     // The entries of the three sheet lists (a copy of ComboPeriox).
     std::vector<std::string> SheetEntries;
 
+    // Offered above the full sheet lists under kJobSheetsHeading: the sheets
+    // whose block holds the job's points, and a note when the points spread
+    // over several blocks (empty otherwise).
+    std::vector<std::string> SuggestedSheets;
+    std::string SuggestionNote;
+    // The job's points are the grid's initial columns in the stored initial
+    // system, read as far as they read.
+    void LoadSuggestions(const Workbench& workbench, SheetLookup& table);
+
     // Opening: the lists and boxes from the two sets.
     void Load(const ConversionState& sets, const std::vector<std::string>& comboPeriox);
 
@@ -91,6 +102,14 @@ public:
 private:
     static SystemPanel PanelFor(int kind);
 };
+
+// The job's points: rows 1.. of the grid's initial columns in InitialSet's
+// system, up to the first row that is incomplete or does not read (nothing
+// is shown to the user).
+SystType JobPoints(const Workbench& workbench);
+
+// "Τα σημεία απλώνονται σε N τετράγωνα φύλλων 30΄ × 30΄".
+std::string SpreadNote(int blocks);
 
 // The origin boxes from a table row's `f` ("38o 15") and `l` ("-1o 30"). A
 // text that is not a number shows its message and throws ConversionFailure.

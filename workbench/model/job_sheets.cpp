@@ -1,0 +1,71 @@
+// The sheets the system dialog offers for the job's points.
+#include "core/angle_text.h"
+#include "core/number_text.h"
+#include "core/system_kind.h"
+#include "workbench/model/system_dialog.h"
+
+namespace tessaro {
+
+namespace {
+
+// A cell that does not read only ends the points; the user hears of it
+// when converting, not here.
+class QuietPrompter : public Prompter {
+public:
+    Answer ShowMessage(const std::string&, IconKind, ButtonSet buttons) override {
+        return buttons == ButtonSet::Ok ? Answer::Ok : buttons == ButtonSet::Cancel ? Answer::Cancel : Answer::No;
+    }
+    void ShowSystemDialog() override {}
+};
+
+}  // namespace
+
+SystType JobPoints(const Workbench& workbench) {
+    SystType points = workbench.Sets().InitialSet;
+    const PointGrid& grid = workbench.HG();
+    const bool angles = points.Kind == skBessel;
+    QuietPrompter quiet;
+    std::int32_t n = 0;
+    std::vector<real> xs{0}, ys{0};
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        std::string tx = grid.Cell(1, r), ty = grid.Cell(2, r);
+        if (tx.empty() || ty.empty()) break;
+        real x, y;
+        try {
+            if (angles) {
+                x = DmsToDegrees(tx, quiet);
+                y = DmsToDegrees(ty, quiet);
+            } else {
+                NormalizeNumberText(tx);
+                NormalizeNumberText(ty);
+                x = TextToNumber(tx, quiet);
+                y = TextToNumber(ty, quiet);
+            }
+        } catch (const ConversionFailure&) {
+            break;
+        }
+        xs.push_back(x);
+        ys.push_back(y);
+        ++n;
+    }
+    points.X = std::move(xs);
+    points.Y = std::move(ys);
+    points.Count = n;
+    return points;
+}
+
+std::string SpreadNote(int blocks) {
+    return "Τα σημεία απλώνονται σε " + std::to_string(blocks) + " τετράγωνα φύλλων 30΄ × 30΄";
+}
+
+void SystemDialogModel::LoadSuggestions(const Workbench& workbench, SheetLookup& table) {
+    SuggestedSheets.clear();
+    SuggestionNote.clear();
+    const SystType points = JobPoints(workbench);
+    if (points.Count == 0 || !IsKnownKind(points.Kind) || points.Kind == skNone) return;
+    SheetLookup::PositionSheets found = table.SheetsByPosition(points);
+    SuggestedSheets = std::move(found.areas);
+    if (found.blocks > 1) SuggestionNote = SpreadNote(found.blocks);
+}
+
+}  // namespace tessaro
