@@ -5,12 +5,14 @@
 #include "workbench/ui/window_framework.h"
 
 #include <QCollator>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -195,6 +197,7 @@ void TSystF::BuildHattPanel(QFrame* panel, NumericBox*& f1, NumericBox*& f2, QLi
 
 void TSystF::Opening() {
     m_.Load(wb_.Sets(), wb_.ComboPeriox());
+    m_.LoadSuggestions(wb_, table_);
     // The sheet lists are sorted as Greek is read (accents and case do not
     // change a name's place); the empty entry comes first.
     QStringList sheets;
@@ -205,8 +208,7 @@ void TSystF::Opening() {
                      [&greek](const QString& a, const QString& b) { return greek.compare(a, b) < 0; });
     syncing_ = true;
     for (QComboBox* list : {HatPer, HatPerB, EgsPer}) {
-        list->clear();
-        list->addItems(sheets);
+        FillSheetList(list, sheets);
         list->setCurrentIndex(-1);
     }
     ComboSyst1->setCurrentIndex(m_.SourceListIndex());
@@ -217,6 +219,35 @@ void TSystF::Opening() {
     syncing_ = false;
     ShowBoxes();
     ShowPanels();
+}
+
+void TSystF::FillSheetList(QComboBox* list, const QStringList& sheets) {
+    list->clear();
+    if (m_.SuggestedSheets.empty()) {
+        list->addItems(sheets);
+        return;
+    }
+    // The empty entry, then the sheets for the job's points under their
+    // heading, then the full list.
+    list->addItem(QString());
+    auto* items = qobject_cast<QStandardItemModel*>(list->model());
+    const auto addNote = [&](const std::string& text, bool bold) {
+        list->addItem(Q(text));
+        if (!items) return;
+        QStandardItem* item = items->item(list->count() - 1);
+        item->setFlags(Qt::NoItemFlags);
+        QFont f = list->font();
+        f.setBold(bold);
+        f.setItalic(!bold);
+        item->setFont(f);
+    };
+    addNote(kJobSheetsHeading, true);
+    if (!m_.SuggestionNote.empty()) addNote(m_.SuggestionNote, false);
+    for (const std::string& area : m_.SuggestedSheets) list->addItem(Q(area));
+    list->insertSeparator(list->count());
+    list->addItems(sheets.mid(sheets.value(0).isEmpty() ? 1 : 0));
+    // The heading and the note are wider than the list box.
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
 }
 
 void TSystF::SelectSheet(QComboBox* list, const std::string& area) {

@@ -5,6 +5,8 @@
 #include "workbench/model/system_dialog.h"
 #include "workbench/ui/my_form.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class QComboBox;
@@ -65,6 +67,9 @@ private:
     void ShowPanels();
     void ShowBoxes();
     void SelectSheet(QComboBox* list, const std::string& area);
+    // A sheet list: the sorted area names, with the sheets for the job's
+    // points above them when there are any.
+    void FillSheetList(QComboBox* list, const QStringList& sheets);
     void WarnIfDoubtful(const std::string& area);
     void ReadSourceBoxes();
     void ReadTargetBoxes();

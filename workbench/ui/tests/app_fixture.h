@@ -45,6 +45,9 @@ struct OneSheetTable : SheetLookup, SheetCoefficientSource {
         finalSet.Kod = 7;
         finalSet.Periox = "Αθήναι";
     }
+    // The sheets by position: none unless a test sets them.
+    PositionSheets byPosition;
+    PositionSheets SheetsByPosition(const SystType&) override { return byPosition; }
     bool LocateSheetByCode(std::int32_t code, SheetCoefficients& out) override {
         ++lookups;
         if (code != 7) return false;

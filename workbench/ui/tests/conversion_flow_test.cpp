@@ -268,6 +268,33 @@ TEST_F(ConversionFlowTest, SheetListsAreSortedAsGreekIsRead) {
     }
 }
 
+TEST_F(ConversionFlowTest, SheetListsOfferTheSheetsForTheJobsPointsFirst) {
+    app->SetAreaNames({"", "Ζάκυνθος", "Αθήναι", "Άβδηρα"});
+    table.byPosition = {{"Αθήναι", "Ζάκυνθος"}, 2};
+    wb().Sets().InitialSet.Kind = 1;
+    TypeUtmPoints();
+    TSystF* dlg = OpenSystemDialog();
+    ASSERT_NE(dlg, nullptr);
+    const QStringList expected = {"", "Φύλλα για τα σημεία της εργασίας",
+                                  "Τα σημεία απλώνονται σε 2 τετράγωνα φύλλων 30΄ × 30΄", "Αθήναι", "Ζάκυνθος",
+                                  "", "Άβδηρα", "Αθήναι", "Ζάκυνθος"};
+    for (QComboBox* list : {dlg->HatPer, dlg->HatPerB, dlg->EgsPer}) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        EXPECT_EQ(items, expected) << list->objectName().toStdString();
+        // The heading and the note cannot be chosen; the sheets can.
+        auto* model = list->model();
+        EXPECT_FALSE(model->flags(model->index(1, 0)) & Qt::ItemIsEnabled);
+        EXPECT_FALSE(model->flags(model->index(2, 0)) & Qt::ItemIsEnabled);
+        EXPECT_TRUE(model->flags(model->index(3, 0)) & Qt::ItemIsEnabled);
+    }
+    // A suggested sheet is taken like the same name further down.
+    emit dlg->HatPer->textActivated(QStringLiteral("Αθήναι"));
+    EXPECT_EQ(dlg->DialogModel().HatPer, "Αθήναι");
+    EXPECT_EQ(dlg->DialogModel().Source.F1, 37);
+    EXPECT_EQ(dlg->DialogModel().Source.F2, 45);
+}
+
 TEST_F(ConversionFlowTest, BesselEntryIsRewrittenAsAngleText) {
     wb().Sets().InitialSet.Kind = 2;
     ShowMain();
