@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -59,15 +60,11 @@ std::vector<const CoefRow*> SheetsOfBlock(const CoefTable& table, SheetOrigin or
 }
 
 std::string OriginText(SheetOrigin origin) {
-    const auto part = [](int minutes, bool sign) {
-        const int m = std::abs(minutes);
-        std::string degrees = std::to_string(m / 60);
-        if (!sign && degrees.size() < 2) degrees.insert(0, "0");
-        std::string mins = std::to_string(m % 60);
-        if (mins.size() < 2) mins.insert(0, "0");
-        return std::string(sign ? (minutes < 0 ? "-" : "+") : "") + degrees + "o " + mins + std::string(kMinutesMark);
-    };
-    return part(origin.latMinutes, false) + " / " + part(origin.lonMinutes, true);
+    const int lat = origin.latMinutes, lon = std::abs(origin.lonMinutes);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02do %02d%s / %c%do %02d%s", lat / 60, lat % 60, kMinutesMark.data(),
+                  origin.lonMinutes < 0 ? '-' : '+', lon / 60, lon % 60, kMinutesMark.data());
+    return buf;
 }
 
 }  // namespace tessaro
