@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Tessaro: %s\n%s", problem.c_str(), kStartUsage);
         return 2;
     }
+    if (start->help) {
+        std::fputs(kStartUsage, stdout);
+        return 0;
+    }
 
     // 3. The version, from the program file.
     ProgramSetup setup;
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
     setup.userSettingsFolder = QString::fromStdString(PathText(UserSettingsFolder()));
     // 5. The title on the task bar.
     QApplication::setApplicationName(QStringLiteral("Korvel"));
+    // The desktop entry the window belongs to (its icon on the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaro.Tessaro"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // 6. The main window, not shown yet.

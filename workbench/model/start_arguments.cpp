@@ -9,6 +9,8 @@ std::optional<StartArguments> ParseStartArguments(const std::vector<std::string>
     for (const std::string& arg : args) {
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
+        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            a.help = true;
         } else if (!optionsEnded && arg == "--lidra") {
             a.lidra = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {

@@ -11,6 +11,7 @@ namespace tessaro {
 struct StartArguments {
     std::string file;    // empty: none
     bool lidra = false;  // the file is a Lidra2 point file
+    bool help = false;   // --help: the usage, and no window
 };
 
 inline constexpr const char* kStartUsage = "Usage: Tessaro [POINT-FILE | --lidra LIDRA2-FILE]\n";

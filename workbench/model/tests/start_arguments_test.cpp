@@ -27,7 +27,10 @@ TEST(StartArguments, NamesTheFileToOpenAndItsFormat) {
         ASSERT_TRUE(a.has_value()) << (c.args.empty() ? "(none)" : c.args[0]) << ": " << problem;
         EXPECT_EQ(a->file, c.file);
         EXPECT_EQ(a->lidra, c.lidra) << c.file;
+        EXPECT_FALSE(a->help) << c.file;
     }
+    std::string problem;
+    EXPECT_TRUE(ParseStartArguments({"--help"}, problem).value().help);
 }
 
 TEST(StartArguments, RefusesWhatItCannotOpen) {
