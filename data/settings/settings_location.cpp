@@ -13,7 +13,7 @@ namespace tessaro {
 
 namespace {
 
-std::filesystem::path EnvironmentPath(const char* name) {
+[[maybe_unused]] std::filesystem::path EnvironmentPath(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
 }
@@ -27,7 +27,9 @@ bool HasSettingsFile(const std::filesystem::path& folder) {
 
 std::filesystem::path UserSettingsFolder() {
 #ifdef _WIN32
-    const std::filesystem::path appData = EnvironmentPath("APPDATA");
+    // The wide form: a user name outside the ANSI code page survives.
+    const wchar_t* value = _wgetenv(L"APPDATA");
+    const std::filesystem::path appData = value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
     return appData.is_absolute() ? appData / "Tessaro" : std::filesystem::path();
 #else
     // A relative XDG_CONFIG_HOME is to be ignored.
