@@ -10,7 +10,8 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/system_kind.h"
-#include "data/system/program_file.h"
+#include "data/settings/settings_location.h"
+#include "data/system/program_data.h"
 
 #include <cmath>
 #include <optional>
@@ -225,11 +226,12 @@ Point files (convert INPUT):
   Reads a point file of the program's own format (system lines included;
   --from and --to replace them) or, with --lidra, a Lidra2 file, and writes
   the result file exactly as the workbench exports it, with the settings of
-  Settings.ini beside the program (or the one --settings names). Without -o
-  the result goes to standard output, in Windows-1253 unless --utf8. The file
-  is streamed: memory stays the same however long it is, and the points are
-  converted on every core, in file order. A result file is put in place only
-  when complete.
+  Settings.ini: the user's own ($XDG_CONFIG_HOME/tessaro, ~/.config/tessaro)
+  when there is one, else the program's (or the one --settings names).
+  Without -o the result goes to standard output, in Windows-1253 unless
+  --utf8. The file is streamed: memory stays the same however long it is, and
+  the points are converted on every core, in file order. A result file is put
+  in place only when complete.
   Lines that are not points are reported on standard error with their line
   numbers, in the workbench's words, and left out; the rest goes on.
   --strict                  stop at the first such line (exit status 1,
@@ -279,7 +281,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (args[0] == "convert") {
         // A first argument that is not an option names a point file.
         if (args.size() > 1 && args[1].rfind("-", 0) != 0) {
-            return RunFileConversion(args, out, err, openTable, ProgramFolderPath());
+            return RunFileConversion(args, out, err, openTable, SettingsFoldersOf(ProgramDataFolder()));
         }
         return Convert(args, in, out, err, openTable);
     }

@@ -91,7 +91,7 @@ SystType SetOf(const SystemArgument& a) {
 }  // namespace
 
 int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const SheetTableOpener& openTable, const std::filesystem::path& programFolder) {
+                      const SheetTableOpener& openTable, const SettingsFolders& defaultSettings) {
     FileOptions opt;
     if (!ParseFileOptions(args, opt, err)) {
         err << "Try 'tessaro-cli --help'.\n";
@@ -99,24 +99,24 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     }
     StreamPrompter prompter(err);
 
-    std::filesystem::path settingsFolder = programFolder;
+    SettingsFolders settingsFolders = defaultSettings;
     if (opt.settings) {
         std::error_code ec;
         if (std::filesystem::is_directory(*opt.settings, ec)) {
-            settingsFolder = *opt.settings;
+            settingsFolders = SettingsFolders(*opt.settings);
         } else if (opt.settings->filename() == kSettingsFileName) {
-            settingsFolder = opt.settings->has_parent_path() ? opt.settings->parent_path() : ".";
+            settingsFolders = SettingsFolders(opt.settings->has_parent_path() ? opt.settings->parent_path() : ".");
         } else {
             err << "tessaro-cli: --settings names a " << kSettingsFileName << " file or its folder\n";
             return kExitUsage;
         }
-        if (!std::filesystem::exists(SettingsPath(settingsFolder), ec)) {
-            err << "tessaro-cli: " << PathText(SettingsPath(settingsFolder)) << ": no such file\n";
+        if (!std::filesystem::exists(SettingsPath(settingsFolders.program), ec)) {
+            err << "tessaro-cli: " << PathText(SettingsPath(settingsFolders.program)) << ": no such file\n";
             return kExitFailed;
         }
     }
     SettingsType settings = DefaultSettings();
-    LoadSettings(settingsFolder, settings, prompter);
+    LoadSettings(settingsFolders, settings, prompter);
 
     std::string problem;
     if (!opt.from.empty()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/convert_command.h"
+#include "data/settings/settings_location.h"
 
 #include <filesystem>
 #include <ostream>
@@ -16,8 +17,9 @@ namespace tessaro::cli {
 inline constexpr int kExitSkippedLines = 4;
 
 // `args` as RunCli gets them ("convert", INPUT, options). The settings come
-// from Settings.ini in `programFolder` unless --settings names another.
+// from `defaultSettings` (the user's Settings.ini, else the program folder's)
+// unless --settings names one.
 int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const SheetTableOpener& openTable, const std::filesystem::path& programFolder);
+                      const SheetTableOpener& openTable, const SettingsFolders& defaultSettings);
 
 }  // namespace tessaro::cli

@@ -1,7 +1,10 @@
 // Tessaro ("Korvel"): the start-up of the desktop program.
 #include "core/number_text.h"
+#include "data/settings/settings_location.h"
 #include "data/system/path_text.h"
+#include "data/system/program_data.h"
 #include "data/system/program_file.h"
+#include "workbench/model/start_arguments.h"
 #include "workbench/ui/colour_scheme.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/info_window.h"
@@ -11,10 +14,16 @@
 #include "workbench/ui/workbench_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStringList>
+#include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -37,9 +46,10 @@ std::string LocaleSample() {
 int main(int argc, char** argv) {
     using namespace tessaro;
 
-    // 1. Shared defaults: the separators, the colour scheme, the program folder.
+    // 1. Shared defaults: the separators, the colour scheme, the program folder
+    // (the folder of its shared files: beside it, or ../share/tessaro).
     const std::filesystem::path programFile = ProgramFile(argv[0]);
-    const QString programFolder = QString::fromStdString(tessaro::PathText(programFile.parent_path()));
+    const QString programFolder = QString::fromStdString(tessaro::PathText(ProgramDataFolder(programFile.parent_path())));
     PrgStdInfo() = TPrgStdInfo{};
 
     // 2. The application.
@@ -48,14 +58,33 @@ int main(int argc, char** argv) {
     SetRegionalSample(LocaleSample());
     CaptureSeparators();
 
+    // A point file named on the command line (the file manager's "Open with").
+    std::vector<std::string> args;
+    const QStringList qtArgs = QApplication::arguments();
+    for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toStdString());
+    std::string problem;
+    const auto start = ParseStartArguments(args, problem);
+    if (!start) {
+        std::fprintf(stderr, "Tessaro: %s\n%s", problem.c_str(), kStartUsage);
+        return 2;
+    }
+    if (start->help) {
+        std::fputs(kStartUsage, stdout);
+        return 0;
+    }
+
     // 3. The version, from the program file.
     ProgramSetup setup;
     setup.programFolder = programFolder;
     setup.version = QString::fromStdString(ReadVersion(programFile));
     // 4. The help file.
     setup.helpFile = programFolder + QStringLiteral("/Tessaro.hlp");
+    // The user's own Settings.ini, for an installation whose folder cannot be written.
+    setup.userSettingsFolder = QString::fromStdString(PathText(UserSettingsFolder()));
     // 5. The title on the task bar.
     QApplication::setApplicationName(QStringLiteral("Korvel"));
+    // The desktop entry the window belongs to (its icon on the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaro.Tessaro"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // 6. The main window, not shown yet.
@@ -75,5 +104,11 @@ int main(int argc, char** argv) {
 
     // 10. The main window and the event loop.
     program.Main().show();
+    // Once the loop runs: the first showing has read the settings the import
+    // follows, and the window is painted under the import's messages.
+    if (!start->file.empty()) {
+        const QString file = QFileInfo(QString::fromStdString(start->file)).absoluteFilePath();
+        QTimer::singleShot(0, &program.Main(), [&program, file, lidra = start->lidra] { program.OpenFile(file, lidra); });
+    }
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "data/results/result_file.h"
+#include "data/settings/settings_location.h"
 #include "data/system/path_text.h"
 #include "data/text/text_file.h"
 
@@ -213,10 +214,14 @@ bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
 
 // --- Settings -----------------------------------------------------------------
 
-void WorkbenchFiles::LoadSettings() { tessaro::LoadSettings(PathFromUtf8(workbench_.ProgramFolder()), Settings, workbench_.Messages()); }
+void WorkbenchFiles::LoadSettings() {
+    tessaro::LoadSettings(SettingsFolders(PathFromUtf8(workbench_.ProgramFolder()), UserSettingsFolder), Settings,
+                          workbench_.Messages());
+}
 
 bool WorkbenchFiles::SaveSettings() {
-    return tessaro::SaveSettings(PathFromUtf8(workbench_.ProgramFolder()), Settings, workbench_.Messages());
+    return tessaro::SaveSettings(SettingsFolders(PathFromUtf8(workbench_.ProgramFolder()), UserSettingsFolder),
+                                 Settings, workbench_.Messages());
 }
 
 }  // namespace tessaro

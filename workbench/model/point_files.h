@@ -83,9 +83,13 @@ public:
     std::vector<std::string> ResultLines() const;
 
     // --- Settings ------------------------------------------------------------
-    // Settings.ini of the program folder into Settings.
+    // The user's own Settings.ini folder; empty: none, the program folder's
+    // file alone is read and written.
+    std::filesystem::path UserSettingsFolder;
+    // Settings.ini (the user's, else the program folder's) into Settings.
     void LoadSettings();
-    // Settings into Settings.ini; false (after a message) when it failed.
+    // Settings into Settings.ini (the user's when the program folder cannot
+    // be written); false (after a message) when it failed.
     bool SaveSettings();
 
 private:

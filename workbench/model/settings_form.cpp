@@ -60,16 +60,16 @@ bool Update(const SettingsControls& c, SettingsType& s, Prompter& prompter) {
     return true;
 }
 
-void LoadSetClick(const std::filesystem::path& programFolder, SettingsType& settings, SettingsControls& controls,
+void LoadSetClick(const SettingsFolders& folders, SettingsType& settings, SettingsControls& controls,
                   Prompter& prompter) {
-    LoadSettings(programFolder, settings, prompter);
+    LoadSettings(folders, settings, prompter);
     Dial(settings, controls);
 }
 
-bool SaveSetClick(const std::filesystem::path& programFolder, const SettingsControls& controls,
+bool SaveSetClick(const SettingsFolders& folders, const SettingsControls& controls,
                   SettingsType& settings, Prompter& prompter) {
     Update(controls, settings, prompter);
-    return SaveSettings(programFolder, settings, prompter);
+    return SaveSettings(folders, settings, prompter);
 }
 
 void ApplyClick(const SettingsControls& controls, SettingsType& settings, Prompter& prompter) {

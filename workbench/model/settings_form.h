@@ -5,6 +5,7 @@
 
 #include "core/prompter.h"
 #include "data/settings/settings.h"
+#include "data/settings/settings_location.h"
 
 #include <array>
 #include <filesystem>
@@ -46,11 +47,11 @@ bool Update(const SettingsControls& controls, SettingsType& settings, Prompter& 
 
 // The four buttons.
 // "Επαναφορά Default": the file read again, then shown.
-void LoadSetClick(const std::filesystem::path& programFolder, SettingsType& settings, SettingsControls& controls,
+void LoadSetClick(const SettingsFolders& folders, SettingsType& settings, SettingsControls& controls,
                   Prompter& prompter);
 // "Αποθήκευση ως Default": Update, then the settings in force saved (the
 // unchanged ones when the check failed). False when the file was not written.
-bool SaveSetClick(const std::filesystem::path& programFolder, const SettingsControls& controls,
+bool SaveSetClick(const SettingsFolders& folders, const SettingsControls& controls,
                   SettingsType& settings, Prompter& prompter);
 // "Εφαρμογή": Update.
 void ApplyClick(const SettingsControls& controls, SettingsType& settings, Prompter& prompter);

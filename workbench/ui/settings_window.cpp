@@ -81,8 +81,8 @@ void SideTabBar::paintEvent(QPaintEvent*) {
 
 // --- Window -------------------------------------------------------------------
 
-TSetF::TSetF(SettingsType& settings, std::filesystem::path programFolder, QWidget* parent)
-    : TMyFormF(parent), settings_(settings), folder_(std::move(programFolder)) {
+TSetF::TSetF(SettingsType& settings, SettingsFolders folders, QWidget* parent)
+    : TMyFormF(parent), settings_(settings), folders_(std::move(folders)) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     Tabs = new SideTabBar();
@@ -167,11 +167,11 @@ TSetF::TSetF(SettingsType& settings, std::filesystem::path programFolder, QWidge
     auto prompter = [this]() -> Prompter& { return Framework()->prompter(); };
     connect(LoadSet, &QPushButton::clicked, this, [this, prompter] {
         SettingsControls c = Controls();
-        LoadSetClick(folder_, settings_, c, prompter());
+        LoadSetClick(folders_, settings_, c, prompter());
         ShowControls(c);
     });
     connect(SaveSet, &QPushButton::clicked, this,
-            [this, prompter] { SaveSetClick(folder_, Controls(), settings_, prompter()); });
+            [this, prompter] { SaveSetClick(folders_, Controls(), settings_, prompter()); });
     connect(Apply, &QPushButton::clicked, this, [this, prompter] { ApplyClick(Controls(), settings_, prompter()); });
     connect(OK, &QPushButton::clicked, this, [this, prompter] {
         if (OKClick(Controls(), settings_, prompter())) close();
@@ -212,10 +212,10 @@ void TSetF::ShowControls(const SettingsControls& c) {
     CheckBOutZ->setChecked(c.CheckBOutZ);
 }
 
-TSetF* ShowSettingsWindow(WindowFramework& fw, SettingsType& settings, const std::filesystem::path& programFolder) {
+TSetF* ShowSettingsWindow(WindowFramework& fw, SettingsType& settings, const SettingsFolders& folders) {
     if (TMyFormF* open = fw.ShowWindowById(kSettingsWindowId)) return qobject_cast<TSetF*>(open);
     auto* w = fw.CreateRegistered<TSetF>(kSettingsWindowId, std::int64_t{0}, false,
-                                         [&] { return new TSetF(settings, programFolder); });
+                                         [&] { return new TSetF(settings, folders); });
     if (!w) return nullptr;
     w->FreeOnClose = true;
     w->Title = kSettingsWindowTitle;

@@ -43,7 +43,7 @@ protected:
 class TSetF : public TMyFormF {
     Q_OBJECT
 public:
-    TSetF(SettingsType& settings, std::filesystem::path programFolder, QWidget* parent = nullptr);
+    TSetF(SettingsType& settings, SettingsFolders folders, QWidget* parent = nullptr);
 
     // Settings into the controls.
     void Dial();
@@ -71,9 +71,9 @@ private:
     void ShowControls(const SettingsControls& c);
 
     SettingsType& settings_;
-    std::filesystem::path folder_;
+    SettingsFolders folders_;
 };
 
-TSetF* ShowSettingsWindow(WindowFramework& fw, SettingsType& settings, const std::filesystem::path& programFolder);
+TSetF* ShowSettingsWindow(WindowFramework& fw, SettingsType& settings, const SettingsFolders& folders);
 
 }  // namespace tessaro

@@ -107,8 +107,13 @@ void WorkbenchApp::Open() {
                         QString::fromUtf8(kOpenDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
     if (path.isEmpty()) return;
+    OpenFile(path, false);
+}
+
+void WorkbenchApp::OpenFile(const QString& path, bool lidra) {
     const LongWork progress(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, *wb_, progressTiming_);
-    Run([&] { files_->OpenActExecute(PathOf(path)); });
+    if (lidra) Run([&] { files_->OpenLidraActExecute(PathOf(path)); });
+    else Run([&] { files_->OpenActExecute(PathOf(path)); });
 }
 
 void WorkbenchApp::OpenLidra() {
@@ -116,8 +121,7 @@ void WorkbenchApp::OpenLidra() {
                         QString::fromUtf8(kLidraDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
     if (path.isEmpty()) return;
-    const LongWork progress(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, *wb_, progressTiming_);
-    Run([&] { files_->OpenLidraActExecute(PathOf(path)); });
+    OpenFile(path, true);
 }
 
 void WorkbenchApp::ToAscii() {
@@ -170,7 +174,8 @@ void WorkbenchApp::ShowHelp(int topic) {
 void WorkbenchApp::Table() { ShowEgsaTable(fw_, memT_); }
 
 void WorkbenchApp::ShowSettings() {
-    ShowSettingsWindow(fw_, files_->Settings, PathOf(QString::fromStdString(wb_->ProgramFolder())));
+    ShowSettingsWindow(fw_, files_->Settings,
+                       SettingsFolders(PathOf(QString::fromStdString(wb_->ProgramFolder())), files_->UserSettingsFolder));
 }
 
 void WorkbenchApp::Exit() {
@@ -183,6 +188,7 @@ void WorkbenchApp::Exit() {
 
 void WorkbenchApp::FirstShown() {
     wb_->SetProgramFolder(setup_.programFolder.toStdString());
+    if (!setup_.userSettingsFolder.isEmpty()) files_->UserSettingsFolder = PathOf(setup_.userSettingsFolder);
     Run([&] { files_->LoadSettings(); });
 }
 

@@ -29,6 +29,8 @@ struct ProgramSetup {
     QString programFolder;  // without a trailing separator
     QString version = QStringLiteral("0.0.0.0");
     QString helpFile;       // Tessaro.hlp beside the program
+    // The user's own Settings.ini folder; empty: the program folder's file alone.
+    QString userSettingsFolder;
 };
 
 class WorkbenchApp : public QObject {
@@ -65,6 +67,9 @@ public:
     void New();
     void Open();
     void OpenLidra();
+    // A point file named without the dialog (the command line): what Open or
+    // OpenLidra do once their dialog has named it.
+    void OpenFile(const QString& path, bool lidra);
     void ToAscii();
     void Table();
     void Print();

@@ -2,6 +2,8 @@
 // coefficient table window and the help.
 #include "app_fixture.h"
 
+#include "data/testing/read_only_folder.h"
+
 #include "workbench/report/report_preview.h"
 #include "workbench/ui/egsa_window.h"
 #include "workbench/ui/help_viewer.h"
@@ -154,6 +156,35 @@ TEST_F(WindowsTest, SettingsWindowShowsAppliesAndRefusesEqualSeparators) {
     // A second opening brings the same window.
     main().SettingsAct->trigger();
     EXPECT_EQ(app->Windows().WindowOf(kSettingsWindowId), set);
+}
+
+// An installed program cannot write its own folder: "Αποθήκευση ως Default"
+// keeps the settings in the user's Settings.ini, which the next start reads.
+TEST_F(WindowsTest, SavedDefaultsGoToTheUsersFileWhenTheProgramFolderIsReadOnly) {
+    QTemporaryDir home;
+    ProgramSetup setup;
+    setup.programFolder = folder.path();
+    setup.userSettingsFolder = home.filePath(QStringLiteral(".config/tessaro"));
+    const auto start = [&] {
+        app.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app = std::make_unique<WorkbenchApp>(prompter, dialogs, setup, &table, &table);
+        ShowMain();
+    };
+    testing::ReadOnlyFolder readOnly(folder.path().toStdString());
+    if (!readOnly.Made()) GTEST_SKIP() << "no way to make a read-only folder here";
+    start();
+    main().SettingsAct->trigger();
+    auto* set = qobject_cast<TSetF*>(app->Windows().WindowOf(kSettingsWindowId));
+    ASSERT_NE(set, nullptr);
+    set->DecimNum->setValue(2);
+    QTest::mouseClick(set->SaveSet, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.shown[0].text;
+    EXPECT_TRUE(QFile::exists(setup.userSettingsFolder + QStringLiteral("/Settings.ini")));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Settings.ini"))));
+
+    start();
+    EXPECT_EQ(app->Settings().ExpNoDec, 2);
 }
 
 TEST_F(WindowsTest, CoefficientTableWindowListsMemTInItsActiveOrder) {

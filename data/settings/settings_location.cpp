@@ -1,0 +1,85 @@
+#include "data/settings/settings_location.h"
+
+#include "data/settings/settings.h"
+#include "data/system/path_text.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace tessaro {
+
+namespace {
+
+[[maybe_unused]] std::filesystem::path EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
+}
+
+bool HasSettingsFile(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return !folder.empty() && std::filesystem::is_regular_file(SettingsPath(folder), ec);
+}
+
+}  // namespace
+
+std::filesystem::path UserSettingsFolder() {
+#ifdef _WIN32
+    // The wide form: a user name outside the ANSI code page survives.
+    const wchar_t* value = _wgetenv(L"APPDATA");
+    const std::filesystem::path appData = value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
+    return appData.is_absolute() ? appData / "Tessaro" : std::filesystem::path();
+#else
+    // A relative XDG_CONFIG_HOME is to be ignored.
+    const std::filesystem::path config = EnvironmentPath("XDG_CONFIG_HOME");
+    if (config.is_absolute()) return config / "tessaro";
+    const std::filesystem::path home = EnvironmentPath("HOME");
+    return home.is_absolute() ? home / ".config" / "tessaro" : std::filesystem::path();
+#endif
+}
+
+SettingsFolders SettingsFoldersOf(const std::filesystem::path& programFolder) {
+    return SettingsFolders(programFolder, UserSettingsFolder());
+}
+
+bool FolderWritable(const std::filesystem::path& folder) {
+    // Permission bits alone would not do: they do not stop root, and a
+    // read-only mount or an access rule stops whoever runs the program.
+    std::random_device rd;
+    const std::filesystem::path probe = folder / (".tessaro-write-probe-" + std::to_string(rd()));
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::app);
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
+std::filesystem::path SettingsReadFolder(const SettingsFolders& folders) {
+    return HasSettingsFile(folders.user) ? folders.user : folders.program;
+}
+
+std::filesystem::path SettingsSaveFolder(const SettingsFolders& folders) {
+    if (folders.user.empty()) return folders.program;
+    if (HasSettingsFile(folders.user) || !FolderWritable(folders.program)) return folders.user;
+    return folders.program;
+}
+
+void LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter) {
+    LoadSettings(SettingsReadFolder(folders), settings, prompter);
+}
+
+bool SaveSettings(const SettingsFolders& folders, const SettingsType& settings, Prompter& prompter) {
+    const std::filesystem::path folder = SettingsSaveFolder(folders);
+    if (folder != folders.program) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        // A folder that could not be made shows up as the file that cannot be written.
+    }
+    return SaveSettings(folder, settings, prompter);
+}
+
+}  // namespace tessaro
