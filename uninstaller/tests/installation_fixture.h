@@ -20,13 +20,13 @@ inline constexpr const char* kWindows = "C:\\WINDOWS\\";
 inline constexpr const char* kSetupFile = "C:\\QUILLO\\SETUP.CFG";
 inline constexpr const char* kEditorKey = "HKCU\\Software\\Morvane\\Quillo";
 // The installer is a 32-bit program: its keys under HKLM are in the 32-bit
-// view. The same names in the 64-bit view belong to someone else.
+// view. The Uninstall list of the 64-bit view is another one, whose entry
+// of the same name belongs to someone else. (App Paths is shared by both
+// views on Windows 7 and later; this registry keeps the views apart.)
 inline constexpr const char* kAppPaths =
     "HKLM32\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths";
 inline constexpr const char* kUninstallList =
     "HKLM32\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-inline constexpr const char* kAppPaths64 =
-    "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths";
 inline constexpr const char* kUninstallList64 =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr const char* kProgramsLink = "C:\\WINDOWS\\Start Menu\\Programs\\QUILLO.LNK";
@@ -114,7 +114,6 @@ struct Installation {
         registry.SetValue(std::string(kUninstallList) + "\\Quillo", "UninstallString",
                           "C:\\QUILLO\\UNINSTAL.EXE");
         registry.AddKey(std::string(kUninstallList) + "\\Lidra");
-        registry.SetValue(std::string(kAppPaths64) + "\\QUILLO32.EXE", "", "C:\\Q64\\QUILLO32.EXE");
         registry.SetValue(std::string(kUninstallList64) + "\\Quillo", "UninstallString",
                           "C:\\Q64\\UNINSTAL.EXE");
     }

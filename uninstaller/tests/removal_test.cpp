@@ -152,9 +152,9 @@ TEST_F(UninstalRemoval, ApplicationRegistrationGoesFromThe32BitViewOnly) {
     ASSERT_TRUE(Run());
     EXPECT_FALSE(HasKey(std::string(kAppPaths) + "\\QUILLO32.EXE"));
     EXPECT_FALSE(HasKey(std::string(kUninstallList) + "\\Quillo"));
-    EXPECT_EQ(machine.registry.ValueOf(std::string(kAppPaths64) + "\\QUILLO32.EXE", ""),
-              "C:\\Q64\\QUILLO32.EXE");
-    EXPECT_TRUE(HasKey(std::string(kUninstallList64) + "\\Quillo"));
+    EXPECT_EQ(machine.registry.ValueOf(std::string(kUninstallList64) + "\\Quillo",
+                                       "UninstallString"),
+              "C:\\Q64\\UNINSTAL.EXE");
 }
 
 TEST_F(UninstalRemoval, AppPathsAndUninstallEntriesGoInOneStepOnly) {

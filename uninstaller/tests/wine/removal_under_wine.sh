@@ -90,14 +90,13 @@ REGEDIT4
 "Tabs"="4"
 [HKEY_CURRENT_USER\Software\Morvane\Lidra]
 "Path"="C:\\Lidra"
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\App Paths\QUILLO32.EXE]
-@="C:\\Q64\\QUILLO32.EXE"
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillo]
 "UninstallString"="C:\\Q64\\UNINSTAL.EXE"
 REG
-# The 64-bit regedit writes the 64-bit view of HKLM: the two keys above are
-# a 64-bit program's of the same names, which stay. The editor's installer
-# is a 32-bit program; its keys are in the 32-bit view.
+# The 64-bit regedit writes the 64-bit view of HKLM: the Uninstall key above
+# is a 64-bit program's of the same name, which stays. The editor's
+# installer is a 32-bit program; its keys are in the 32-bit view (App Paths
+# is one key shared by both views, the Uninstall list is not).
 w regedit /S 'C:\setup.reg'
 app_paths='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths'
 uninstall_list='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -205,7 +204,6 @@ key_gone 'HKCR\Quillo' 'HKCR\.qdoc' 'HKCR\Quillo.txt' 'HKCR\Quillo.qdoc'
 key_gone_32 "$app_paths\QUILLO32.EXE" "$uninstall_list\Quillo"
 key_stays_32 "$app_paths\LIDRA.EXE"
 key_stays 'HKCU\Software\Morvane\Quillo\Options' 'HKCR\QuilloVersion'
-default_value_is "$app_paths\QUILLO32.EXE" 'C:\\Q64\\QUILLO32.EXE'
 key_stays "$uninstall_list\Quillo"
 default_value_is 'HKCR\.txt' txtfile
 
@@ -230,6 +228,22 @@ default_value_is 'HKCR\.txt' txtfile
 run --answers ok
 said "missing section 'Config'"
 said "Quillo uninstall did not complete."
+
+# Pass 4: the platform kinds, as Wine reports them when told to be another
+# Windows. Each finds the stored folder in its own settings store: the
+# registry for the Windows 95 and NT families, QUILLO.INI in the Windows
+# folder for Win32s.
+printf '[Install]\r\nPath=C:\\FromIni\r\n' >"$c/windows/QUILLO.INI"
+w reg add 'HKCU\Software\Morvane\Quillo\Install' /v Path /d 'C:\FromRegistry' /f >/dev/null
+# Wine version, platform kind, version word, folder proposed.
+for row in 'win31 1 778 C:\FromIni\' 'win95 2 1024 C:\FromRegistry\' \
+           'nt351 3 819 C:\FromRegistry\' 'winxp 3 1281 C:\FromRegistry\'; do
+    read -r version kind word folder <<<"$row"
+    w reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null
+    run --answers ok
+    said "platform $kind version $word"
+    said "folder: $folder"
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
