@@ -1,5 +1,5 @@
 // The registry as the uninstaller uses it. Keys are opaque handles; the
-// three roots are fixed handles that are never closed. Every operation
+// roots are fixed handles that are never closed. Every operation
 // reports failure by an empty result or false and never throws.
 //
 // Implementations return names and data whole; the size limits of the
@@ -19,6 +19,11 @@ enum class RegKey : std::uintptr_t {};
 inline constexpr RegKey kClassesRoot{1};
 inline constexpr RegKey kCurrentUser{2};
 inline constexpr RegKey kLocalMachine{3};
+// HKEY_LOCAL_MACHINE as a 32-bit program sees it, where the editor's 32-bit
+// installer wrote its keys. 64-bit Windows keeps a separate view of most of
+// HKLM\Software for 32-bit programs; keys opened below this root stay in
+// that view. A 32-bit Windows has only the one view.
+inline constexpr RegKey kLocalMachine32{4};
 
 enum class KeyAccess { Read, ReadWrite };
 

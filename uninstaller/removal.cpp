@@ -130,8 +130,9 @@ bool Removal::RemoveInstallation() {
 
     if (IsVersion40OrLater(context_.versionWord)) {
         RemoveShortcuts();
-        DeleteSubkeyOf(kLocalMachine, kAppPathsKey, kAppPathsEntry);
-        DeleteSubkeyOf(kLocalMachine, kUninstallKey, kUninstallEntry);
+        // The installer is a 32-bit program: its keys are in that view.
+        DeleteSubkeyOf(kLocalMachine32, kAppPathsKey, kAppPathsEntry);
+        DeleteSubkeyOf(kLocalMachine32, kUninstallKey, kUninstallEntry);
     }
 
     for (const char* section : kFileSections) {

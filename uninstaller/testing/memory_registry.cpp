@@ -26,6 +26,7 @@ MemoryRegistry::Node* MemoryRegistry::Root(RegKey key) {
     if (key == kClassesRoot) return &classesRoot_;
     if (key == kCurrentUser) return &currentUser_;
     if (key == kLocalMachine) return &localMachine_;
+    if (key == kLocalMachine32) return &localMachine32_;
     return nullptr;
 }
 
@@ -54,7 +55,9 @@ MemoryRegistry::Node* MemoryRegistry::NodeAt(const std::string& fullPath) const 
     if (root == "HKCR") return Walk(&self->classesRoot_, rest);
     if (root == "HKCU") return Walk(&self->currentUser_, rest);
     if (root == "HKLM") return Walk(&self->localMachine_, rest);
-    throw std::invalid_argument("registry path must start with HKCR, HKCU or HKLM: " + fullPath);
+    if (root == "HKLM32") return Walk(&self->localMachine32_, rest);
+    throw std::invalid_argument("registry path must start with HKCR, HKCU, HKLM or HKLM32: " +
+                                fullPath);
 }
 
 MemoryRegistry::Node* MemoryRegistry::CreatePath(const std::string& fullPath) {

@@ -1,7 +1,9 @@
 // An in-memory registry for tests. Keys are named by paths that start with
-// HKCR, HKCU or HKLM ("HKCU\Software\Morvane"); names compare without
-// regard to case; subkeys enumerate in name order, values in the order they
-// were set. A key can be made to resist deletion or opening for writing.
+// HKCR, HKCU, HKLM or HKLM32 ("HKCU\Software\Morvane"), HKLM32 being the
+// 32-bit view of HKLM that 64-bit Windows keeps (here wholly apart from
+// HKLM); names compare without regard to case; subkeys enumerate in name
+// order, values in the order they were set. A key can be made to resist
+// deletion or opening for writing.
 #pragma once
 
 #include "uninstaller/registry.h"
@@ -72,7 +74,7 @@ private:
     void ForgetHandlesInto(const Node* subtree);
 
     Deletion deletion_;
-    Node classesRoot_, currentUser_, localMachine_;
+    Node classesRoot_, currentUser_, localMachine_, localMachine32_;
     std::map<std::uintptr_t, Handle> handles_;
     std::uintptr_t nextHandle_ = 0x100;
     int badCloses_ = 0;

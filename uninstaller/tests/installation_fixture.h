@@ -19,9 +19,15 @@ inline constexpr const char* kInstall = "C:\\QUILLO\\";
 inline constexpr const char* kWindows = "C:\\WINDOWS\\";
 inline constexpr const char* kSetupFile = "C:\\QUILLO\\SETUP.CFG";
 inline constexpr const char* kEditorKey = "HKCU\\Software\\Morvane\\Quillo";
+// The installer is a 32-bit program: its keys under HKLM are in the 32-bit
+// view. The Uninstall list of the 64-bit view is another one, whose entry
+// of the same name belongs to someone else. (App Paths is shared by both
+// views on Windows 7 and later; this registry keeps the views apart.)
 inline constexpr const char* kAppPaths =
-    "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths";
+    "HKLM32\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths";
 inline constexpr const char* kUninstallList =
+    "HKLM32\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+inline constexpr const char* kUninstallList64 =
     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr const char* kProgramsLink = "C:\\WINDOWS\\Start Menu\\Programs\\QUILLO.LNK";
 inline constexpr const char* kSendToLink = "C:\\WINDOWS\\SendTo\\QUILLO.LNK";
@@ -108,6 +114,8 @@ struct Installation {
         registry.SetValue(std::string(kUninstallList) + "\\Quillo", "UninstallString",
                           "C:\\QUILLO\\UNINSTAL.EXE");
         registry.AddKey(std::string(kUninstallList) + "\\Lidra");
+        registry.SetValue(std::string(kUninstallList64) + "\\Quillo", "UninstallString",
+                          "C:\\Q64\\UNINSTAL.EXE");
     }
 
     EditorSettingsStore Store(SettingsStoreKind kind) {

@@ -148,6 +148,15 @@ TEST_F(UninstalRemoval, BelowVersion4LeavesShortcutsAndApplicationRegistration) 
     EXPECT_FALSE(Has("C:\\QUILLO\\QUILLO32.EXE"));
 }
 
+TEST_F(UninstalRemoval, ApplicationRegistrationGoesFromThe32BitViewOnly) {
+    ASSERT_TRUE(Run());
+    EXPECT_FALSE(HasKey(std::string(kAppPaths) + "\\QUILLO32.EXE"));
+    EXPECT_FALSE(HasKey(std::string(kUninstallList) + "\\Quillo"));
+    EXPECT_EQ(machine.registry.ValueOf(std::string(kUninstallList64) + "\\Quillo",
+                                       "UninstallString"),
+              "C:\\Q64\\UNINSTAL.EXE");
+}
+
 TEST_F(UninstalRemoval, AppPathsAndUninstallEntriesGoInOneStepOnly) {
     machine.registry.AddKey(std::string(kUninstallList) + "\\Quillo\\Extra");
     ASSERT_TRUE(Run());

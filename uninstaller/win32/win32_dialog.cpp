@@ -3,7 +3,7 @@
 #include "uninstaller/dialog_controls.h"
 #include "uninstaller/text.h"
 #include "uninstaller/uninstall_dialog.h"
-#include "uninstaller/win32/wide_text.h"
+#include "uninstaller/win32/system_text.h"
 
 #include <memory>
 
@@ -17,9 +17,6 @@ constexpr int kFolderBox = 1001;
 constexpr int kBrowseButton = 1002;
 constexpr int kUninstallButton = IDOK;
 constexpr int kCancelButton = IDCANCEL;
-
-constexpr COLORREF kLightGrey = RGB(192, 192, 192);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 class Win32DialogControls : public DialogControls {
 public:
@@ -36,30 +33,30 @@ public:
     }
     void HideBrowseButton() override { ShowWindow(GetDlgItem(dialog_, kBrowseButton), SW_HIDE); }
     void SetMessageText(const std::string& text) override {
-        SetDlgItemTextW(dialog_, kMessageArea, Wide(text).c_str());
+        SetDlgItemText(dialog_, kMessageArea, ToSystem(text).c_str());
         // The removal runs without a message loop; paint the line now.
         UpdateWindow(GetDlgItem(dialog_, kMessageArea));
     }
     void SetFolderText(const std::string& text) override {
-        SetDlgItemTextW(dialog_, kFolderBox, Wide(text).c_str());
+        SetDlgItemText(dialog_, kFolderBox, ToSystem(text).c_str());
     }
     std::string FolderText() override {
         HWND box = GetDlgItem(dialog_, kFolderBox);
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-        const int length = GetWindowTextW(box, text.data(), static_cast<int>(text.size()));
+        SysString text(static_cast<std::size_t>(GetWindowTextLength(box)) + 1, TEXT('\0'));
+        const int length = GetWindowText(box, text.data(), static_cast<int>(text.size()));
         text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-        return Utf8(text);
+        return FromSystem(text);
     }
     void EnableUninstall(bool enabled) override {
         EnableWindow(GetDlgItem(dialog_, kUninstallButton), enabled ? TRUE : FALSE);
     }
     void FocusFolderBox() override {
-        SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog_, kFolderBox)),
-                     TRUE);
+        SendMessage(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog_, kFolderBox)),
+                    TRUE);
     }
     void DeselectFolderBox() override {
-        SendDlgItemMessageW(dialog_, kFolderBox, EM_SETSEL, static_cast<WPARAM>(-1), 0);
-        SendDlgItemMessageW(dialog_, kFolderBox, EM_SCROLLCARET, 0, 0);
+        SendDlgItemMessage(dialog_, kFolderBox, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+        SendDlgItemMessage(dialog_, kFolderBox, EM_SCROLLCARET, 0, 0);
     }
     void Close() override { EndDialog(dialog_, 0); }
 
@@ -73,7 +70,7 @@ struct Session {
     const StartupState& startup;
     const EditorSettingsStore& settings;
     const std::string& commandLine;
-    HBRUSH greyBrush = nullptr;
+    const GreyDialogs& colours;
     std::unique_ptr<Win32DialogControls> controls;
     std::unique_ptr<UninstallDialog> logic;
 };
@@ -81,9 +78,9 @@ struct Session {
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* session = reinterpret_cast<Session*>(lParam);
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        SetWindowLongPtr(dialog, DWLP_USER, lParam);
         session->ui.SetOwner(dialog);
-        SendDlgItemMessageW(dialog, kFolderBox, EM_LIMITTEXT, kMaxPathChars, 0);
+        SendDlgItemMessage(dialog, kFolderBox, EM_LIMITTEXT, kMaxPathChars, 0);
         session->controls = std::make_unique<Win32DialogControls>(dialog);
         session->logic = std::make_unique<UninstallDialog>(session->platform, session->startup,
                                                            session->settings, *session->controls,
@@ -91,7 +88,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         session->logic->Open();
         return TRUE;
     }
-    auto* session = reinterpret_cast<Session*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    auto* session = reinterpret_cast<Session*>(GetWindowLongPtr(dialog, DWLP_USER));
     if (!session || !session->logic) return FALSE;
 
     switch (message) {
@@ -114,10 +111,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         case WM_CTLCOLORDLG:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            if (!session->greyBrush) return FALSE;
-            SetTextColor(reinterpret_cast<HDC>(wParam), kBlack);
-            SetBkColor(reinterpret_cast<HDC>(wParam), kLightGrey);
-            return reinterpret_cast<INT_PTR>(session->greyBrush);
+            return reinterpret_cast<INT_PTR>(session->colours.Colour(message, wParam));
         case WM_DESTROY:
             session->ui.SetOwner(nullptr);
             return FALSE;
@@ -130,12 +124,10 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 void RunUninstallDialog(HINSTANCE instance, Platform& platform, Win32UserInterface& ui,
                         const StartupState& startup, const EditorSettingsStore& settings,
-                        const std::string& commandLine) {
-    Session session{platform, ui, startup, settings, commandLine, nullptr, nullptr, nullptr};
-    if (startup.greyDialogs) session.greyBrush = CreateSolidBrush(kLightGrey);
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(kDialogTemplate), nullptr, DialogProc,
-                    reinterpret_cast<LPARAM>(&session));
-    if (session.greyBrush) DeleteObject(session.greyBrush);
+                        const std::string& commandLine, const GreyDialogs& colours) {
+    Session session{platform, ui, startup, settings, commandLine, colours, nullptr, nullptr};
+    DialogBoxParam(instance, MAKEINTRESOURCE(kDialogTemplate), nullptr, DialogProc,
+                   reinterpret_cast<LPARAM>(&session));
 }
 
 }  // namespace tessaro::uninstal::win32

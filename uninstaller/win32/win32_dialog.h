@@ -4,6 +4,7 @@
 #include "uninstaller/editor_settings_store.h"
 #include "uninstaller/platform.h"
 #include "uninstaller/platform_kind.h"
+#include "uninstaller/win32/grey_dialogs.h"
 #include "uninstaller/win32/win32_user_interface.h"
 
 #include <windows.h>
@@ -15,6 +16,6 @@ namespace tessaro::uninstal::win32 {
 // Runs the dialog without a parent window until it closes.
 void RunUninstallDialog(HINSTANCE instance, Platform& platform, Win32UserInterface& ui,
                         const StartupState& startup, const EditorSettingsStore& settings,
-                        const std::string& commandLine);
+                        const std::string& commandLine, const GreyDialogs& colours);
 
 }  // namespace tessaro::uninstal::win32

@@ -1,6 +1,6 @@
 #include "uninstaller/win32/win32_system.h"
 
-#include "uninstaller/win32/wide_text.h"
+#include "uninstaller/win32/system_text.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 namespace tessaro::uninstal::win32 {
 
 DeleteOutcome Win32FileSystem::RemoveFile(const std::string& path) {
-    if (DeleteFileW(Wide(path).c_str())) return DeleteOutcome::Deleted;
+    if (DeleteFile(ToSystem(path).c_str())) return DeleteOutcome::Deleted;
     // Only a missing file counts as gone; a missing folder on the way
     // (ERROR_PATH_NOT_FOUND) does not.
     return GetLastError() == ERROR_FILE_NOT_FOUND ? DeleteOutcome::NotFound
@@ -17,34 +17,34 @@ DeleteOutcome Win32FileSystem::RemoveFile(const std::string& path) {
 }
 
 bool Win32FileSystem::HasAttributes(const std::string& path) {
-    return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributes(ToSystem(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 OsVersion Win32SystemInfo::Version() {
-    OSVERSIONINFOW info{};
+    OSVERSIONINFO info{};
     info.dwOSVersionInfoSize = sizeof info;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!GetVersionExW(&info)) return {};
+    if (!GetVersionEx(&info)) return {};
 #pragma GCC diagnostic pop
     return {static_cast<unsigned>(info.dwPlatformId), static_cast<unsigned>(info.dwMajorVersion),
             static_cast<unsigned>(info.dwMinorVersion)};
 }
 
 std::string Win32SystemInfo::WindowsFolder() {
-    wchar_t folder[MAX_PATH];
-    const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+    TCHAR folder[MAX_PATH];
+    const UINT length = GetWindowsDirectory(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return {};
-    return Utf8(std::wstring_view(folder, length));
+    return FromSystem(SysView(folder, length));
 }
 
 std::string Win32SystemInfo::ExecutablePath() {
-    std::vector<wchar_t> path(MAX_PATH);
+    std::vector<TCHAR> path(MAX_PATH);
     for (;;) {
         const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            GetModuleFileName(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return {};
-        if (length < path.size()) return Utf8(std::wstring_view(path.data(), length));
+        if (length < path.size()) return FromSystem(SysView(path.data(), length));
         path.resize(path.size() * 2);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "uninstaller/user_interface.h"
+#include "uninstaller/win32/grey_dialogs.h"
 
 #include <windows.h>
 
@@ -9,7 +10,8 @@ namespace tessaro::uninstal::win32 {
 
 class Win32UserInterface : public UserInterface {
 public:
-    explicit Win32UserInterface(HINSTANCE instance) : instance_(instance) {}
+    Win32UserInterface(HINSTANCE instance, const GreyDialogs& colours)
+        : instance_(instance), colours_(colours) {}
 
     // The window that owns the message boxes and the folder picker.
     void SetOwner(HWND owner) { owner_ = owner; }
@@ -22,6 +24,7 @@ public:
 
 private:
     HINSTANCE instance_;
+    const GreyDialogs& colours_;
     HWND owner_ = nullptr;
 };
 

@@ -9,7 +9,8 @@
 #include "uninstaller/platform_kind.h"
 #include "uninstaller/testing/recording_controls.h"
 #include "uninstaller/uninstall_dialog.h"
-#include "uninstaller/win32/wide_text.h"
+#include "uninstaller/win32/grey_dialogs.h"
+#include "uninstaller/win32/system_text.h"
 #include "uninstaller/win32/win32_profile_files.h"
 #include "uninstaller/win32/win32_registry.h"
 #include "uninstaller/win32/win32_system.h"
@@ -95,16 +96,18 @@ std::deque<MessageAnswer> ParseAnswers(const std::string& list) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) {
+namespace {
+
+int Run(int argc, TCHAR** argv) {
     std::string commandLine;
     std::optional<std::string> folder;
     std::string answers;
     for (int i = 1; i + 1 < argc; i += 2) {
-        const std::wstring option = argv[i];
-        const std::string value = win32::Utf8(argv[i + 1]);
-        if (option == L"--command-line") commandLine = value;
-        else if (option == L"--folder") folder = value;
-        else if (option == L"--answers") answers = value;
+        const std::string option = win32::FromSystem(argv[i]);
+        const std::string value = win32::FromSystem(argv[i + 1]);
+        if (option == "--command-line") commandLine = value;
+        else if (option == "--folder") folder = value;
+        else if (option == "--answers") answers = value;
         else {
             std::fprintf(stderr, "unknown option\n");
             return 2;
@@ -115,7 +118,8 @@ int wmain(int argc, wchar_t** argv) {
     win32::Win32ProfileFiles profiles;
     win32::Win32FileSystem files;
     win32::Win32SystemInfo system;
-    win32::Win32UserInterface texts(GetModuleHandleW(nullptr));
+    const win32::GreyDialogs colours(false);
+    win32::Win32UserInterface texts(GetModuleHandle(nullptr), colours);
     ScriptedConsoleUser user(texts, ParseAnswers(answers));
     Platform platform{registry, profiles, files, system, user};
 
@@ -133,3 +137,11 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("closed: %d\n", controls.closed ? 1 : 0);
     return 0;
 }
+
+}  // namespace
+
+#ifdef UNICODE
+int wmain(int argc, wchar_t** argv) { return Run(argc, argv); }
+#else
+int main(int argc, char** argv) { return Run(argc, argv); }
+#endif

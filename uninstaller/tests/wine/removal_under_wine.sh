@@ -90,12 +90,19 @@ REGEDIT4
 "Tabs"="4"
 [HKEY_CURRENT_USER\Software\Morvane\Lidra]
 "Path"="C:\\Lidra"
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\App Paths\QUILLO32.EXE]
-@="C:\\Quillo\\QUILLO32.EXE"
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillo]
-"UninstallString"="C:\\Quillo\\UNINSTAL.EXE"
+"UninstallString"="C:\\Q64\\UNINSTAL.EXE"
 REG
+# The 64-bit regedit writes the 64-bit view of HKLM: the Uninstall key above
+# is a 64-bit program's of the same name, which stays. The editor's
+# installer is a 32-bit program; its keys are in the 32-bit view (App Paths
+# is one key shared by both views, the Uninstall list is not).
 w regedit /S 'C:\setup.reg'
+app_paths='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths'
+uninstall_list='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+w reg add "$app_paths\QUILLO32.EXE" /ve /d 'C:\Quillo\QUILLO32.EXE' /f /reg:32 >/dev/null
+w reg add "$app_paths\LIDRA.EXE" /ve /d 'C:\Lidra\LIDRA.EXE' /f /reg:32 >/dev/null
+w reg add "$uninstall_list\Quillo" /v UninstallString /d 'C:\Quillo\UNINSTAL.EXE' /f /reg:32 >/dev/null
 
 # Registry checks read the prefix's registry files, which the Wine server
 # writes when it exits: quicker than one Wine process per key, and
@@ -116,6 +123,8 @@ reg_name() {
     case "$1" in HKCR\\*) rest="Software\\Classes\\$rest" ;; esac
     printf '%s' "${rest//\\/\\\\}"
 }
+# The 32-bit view, asked of Wine's reg tool as a 32-bit program would see it.
+in_32bit_view() { w reg query "$1" /reg:32 >/dev/null 2>&1; }
 # A key is there when its own header, or that of a key below it, is.
 has_key() {
     local name file
@@ -164,6 +173,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 gone() { for f in "$@"; do [ ! -e "$f" ] || fail "$f should be gone"; done; }
 stays() { for f in "$@"; do [ -e "$f" ] || fail "$f should still be there"; done; }
 key_gone() { for k in "$@"; do ! has_key "$k" || fail "key $k should be gone"; done; }
+key_gone_32() { for k in "$@"; do ! in_32bit_view "$k" || fail "key $k should be gone from the 32-bit view"; done; }
+key_stays_32() { for k in "$@"; do in_32bit_view "$k" || fail "key $k should still be in the 32-bit view"; done; }
 key_stays() { for k in "$@"; do has_key "$k" || fail "key $k should still be there"; done; }
 default_value_is() { reg_value_line "$1" "@=\"$2\"" || fail "default value of $1 should be $2"; }
 said() { grep -qF -- "$1" "$work/run.log" || fail "expected in the output: $1"; }
@@ -189,10 +200,11 @@ gone "$c/Quillo/QUILLO16.EXE" "$c/windows/QUILLO16.DLL" "$c/Quillo/QUILLO32.EXE"
 stays "$c/Quillo/LOCKED.DAT" "$c/Quillo/HELP/QUILLO.HLP" "$c/windows/QUILLO32.DLL" "$c/Quillo/SPELL.DIC" \
       "$c/windows/SPELL32.DLL" "$c/Quillo/QUILLO.GID" "$c/windows/QUILLO.INI" "$c/windows/QUILLO0.QWK" \
       "$c/Quillo/SETUP.CFG"
-key_gone 'HKCR\Quillo' 'HKCR\.qdoc' 'HKCR\Quillo.txt' 'HKCR\Quillo.qdoc' \
-         'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\QUILLO32.EXE' \
-         'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillo'
+key_gone 'HKCR\Quillo' 'HKCR\.qdoc' 'HKCR\Quillo.txt' 'HKCR\Quillo.qdoc'
+key_gone_32 "$app_paths\QUILLO32.EXE" "$uninstall_list\Quillo"
+key_stays_32 "$app_paths\LIDRA.EXE"
 key_stays 'HKCU\Software\Morvane\Quillo\Options' 'HKCR\QuilloVersion'
+key_stays "$uninstall_list\Quillo"
 default_value_is 'HKCR\.txt' txtfile
 
 # Pass 2: OK at the file that resists; the removal runs to its end.
@@ -207,9 +219,8 @@ gone "$c/Quillo/HELP/QUILLO.HLP" "$c/windows/QUILLO32.DLL" "$c/Quillo/SPELL.DIC"
 stays "$c/Quillo/LOCKED.DAT" "$c/Quillo/README.TXT" "$c/Quillo/TEMPLATE.DOT" "$c/Quillo/OTHER.TXT" \
       "$c/windows/system32/CTL3D.DLL" "$c/OUTSIDE.TXT" "$programs/OTHER.LNK" "$c/Quillo"
 key_gone 'HKCU\Software\Morvane\Quillo'
-key_stays 'HKCU\Software\Morvane\Lidra' 'HKCR\QuilloVersion' \
-          'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths' \
-          'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key_stays 'HKCU\Software\Morvane\Lidra' 'HKCR\QuilloVersion' "$app_paths" "$uninstall_list"
+key_stays_32 "$app_paths\LIDRA.EXE" "$uninstall_list"
 default_value_is 'HKCR\.txt' txtfile
 
 # Pass 3: SETUP.CFG is gone, and with the settings the stored folder; the
@@ -217,6 +228,22 @@ default_value_is 'HKCR\.txt' txtfile
 run --answers ok
 said "missing section 'Config'"
 said "Quillo uninstall did not complete."
+
+# Pass 4: the platform kinds, as Wine reports them when told to be another
+# Windows. Each finds the stored folder in its own settings store: the
+# registry for the Windows 95 and NT families, QUILLO.INI in the Windows
+# folder for Win32s.
+printf '[Install]\r\nPath=C:\\FromIni\r\n' >"$c/windows/QUILLO.INI"
+w reg add 'HKCU\Software\Morvane\Quillo\Install' /v Path /d 'C:\FromRegistry' /f >/dev/null
+# Wine version, platform kind, version word, folder proposed.
+for row in 'win31 1 778 C:\FromIni\' 'win95 2 1024 C:\FromRegistry\' \
+           'nt351 3 819 C:\FromRegistry\' 'winxp 3 1281 C:\FromRegistry\'; do
+    read -r version kind word folder <<<"$row"
+    w reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null
+    run --answers ok
+    said "platform $kind version $word"
+    said "folder: $folder"
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
