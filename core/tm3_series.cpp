@@ -20,124 +20,172 @@ MeridianArcSeries::MeridianArcSeries() {
     D0 = -2.1875L * IntPower(n, 3);
 }
 
-Tm3Forward::Tm3Forward(real zoneOffset)
-    : lo_(zoneOffset),
-      g_(kAE / IntPower((1.0L + k_.r) / 2.0L, 3)),
-      s1_(Sin(kArcSecond)),
-      s1Squared_(IntPower(s1_, 2)),
-      s1Fourth_(IntPower(s1_, 4)) {}
+MultipleAngles::MultipleAngles(real s, real c) {
+    sin2 = 2.0L * s * c;
+    cos2 = (c - s) * (c + s);
+    sin4 = 2.0L * sin2 * cos2;
+    cos4 = (cos2 - sin2) * (cos2 + sin2);
+    sin6 = sin4 * cos2 + cos4 * sin2;
+    cos6 = cos4 * cos2 - sin4 * sin2;
+}
+
+// The origin's multiple angles come from the same identities as every
+// point's, so a point on the origin parallel has an arc of exactly 0.
+MeridianArc::MeridianArc(real g, real phi0) : g_(g) {
+    b0_ = k_.B0;
+    c0Half_ = k_.C0 / 2.0L;
+    d0Third_ = kTwoThirds * k_.D0 / 2.0L;
+    real s, c;
+    SinCos(phi0, s, c);
+    const MultipleAngles m(s, c);
+    sin2Phi0_ = m.sin2;
+    sin4Phi0_ = m.sin4;
+    sin6Phi0_ = m.sin6;
+}
+
+real MeridianArc::Length(real delta, const MultipleAngles& m) const {
+    return g_ * (k_.A0 * delta + b0_ * (m.sin2 - sin2Phi0_) + c0Half_ * (m.sin4 - sin4Phi0_) +
+                 d0Third_ * (m.sin6 - sin6Phi0_));
+}
+
+real MeridianArc::Slope(const MultipleAngles& m) const {
+    return g_ * (k_.A0 + 2.0L * k_.B0 * m.cos2 + 2.0L * k_.C0 * m.cos4 + 2.0L * k_.D0 * m.cos6);
+}
+
+namespace {
+
+// Quantities of the ellipsoid and the series shared by every zone.
+struct Tm3Constants {
+    MeridianArc forwardArc, inverseArc;
+    real s1;
+    // Inverse: the constant divisors of L2, L4, L6 and M1, M3, M5.
+    real l2, l4, l6, m1, m3, m5;
+
+    Tm3Constants()
+        : forwardArc(kAE / IntPower((1.0L + std::sqrt(kOneMinusE2)) / 2.0L, 3), kPhi0 * kRho),
+          inverseArc(kEightA * kOneMinusE2 / IntPower(1.0L + std::sqrt(kOneMinusE2), 3), kPhi0Rad),
+          s1(Sin(kArcSecond)) {
+        l2 = 1.0L / (2.0L * s1 * kK0 * kK0);
+        l4 = 1.0L / (24.0L * s1 * IntPower(kK0, 4));
+        l6 = 1.0L / (720.0L * s1 * IntPower(kK0, 6));
+        m1 = 1.0L / (s1 * kK0);
+        m3 = 1.0L / (6.0L * s1 * IntPower(kK0, 3));
+        m5 = 1.0L / (120.0L * s1 * IntPower(kK0, 5));
+    }
+};
+
+const Tm3Constants& Constants() {
+    static const Tm3Constants k;
+    return k;
+}
+
+constexpr real kOneOverA = 1.0L / kA;
+
+}  // namespace
+
+Tm3Forward::Tm3Forward(real zoneOffset) : lo_(zoneOffset), arc_(Constants().forwardArc) {}
 
 void Tm3Forward::Apply(real& easting, real& northing, real phi, real lambda) const {
-    const real s1 = s1_;
+    const Tm3Constants& k = Constants();
     const real phiA = std::fabs(phi);
     const real phiR = phiA * kRho;
-    const real dl = ((lambda - kAthens) - lo_) * 3600.0L;  // arc seconds
+    const real u = ((lambda - kAthens) - lo_) * 3600.0L * k.s1;  // radians
 
-    const real s = Sin(phiR);
-    const real c = Cos(phiR);
+    real s, c;
+    SinCos(phiR, s, c);
     const real t = s / c;
     const real s2 = s * s;
     const real c2 = c * c;
-    const real c4 = c2 * c2;
-    const real c5 = c * IntPower(c, 4);
     const real t2 = t * t;
     const real t4 = t2 * t2;
-
     const real nu = kA / std::sqrt(1.0L - kE2 * s2);
 
-    const real d = (phiA - kPhi0) * kRho;
-    const real m = (kPhi0 + phiA) * kRho / 2.0L;
-    const real arc = g_ * (k_.A0 * d + 2.0L * k_.B0 * Sin(d) * Cos(2.0L * m) +
-                           k_.C0 * Sin(2.0L * d) * Cos(4.0L * m) +
-                           kTwoThirds * k_.D0 * Sin(3.0L * d) * Cos(6.0L * m));
+    const real arc = arc_.Length((phiA - kPhi0) * kRho, MultipleAngles(s, c));
 
-    real north = kK0 * arc;
-    north += kK0 * nu * s * c * s1Squared_ * (dl * dl) / 2.0L;
-    north += kK0 * nu * s * (c * (c * c)) * s1Fourth_ / 24.0L * (5.0L - t2 + k9Ep2 * c2 + k4Ep4 * c4) *
-             IntPower(dl, 4);
-    north += kK0 * nu * s * c5 * IntPower(s1 * dl, 6) / 720.0L *
-             (61.0L - 58.0L * t2 + t4 + k270Ep2 * c2 - k330Ep2 * s2);
+    const real v = u * u * c2;  // (u c)^2
+    const real north4 = (5.0L - t2 + k9Ep2 * c2 + k4Ep4 * (c2 * c2)) / 24.0L;
+    const real north6 = (61.0L - 58.0L * t2 + t4 + k270Ep2 * c2 - k330Ep2 * s2) / 720.0L;
+    const real north = kK0 * arc + kK0 * nu * s * c * (u * u) * (0.5L + v * (north4 + v * north6));
 
-    real east = kK0 * nu * c * s1 * dl;
-    east += kK0 * nu * IntPower(s1 * c, 3) / 6.0L * (1.0L - t2 + kEp2 * c2) * IntPower(dl, 3);
-    east += kK0 * nu * c5 * IntPower(s1 * dl, 5) / 120.0L *
-            (5.0L - 18.0L * t2 + t4 + k14Ep2 * c2 - k58Ep2 * s2);
-    east += kFalseEasting;
-    east += kK0 * nu * IntPower(s1 * c * dl, 7) / 5040.0L * (61.0L - 479.0L * t2 + 179.0L * t4 - t4 * t2);
+    const real east3 = (1.0L - t2 + kEp2 * c2) / 6.0L;
+    const real east5 = (5.0L - 18.0L * t2 + t4 + k14Ep2 * c2 - k58Ep2 * s2) / 120.0L;
+    const real east7 = (61.0L - 479.0L * t2 + 179.0L * t4 - t4 * t2) / 5040.0L;
+    const real east = kFalseEasting + kK0 * nu * c * u * (1.0L + v * (east3 + v * (east5 + v * east7)));
 
     easting = east;
     northing = north;
 }
 
-Tm3Inverse::Tm3Inverse(real zoneOffset)
-    : lo_(zoneOffset), g_(kEightA * kOneMinusE2 / IntPower(1.0L + k_.r, 3)), s1_(Sin(kArcSecond)) {}
-
-real Tm3Inverse::MeridianArc(real phi) const {
-    const real d = phi - kPhi0Rad;
-    const real sg = phi + kPhi0Rad;
-    return g_ * (k_.A0 * d + 2.0L * k_.B0 * Sin(d) * Cos(sg) + k_.C0 * Sin(2.0L * d) * Cos(2.0L * sg) +
-                 kTwoThirds * k_.D0 * Sin(3.0L * d) * Cos(3.0L * sg));
-}
+Tm3Inverse::Tm3Inverse(real zoneOffset) : lo_(zoneOffset), arc_(Constants().inverseArc) {}
 
 int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) const {
-    const real s1 = s1_;
+    const Tm3Constants& k = Constants();
     const bool south = northing < 0.0L;
     const real q0 = std::fabs(northing) / kK0;
 
-    real fp = q0 / g_ / k_.A0 + kPhi0Rad;
+    // Footpoint latitude by Newton's method on the meridian arc.
+    real fp = q0 / arc_.G() / arc_.A0() + kPhi0Rad;
+    real s = 0, c = 1, step = 0;
     int rounds = 0;
     bool settled = false;
     while (rounds < kFootpointRoundLimit) {
         ++rounds;
-        const real f = MeridianArc(fp) - q0;
-        const real df = g_ * (k_.A0 + 2.0L * k_.B0 * Cos(2.0L * fp) + 2.0L * k_.C0 * Cos(4.0L * fp) +
-                              2.0L * k_.D0 * Cos(6.0L * fp));
-        const real next = fp - f / df;
-        if (std::fabs(next - fp) <= 1e-12L) {
-            fp = next;
+        SinCos(fp, s, c);
+        const MultipleAngles m(s, c);
+        step = (arc_.Length(fp - kPhi0Rad, m) - q0) / arc_.Slope(m);
+        const real next = fp - step;
+        fp = next;
+        if (std::fabs(step) <= 1e-12L) {
             settled = true;
             break;
         }
-        fp = next;
     }
     if (!settled) {
         phi = std::numeric_limits<real>::quiet_NaN();
         lambda = std::numeric_limits<real>::quiet_NaN();
         return rounds;
     }
+    // The sine and cosine of the settled latitude from those of the last
+    // round: it moved by at most 1e-12, so the second order closes it.
+    const real half = step * step / 2.0L;
+    const real sf = s - c * step - s * half;
+    const real cf = c + s * step - c * half;
+    s = sf;
+    c = cf;
 
     const real fpSec = (fp / kRho) * 3600.0L;
-    const real c = Cos(fp);
-    const real s = Sin(fp);
-    const real t = s / c;
+    const real ic = 1.0L / c;
+    const real t = s * ic;
     const real t2 = t * t;
     const real s2 = s * s;
     const real c2 = c * c;
-    const real nu = kA / std::sqrt(1.0L - kE2 * s2);
+    const real ep2c2 = kEp2 * c2;
+    const real inu = std::sqrt(1.0L - kE2 * s2) * kOneOverA;  // 1/N
+    const real inu2 = inu * inu;
 
     const real q = std::fabs(easting - kFalseEasting);
     const real q2 = q * q;
 
-    const real l2 = t / (2.0L * (nu * nu) * s1) / kK0 / kK0 * (1.0L + kEp2 * c2);
-    const real l4 = (t / IntPower(kK0, 4)) / (24.0L * IntPower(nu, 4) * s1) *
-                    (5.0L + 3.0L * t2 + k6Ep2 * c2 - k6Ep2 * s2 - 3.0L * IntPower(kEp2 * c2, 2) -
-                     k9Ep4 * c2 * s2);
-    const real l6 = t / (720.0L * IntPower(nu * kK0, 6) * s1) *
-                    (61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 -
-                     k45Ep2 * t2 * s2);
-    const real phiSec = fpSec - l2 * q2 + l4 * IntPower(q, 4) - l6 * IntPower(q, 6);
+    const real l2 = t * inu2 * k.l2 * (1.0L + ep2c2);
+    const real l4 = t * (inu2 * inu2) * k.l4 *
+                    (5.0L + 3.0L * t2 + k6Ep2 * c2 - k6Ep2 * s2 - 3.0L * (ep2c2 * ep2c2) - k9Ep4 * c2 * s2);
+    const real l6 = t * (inu2 * inu2 * inu2) * k.l6 *
+                    (61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 - k45Ep2 * t2 * s2);
+    const real phiSec = fpSec - q2 * (l2 - q2 * (l4 - q2 * l6));
 
-    const real m1 = (1.0L / c) / (nu * s1 * kK0);
-    const real m3 = (1.0L / c) / (6.0L * IntPower(nu * kK0, 3) * s1) * (1.0L + 2.0L * t2 + kEp2 * c2);
-    const real m5 = (1.0L / c) / (120.0L * IntPower(nu, 5) * s1 * IntPower(kK0, 5)) *
+    const real m1 = ic * inu * k.m1;
+    const real m3 = ic * (inu * inu2) * k.m3 * (1.0L + 2.0L * t2 + ep2c2);
+    const real m5 = ic * (inu * inu2 * inu2) * k.m5 *
                     (5.0L + 28.0L * t2 + 24.0L * (t2 * t2) + k6Ep2 * c2 + k8Ep2 * s2);
-    real dl = (m1 * q - m3 * IntPower(q, 3) + m5 * IntPower(q, 5)) / 3600.0L;
+    real dl = q * (m1 - q2 * (m3 - q2 * m5)) / 3600.0L;
 
+    // Far from the central meridian the seventh-order term starts to matter.
     if (dl > 3.0L) {
-        dl = dl - IntPower(q / kK0 / nu, 7) / 5040.0L / s1 *
-                      (61.0L + 662.0L * t2 + 1320.0L * (t2 * t2) + 720.0L * IntPower(t2, 3) +
-                       k107Ep2 * c2 + 440.0L * t2 * kEp2 * c2 + 336.0L * (t2 * t2) * kEp2 * c2) *
-                      (1.0L / c) / 3600.0L;
+        const real nu = 1.0L / inu;
+        dl = dl - IntPower(q / kK0 / nu, 7) / 5040.0L / k.s1 *
+                      (61.0L + 662.0L * t2 + 1320.0L * (t2 * t2) + 720.0L * IntPower(t2, 3) + k107Ep2 * c2 +
+                       440.0L * t2 * ep2c2 + 336.0L * (t2 * t2) * ep2c2) *
+                      ic / 3600.0L;
     }
 
     real fromAthens = lo_;

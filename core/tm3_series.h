@@ -1,7 +1,14 @@
 // The two TM3 steps prepared for one zone: everything that depends only on
 // the ellipsoid and the zone offset is computed once, so converting many
-// points costs only the per-point series. Every result is bit for bit the
-// one BesselToUtm / UtmToBessel give for the same point.
+// points costs only the per-point series.
+//
+// The series are those of BesselToUtm / UtmToBessel, arranged for speed: one
+// sine/cosine pair per latitude (SinCos), the multiple angles of the
+// meridian arc from it by exact identities (2 sin d cos s = sin 2phi -
+// sin 2phi0 and so on), the powers of the longitude difference and of the
+// easting nested, the constant divisors folded into factors. The results
+// agree with the term-by-term evaluation to far below a micrometre
+// (1e-9 m, 1e-14 degree inside the zones), not bit for bit.
 #pragma once
 
 #include "core/real.h"
@@ -14,6 +21,33 @@ struct MeridianArcSeries {
     MeridianArcSeries();
 };
 
+// sin 2phi, sin 4phi, sin 6phi and cos 2phi, cos 4phi, cos 6phi of one
+// latitude from its sine and cosine.
+struct MultipleAngles {
+    real sin2, sin4, sin6, cos2, cos4, cos6;
+    MultipleAngles(real s, real c);
+};
+
+// G * (A0 phi + B0 sin 2phi + C0/2 sin 4phi + D0/3 sin 6phi) measured from
+// the latitude of origin phi0: the arc of both steps (each with its own G
+// and its own phi0 in radians).
+class MeridianArc {
+public:
+    MeridianArc(real g, real phi0);
+    // Arc from phi0 to phi, delta = phi - phi0 (radians), phi's multiple
+    // angles in `m`.
+    real Length(real delta, const MultipleAngles& m) const;
+    // d(arc)/d(phi).
+    real Slope(const MultipleAngles& m) const;
+    real G() const { return g_; }
+    real A0() const { return k_.A0; }
+
+private:
+    MeridianArcSeries k_;
+    real g_, b0_, c0Half_, d0Third_;
+    real sin2Phi0_, sin4Phi0_, sin6Phi0_;
+};
+
 class Tm3Forward {
 public:
     explicit Tm3Forward(real zoneOffset);
@@ -22,8 +56,7 @@ public:
 
 private:
     real lo_;
-    MeridianArcSeries k_;
-    real g_, s1_, s1Squared_, s1Fourth_;
+    const MeridianArc& arc_;
 };
 
 class Tm3Inverse {
@@ -34,11 +67,8 @@ public:
     int Apply(real& phi, real& lambda, real easting, real northing) const;
 
 private:
-    real MeridianArc(real phi) const;
-
     real lo_;
-    MeridianArcSeries k_;
-    real g_, s1_;
+    const MeridianArc& arc_;
 };
 
 }  // namespace tessaro

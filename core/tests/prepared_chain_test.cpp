@@ -1,6 +1,8 @@
-// The prepared chain against the steps evaluated one point at a time, for
-// every pair of systems the chain serves: the same bits, in both orders of
-// work (step by step over all points, or point by point through all steps).
+// The prepared chain against the plain steps evaluated one point at a time,
+// for every pair of systems the chain serves, in every zone and on several
+// sheets: within 1e-9 m (1e-14 degree for Bessel results), and the same bits
+// in both orders of work (step by step over all points, or point by point
+// through all steps).
 #include "core/bessel_constants.h"
 #include "core/conversion_chain.h"
 #include "core/hatt_to_egsa.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -21,6 +24,10 @@ namespace {
 using bessel::kAthens;
 
 bool SameBits(real a, real b) { return std::memcmp(&a, &b, 10) == 0; }
+
+bool Agree(real expected, real got, real tolerance) { return std::fabs(expected - got) <= tolerance; }
+
+real Tolerance(int kind) { return kind == skBessel ? 1e-14L : 1e-9L; }
 
 constexpr std::int32_t kSheetCode = 7;
 
@@ -42,13 +49,20 @@ public:
     }
 };
 
-SystType System(int kind) {
+struct SheetOrigin {
+    real fo, lo;
+};
+// Sheet origins over the country, Lo from the Athens meridian.
+constexpr SheetOrigin kSheets[] = {{38.25L, -0.5L}, {35.25L, 1.75L}, {40.75L, -2.25L}, {37.0L, 0.0L}};
+constexpr real kZones[] = {-3.0L, 0.0L, 3.0L};
+
+SystType System(int kind, real zone = 3.0L, SheetOrigin sheet = kSheets[0]) {
     SystType s;
     s.Kind = static_cast<std::int8_t>(kind);
-    if (kind == skUTM) s.Lo = 3.0L;
+    if (kind == skUTM) s.Lo = zone;
     if (kind == skHatt || kind == skEgsa) {
-        s.Fo = 38.25L;
-        s.Lo = -0.5L;
+        s.Fo = sheet.fo;
+        s.Lo = sheet.lo;
     }
     return s;
 }
@@ -73,15 +87,16 @@ void PlainChain(const SystType& from, const SystType& to, real& x, real& y) {
     }
 }
 
-// Points of the source system about the sheet: from a Bessel cloud.
-void SourcePoints(const SystType& from, std::vector<real>& x, std::vector<real>& y) {
+// Points of the source system within half a degree of the sheet origin:
+// from a Bessel cloud.
+void SourcePoints(const SystType& from, SheetOrigin sheet, int count, std::vector<real>& x, std::vector<real>& y) {
     std::uint64_t state = 99;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < count; ++i) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         const real u = static_cast<real>(state >> 11) / 9007199254740992.0L;
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         const real v = static_cast<real>(state >> 11) / 9007199254740992.0L;
-        real phi = 38.0L + 0.5L * u, lambda = kAthens - 0.75L + 0.5L * v, a = phi, b = lambda;
+        real phi = sheet.fo - 0.5L + u, lambda = kAthens + sheet.lo - 0.5L + v, a = phi, b = lambda;
         if (from.Kind == skUTM) reference::BesselToUtm(a, b, phi, lambda, from.Lo);
         if (from.Kind == skHatt) reference::BesselToHatt(a, b, phi, lambda, from.Fo, from.Lo);
         x.push_back(a);
@@ -89,13 +104,19 @@ void SourcePoints(const SystType& from, std::vector<real>& x, std::vector<real>&
     }
 }
 
-TEST(PreparedChain, EveryServedPairMatchesThePlainSteps) {
-    for (int s = skUTM; s <= skHatt; ++s) {
+// UTM -> grid, the whole chain, on 4 sheets of 25 000 points: 100 000 points
+// of every zone; the other pairs on 2 500 points a sheet.
+TEST(PreparedChain, EveryServedPairAgreesWithThePlainSteps) {
+  for (real zone : kZones) {
+    for (const SheetOrigin& sheet : kSheets) {
+      for (int s = skUTM; s <= skHatt; ++s) {
         for (int t = skUTM; t <= skEgsa; ++t) {
             if (s == skBessel && t == skBessel) continue;
-            const SystType from = System(s), to = System(t);
+            if (s != skUTM && t != skUTM && zone != kZones[0]) continue;  // the zone plays no part
+            // UTM -> UTM from the zone to the next one.
+            const SystType from = System(s, zone, sheet), to = System(t, s == skUTM ? zone - 3.0L : zone, sheet);
             std::vector<real> x, y;
-            SourcePoints(from, x, y);
+            SourcePoints(from, sheet, s == skUTM && t == skEgsa ? 25000 : 2500, x, y);
             std::vector<real> px = x, py = y, sx = x, sy = y;
 
             OneSheet sheets;
@@ -108,20 +129,23 @@ TEST(PreparedChain, EveryServedPairMatchesThePlainSteps) {
             for (std::size_t i = 0; i < x.size(); ++i) {
                 real ex = x[i], ey = y[i];
                 PlainChain(from, to, ex, ey);
-                ASSERT_TRUE(SameBits(ex, px[i]) && SameBits(ey, py[i]) && SameBits(ex, sx[i]) &&
-                            SameBits(ey, sy[i]))
-                    << "kinds " << s << " -> " << t << ", point " << i;
+                ASSERT_TRUE(Agree(ex, px[i], Tolerance(t)) && Agree(ey, py[i], Tolerance(t)) &&
+                            SameBits(px[i], sx[i]) && SameBits(py[i], sy[i]))
+                    << "kinds " << s << " -> " << t << ", zone " << static_cast<double>(zone) << ", sheet "
+                    << static_cast<double>(sheet.fo) << " " << static_cast<double>(sheet.lo) << ", point " << i;
             }
             EXPECT_TRUE(prompter.shown.empty());
             EXPECT_LE(sheets.lookups, 1);
         }
+      }
     }
+  }
 }
 
 TEST(PreparedChain, UnknownSheetWarnsForEveryPointAndLeavesItInHatt) {
     const SystType from = System(skUTM), to = System(skEgsa);
     std::vector<real> x, y;
-    SourcePoints(from, x, y);
+    SourcePoints(from, kSheets[0], 600, x, y);
     std::vector<real> px = x, py = y;
     OneSheet sheets;
     testing::ScriptedPrompter prompter;
@@ -135,7 +159,7 @@ TEST(PreparedChain, UnknownSheetWarnsForEveryPointAndLeavesItInHatt) {
     for (std::size_t i = 0; i < x.size(); ++i) {
         real ex = x[i], ey = y[i];
         PlainChain(from, hatt, ex, ey);
-        ASSERT_TRUE(SameBits(ex, px[i]) && SameBits(ey, py[i])) << "point " << i;
+        ASSERT_TRUE(Agree(ex, px[i], 1e-9L) && Agree(ey, py[i], 1e-9L)) << "point " << i;
     }
 }
 

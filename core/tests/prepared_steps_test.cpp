@@ -1,6 +1,7 @@
 // The prepared steps (and the step functions built on them) against the
-// plain per-point evaluation, bit for bit, on many points in and far outside
-// the area the systems serve.
+// plain per-point evaluation: the TM3 steps, with their own sine/cosine and
+// rearranged series, within 1e-9 m and 1e-14 degree on 100 000 points of
+// every zone and on points far outside it; the Hatt steps bit for bit.
 #include "core/bessel_constants.h"
 #include "core/hatt_projection.h"
 #include "core/hatt_series.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -47,9 +49,29 @@ std::vector<Pair> Cloud(std::uint64_t seed, int count, real aLo, real aHi, real 
 
 constexpr real kZones[] = {-3.0L, 0.0L, 3.0L, 1.7L};
 
-TEST(PreparedSteps, Tm3ForwardMatchesPlainEvaluation) {
+constexpr real kMetres = 1e-9L;    // largest difference of a coordinate in metres
+constexpr real kDegrees = 1e-14L;  // of an angle in degrees
+
+// Both NaN, or both finite and within `tolerance`.
+bool Agree(real expected, real got, real tolerance) {
+    if (std::isnan(expected) || std::isnan(got)) return std::isnan(expected) && std::isnan(got);
+    return std::fabs(expected - got) <= tolerance;
+}
+
+// Points of a zone: latitudes 34-42 N, 1.6 degrees either side of the
+// central meridian.
+std::vector<Pair> ZoneAngles(std::uint64_t seed, real lo) {
+    return Cloud(seed, 100000, 34.0L, 42.0L, kAthens + lo - 1.6L, kAthens + lo + 1.6L);
+}
+std::vector<Pair> ZoneMetres(std::uint64_t seed) {
+    return Cloud(seed, 100000, 200000.0L - 150000.0L, 200000.0L + 150000.0L, 0.0L, 900000.0L);
+}
+
+TEST(PreparedSteps, Tm3ForwardAgreesWithPlainEvaluation) {
     for (real lo : kZones) {
-        std::vector<Pair> points = Cloud(11, 4000, -45.0L, 62.0L, kAthens + lo - 4.5L, kAthens + lo + 4.5L);
+        std::vector<Pair> points = ZoneAngles(13, lo);
+        const std::vector<Pair> far = Cloud(11, 4000, -45.0L, 62.0L, kAthens + lo - 4.5L, kAthens + lo + 4.5L);
+        points.insert(points.end(), far.begin(), far.end());
         points.push_back({34.0L, kAthens + lo});
         points.push_back({0.0L, kAthens});
         points.push_back({-38.0L, kAthens + lo + 0.5L});
@@ -60,16 +82,18 @@ TEST(PreparedSteps, Tm3ForwardMatchesPlainEvaluation) {
             reference::BesselToUtm(e0, n0, p.a, p.b, lo);
             prepared.Apply(e1, n1, p.a, p.b);
             BesselToUtm(e2, n2, p.a, p.b, 0.0L, lo);
-            ASSERT_TRUE(SameBits(e0, e1) && SameBits(n0, n1) && SameBits(e0, e2) && SameBits(n0, n2))
+            ASSERT_TRUE(Agree(e0, e1, kMetres) && Agree(n0, n1, kMetres) && SameBits(e1, e2) && SameBits(n1, n2))
                 << "phi " << static_cast<double>(p.a) << " lambda " << static_cast<double>(p.b)
                 << " zone " << static_cast<double>(lo);
         }
     }
 }
 
-TEST(PreparedSteps, Tm3InverseMatchesPlainEvaluation) {
+TEST(PreparedSteps, Tm3InverseAgreesWithPlainEvaluation) {
     for (real lo : kZones) {
-        std::vector<Pair> points = Cloud(23, 4000, -150000.0L, 550000.0L, -900000.0L, 3200000.0L);
+        std::vector<Pair> points = ZoneMetres(29);
+        const std::vector<Pair> far = Cloud(23, 4000, -150000.0L, 550000.0L, -900000.0L, 3200000.0L);
+        points.insert(points.end(), far.begin(), far.end());
         points.push_back({200000.0L, 0.0L});
         points.push_back({200000.0L, 4321987.5L});
         points.push_back({-310000.0L, 900000.0L});  // beyond 3 degrees: seventh-order term
@@ -80,7 +104,7 @@ TEST(PreparedSteps, Tm3InverseMatchesPlainEvaluation) {
             reference::UtmToBessel(f0, l0, p.a, p.b, lo);
             prepared.Apply(f1, l1, p.a, p.b);
             UtmToBessel(f2, l2, p.a, p.b, 0.0L, lo);
-            ASSERT_TRUE(SameBits(f0, f1) && SameBits(l0, l1) && SameBits(f0, f2) && SameBits(l0, l2))
+            ASSERT_TRUE(Agree(f0, f1, kDegrees) && Agree(l0, l1, kDegrees) && SameBits(f1, f2) && SameBits(l1, l2))
                 << "easting " << static_cast<double>(p.a) << " northing " << static_cast<double>(p.b)
                 << " zone " << static_cast<double>(lo);
         }
