@@ -14,11 +14,11 @@ real Cos(real x);
 
 // Sine and cosine of one angle together, accurate to about one unit in the
 // last place of the 80-bit result but not always the same bits as Sin/Cos:
-// the argument is reduced to |r| <= pi/4 with a three-part pi/2 and both
-// series are summed in 80 bits, so it costs a fraction of one sinl call
-// (glibc reduces every argument above pi/4 the slow way) and gives the same
-// bits on every platform. Arguments beyond 2^20 go to Sin/Cos; from 2^63 on
-// both are 0.
+// the argument is reduced by multiples of pi/32 (a three-part constant) to
+// |r| <= pi/64, short series in r are summed in 80 bits and turned by a
+// table of sin(i pi/32). It costs a fraction of one sinl call (glibc reduces
+// every argument above pi/4 the slow way) and gives the same bits on every
+// platform. Arguments beyond 2^20 go to Sin/Cos; from 2^63 on both are 0.
 void SinCos(real x, real& sine, real& cosine);
 
 // x^n for n >= 0 by repeated squaring and multiplication, never through
