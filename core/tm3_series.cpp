@@ -20,15 +20,6 @@ MeridianArcSeries::MeridianArcSeries() {
     D0 = -2.1875L * IntPower(n, 3);
 }
 
-MultipleAngles::MultipleAngles(real s, real c) {
-    sin2 = 2.0L * s * c;
-    cos2 = (c - s) * (c + s);
-    sin4 = 2.0L * sin2 * cos2;
-    cos4 = (cos2 - sin2) * (cos2 + sin2);
-    sin6 = sin4 * cos2 + cos4 * sin2;
-    cos6 = cos4 * cos2 - sin4 * sin2;
-}
-
 // The origin's multiple angles come from the same identities as every
 // point's, so a point on the origin parallel has an arc of exactly 0.
 MeridianArc::MeridianArc(real g, real phi0) : g_(g) {
@@ -41,6 +32,7 @@ MeridianArc::MeridianArc(real g, real phi0) : g_(g) {
     sin2Phi0_ = m.sin2;
     sin4Phi0_ = m.sin4;
     sin6Phi0_ = m.sin6;
+    originMu_ = phi0 + (b0_ * sin2Phi0_ + c0Half_ * sin4Phi0_ + d0Third_ * sin6Phi0_) / k_.A0;
 }
 
 real MeridianArc::Length(real delta, const MultipleAngles& m) const {
@@ -60,17 +52,20 @@ struct Tm3Constants {
     real s1;
     // Inverse: the constant divisors of L2, L4, L6 and M1, M3, M5.
     real l2, l4, l6, m1, m3, m5;
+    real muPerMetre;  // 1/(G A0) of the inverse arc
 
     Tm3Constants()
         : forwardArc(kAE / IntPower((1.0L + std::sqrt(kOneMinusE2)) / 2.0L, 3), kPhi0 * kRho),
           inverseArc(kEightA * kOneMinusE2 / IntPower(1.0L + std::sqrt(kOneMinusE2), 3), kPhi0Rad),
           s1(Sin(kArcSecond)) {
-        l2 = 1.0L / (2.0L * s1 * kK0 * kK0);
-        l4 = 1.0L / (24.0L * s1 * IntPower(kK0, 4));
-        l6 = 1.0L / (720.0L * s1 * IntPower(kK0, 6));
-        m1 = 1.0L / (s1 * kK0);
-        m3 = 1.0L / (6.0L * s1 * IntPower(kK0, 3));
-        m5 = 1.0L / (120.0L * s1 * IntPower(kK0, 5));
+        // In degrees: the series give arc seconds.
+        l2 = 1.0L / (2.0L * s1 * kK0 * kK0) / 3600.0L;
+        l4 = 1.0L / (24.0L * s1 * IntPower(kK0, 4)) / 3600.0L;
+        l6 = 1.0L / (720.0L * s1 * IntPower(kK0, 6)) / 3600.0L;
+        m1 = 1.0L / (s1 * kK0) / 3600.0L;
+        m3 = 1.0L / (6.0L * s1 * IntPower(kK0, 3)) / 3600.0L;
+        m5 = 1.0L / (120.0L * s1 * IntPower(kK0, 5)) / 3600.0L;
+        muPerMetre = 1.0L / (inverseArc.G() * inverseArc.A0());
     }
 };
 
@@ -80,6 +75,52 @@ const Tm3Constants& Constants() {
 }
 
 constexpr real kOneOverA = 1.0L / kA;
+constexpr real kOneOverK0 = 1.0L / kK0;
+constexpr real kDegreesPerRadian = 57.295779513082320876798L;
+
+// phi - mu as a sine series in the rectifying latitude mu: the reversion of
+// mu = phi + (B0 sin 2phi + C0/2 sin 4phi + D0/3 sin 6phi) / A0 for the
+// Bessel n, its coefficients found numerically at high precision (Fourier
+// sine coefficients of phi(mu) - mu). Six terms leave about 2e-18 rad.
+constexpr real kReversion[6] = {
+    0xa4942c74c37614c8p-72L, 0xf6e10f51a6ddb07ep-82L, 0xfd9b3a1709fbe524p-91L,
+    0xbe91d326d2f37b9bp-99L, 0xd54c63ce6dd9edc3p-107L, 0x8aa838da6e2e5728p-114L,
+};
+
+constexpr real kFarArc = 1e9L;  // metres
+
+// The latitude whose arc from the origin is `arc`, to about 2e-18 rad, with
+// its sine and cosine: the start of the footpoint iteration, which then
+// settles in one round.
+real FootpointStart(real arc, real& s, real& c) {
+    const Tm3Constants& k = Constants();
+    // On the origin parallel itself, and for arcs of many times the
+    // meridian (where no start settles the iteration), the plain start.
+    if (arc == 0.0L || !(arc < kFarArc)) {
+        const real phi = arc / k.inverseArc.G() / k.inverseArc.A0() + kPhi0Rad;
+        SinCos(phi, s, c);
+        return phi;
+    }
+    const real mu = arc * k.muPerMetre + k.inverseArc.OriginMu();
+    real sm, cm;
+    SinCos(mu, sm, cm);
+    // Clenshaw's sum of b_j sin(2 j mu).
+    const real x = 2.0L * ((cm - sm) * (cm + sm));
+    real y1 = 0, y2 = 0;
+    for (int j = 5; j >= 0; --j) {
+        const real y = kReversion[j] + x * y1 - y2;
+        y2 = y1;
+        y1 = y;
+    }
+    const real d = y1 * (2.0L * sm * cm);  // phi - mu, below 0.0026
+    // sin d and cos d - 1 to d^7 and d^6 (the next terms are below 1e-21).
+    const real d2 = d * d;
+    const real sd = d * (1.0L - d2 / 6.0L * (1.0L - d2 / 20.0L * (1.0L - d2 / 42.0L)));
+    const real cd1 = -d2 / 2.0L * (1.0L - d2 / 12.0L * (1.0L - d2 / 30.0L));
+    s = sm + (sm * cd1 + cm * sd);
+    c = cm + (cm * cd1 - sm * sd);
+    return mu + d;
+}
 
 }  // namespace
 
@@ -121,16 +162,16 @@ Tm3Inverse::Tm3Inverse(real zoneOffset) : lo_(zoneOffset), arc_(Constants().inve
 int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) const {
     const Tm3Constants& k = Constants();
     const bool south = northing < 0.0L;
-    const real q0 = std::fabs(northing) / kK0;
+    const real q0 = std::fabs(northing) * kOneOverK0;
 
-    // Footpoint latitude by Newton's method on the meridian arc.
-    real fp = q0 / arc_.G() / arc_.A0() + kPhi0Rad;
-    real s = 0, c = 1, step = 0;
+    // Footpoint latitude by Newton's method on the meridian arc, from a start
+    // that is already within 1e-17 of it where the series hold.
+    real s, c, step = 0;
+    real fp = FootpointStart(q0, s, c);
     int rounds = 0;
     bool settled = false;
     while (rounds < kFootpointRoundLimit) {
-        ++rounds;
-        SinCos(fp, s, c);
+        if (rounds++ > 0) SinCos(fp, s, c);
         const MultipleAngles m(s, c);
         step = (arc_.Length(fp - kPhi0Rad, m) - q0) / arc_.Slope(m);
         const real next = fp - step;
@@ -153,7 +194,6 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     s = sf;
     c = cf;
 
-    const real fpSec = (fp / kRho) * 3600.0L;
     const real ic = 1.0L / c;
     const real t = s * ic;
     const real t2 = t * t;
@@ -171,13 +211,13 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
                     (5.0L + 3.0L * t2 + k6Ep2 * c2 - k6Ep2 * s2 - 3.0L * (ep2c2 * ep2c2) - k9Ep4 * c2 * s2);
     const real l6 = t * (inu2 * inu2 * inu2) * k.l6 *
                     (61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 - k45Ep2 * t2 * s2);
-    const real phiSec = fpSec - q2 * (l2 - q2 * (l4 - q2 * l6));
+    const real lat = fp * kDegreesPerRadian - q2 * (l2 - q2 * (l4 - q2 * l6));  // l2, l4, l6 per degree
 
     const real m1 = ic * inu * k.m1;
     const real m3 = ic * (inu * inu2) * k.m3 * (1.0L + 2.0L * t2 + ep2c2);
     const real m5 = ic * (inu * inu2 * inu2) * k.m5 *
                     (5.0L + 28.0L * t2 + 24.0L * (t2 * t2) + k6Ep2 * c2 + k8Ep2 * s2);
-    real dl = q * (m1 - q2 * (m3 - q2 * m5)) / 3600.0L;
+    real dl = q * (m1 - q2 * (m3 - q2 * m5));  // m1, m3, m5 per degree
 
     // Far from the central meridian the seventh-order term starts to matter.
     if (dl > 3.0L) {
@@ -195,7 +235,6 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
         fromAthens = lo_ + dl;
     }
 
-    const real lat = phiSec / 3600.0L;
     phi = south ? -lat : lat;
     lambda = fromAthens + kAthens;
     return rounds;

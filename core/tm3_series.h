@@ -25,7 +25,14 @@ struct MeridianArcSeries {
 // latitude from its sine and cosine.
 struct MultipleAngles {
     real sin2, sin4, sin6, cos2, cos4, cos6;
-    MultipleAngles(real s, real c);
+    MultipleAngles(real s, real c) {
+        sin2 = 2.0L * s * c;
+        cos2 = (c - s) * (c + s);
+        sin4 = 2.0L * sin2 * cos2;
+        cos4 = (cos2 - sin2) * (cos2 + sin2);
+        sin6 = sin4 * cos2 + cos4 * sin2;
+        cos6 = cos4 * cos2 - sin4 * sin2;
+    }
 };
 
 // G * (A0 phi + B0 sin 2phi + C0/2 sin 4phi + D0/3 sin 6phi) measured from
@@ -41,11 +48,14 @@ public:
     real Slope(const MultipleAngles& m) const;
     real G() const { return g_; }
     real A0() const { return k_.A0; }
+    // phi0 + (B0 sin 2phi0 + C0/2 sin 4phi0 + D0/3 sin 6phi0) / A0: the arc
+    // to phi is G A0 (mu - this), mu the rectifying latitude of phi.
+    real OriginMu() const { return originMu_; }
 
 private:
     MeridianArcSeries k_;
     real g_, b0_, c0Half_, d0Third_;
-    real sin2Phi0_, sin4Phi0_, sin6Phi0_;
+    real sin2Phi0_, sin4Phi0_, sin6Phi0_, originMu_;
 };
 
 class Tm3Forward {

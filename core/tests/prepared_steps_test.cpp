@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,10 +53,13 @@ constexpr real kZones[] = {-3.0L, 0.0L, 3.0L, 1.7L};
 constexpr real kMetres = 1e-9L;    // largest difference of a coordinate in metres
 constexpr real kDegrees = 1e-14L;  // of an angle in degrees
 
-// Both NaN, or both finite and within `tolerance`.
+// Both NaN, or both finite and within `tolerance`. Values far beyond the
+// systems' range (a latitude of 9e8 degrees from a northing of 1e14 m) carry
+// rounding noise of their own size: there the tolerance grows with them.
 bool Agree(real expected, real got, real tolerance) {
     if (std::isnan(expected) || std::isnan(got)) return std::isnan(expected) && std::isnan(got);
-    return std::fabs(expected - got) <= tolerance;
+    const real range = tolerance == kMetres ? 1e7L : 1e3L;
+    return std::fabs(expected - got) <= tolerance * std::max(1.0L, std::fabs(expected) / range);
 }
 
 // Points of a zone: latitudes 34-42 N, 1.6 degrees either side of the
@@ -97,7 +101,7 @@ TEST(PreparedSteps, Tm3InverseAgreesWithPlainEvaluation) {
         points.push_back({200000.0L, 0.0L});
         points.push_back({200000.0L, 4321987.5L});
         points.push_back({-310000.0L, 900000.0L});  // beyond 3 degrees: seventh-order term
-        points.push_back({200000.0L, -1.0e14L});    // footpoint never settles
+        points.push_back({200000.0L, -1.0e14L});    // latitude of some 1e9 degrees
         const Tm3Inverse prepared(lo);
         for (const Pair& p : points) {
             real f0, l0, f1, l1, f2, l2;
