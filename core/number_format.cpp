@@ -1,8 +1,10 @@
 #include "core/number_format.h"
 
+#include "core/fixed_point_text.h"
 #include "core/number_text.h"
 #include "core/utf8_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +20,8 @@ std::string NonFinite(real value) {
 
 // Digits of |value| rounded to `decimals` decimals, in plain ASCII ("1234.500").
 std::string FixedDigits(real value, int decimals) {
+    std::string digits;
+    if (AppendFixedDigits(value, decimals, digits)) return digits;
     char buf[5000];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed,
                                  decimals);
@@ -38,24 +42,28 @@ std::string FormatNumber(real value, int decimals, bool grouping, int width) {
     if (!std::isfinite(value)) return PadLeft(NonFinite(value), width);
     if (decimals < 0) decimals = 0;
     const std::string digits = FixedDigits(value, decimals);
-    const std::size_t point = digits.find('.');
-    const std::string whole = digits.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::string_view whole(digits.data(), point);
 
     // A value that rounds to zero carries no sign.
     const bool negative =
         value < 0 && digits.find_first_not_of("0.") != std::string::npos;
 
     std::string out;
+    out.reserve(digits.size() + 8);
     if (negative) out += '-';
     const std::string& sep = ThousandSep();
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (grouping && i != 0 && (whole.size() - i) % 3 == 0) out += sep;
-        out += whole[i];
+    if (grouping) {
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (i != 0 && (whole.size() - i) % 3 == 0) out += sep;
+            out += whole[i];
+        }
+    } else {
+        out += whole;
     }
     if (decimals > 0) {
         out += DecimalSep();
-        out += fraction;
+        out.append(digits, point + 1);
     }
     return PadLeft(std::move(out), width);
 }

@@ -1,0 +1,82 @@
+#include "core/fixed_point_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace tessaro {
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::uint64_t kPowersOfTen[20] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+    1000000000000000000ULL, 10000000000000000000ULL,
+};
+
+// Decimal digits of v, most significant first, into the end of buf; returns
+// the first digit. At least one digit.
+char* Digits(std::uint64_t v, char* end) {
+    do {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return end;
+}
+
+}  // namespace
+
+bool AppendFixedDigits(real value, int decimals, std::string& out) {
+    if (decimals < 0 || decimals > 19 || !std::isfinite(value)) return false;
+    // The x87 layout: 64-bit significand with its leading bit, then sign and
+    // a 15-bit exponent biased by 16383.
+    static_assert(sizeof(real) >= 10);
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+    std::memcpy(&mantissa, &value, 8);
+    std::memcpy(&signExponent, reinterpret_cast<const char*>(&value) + 8, 2);
+    const int biased = signExponent & 0x7fff;
+    // value = mantissa * 2^-shift
+    const int shift = 16383 + 63 - (biased == 0 ? 1 : biased);
+    if (shift < 0) return false;  // 2^64 or more
+
+    const u128 scaled = static_cast<u128>(mantissa) * kPowersOfTen[decimals];  // below 2^128
+    u128 whole = 0;
+    if (shift == 0) {
+        whole = scaled;
+    } else if (shift < 128) {
+        whole = scaled >> shift;
+        const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
+        const u128 half = static_cast<u128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    } else if (shift == 128 && scaled > (static_cast<u128>(1) << 127)) {
+        whole = 1;  // above one half of the last decimal
+    }
+
+    // whole < 2^128: split into two 64-bit pieces of at most 19 digits.
+    constexpr std::uint64_t kTen19 = kPowersOfTen[19];
+    const auto high = static_cast<std::uint64_t>(whole / kTen19);
+    const auto low = static_cast<std::uint64_t>(whole % kTen19);
+    char buf[64];
+    char* const end = buf + sizeof buf;
+    char* p = Digits(low, end);
+    if (high != 0) {
+        while (p > end - 19) *--p = '0';
+        p = Digits(high, p);
+    }
+    // At least decimals + 1 digits, then the mark before the last `decimals`.
+    while (end - p < decimals + 1) *--p = '0';
+    const std::size_t count = static_cast<std::size_t>(end - p);
+    const std::size_t intDigits = count - static_cast<std::size_t>(decimals);
+    out.append(p, intDigits);
+    if (decimals > 0) {
+        out += '.';
+        out.append(p + intDigits, static_cast<std::size_t>(decimals));
+    }
+    return true;
+}
+
+}  // namespace tessaro

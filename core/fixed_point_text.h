@@ -1,0 +1,19 @@
+// An 80-bit value written with a fixed number of decimals, without printf:
+// the exact binary value is scaled by 10^decimals in 128-bit integers and
+// rounded to the nearest whole number, a tie to the even one - the digits
+// printf("%.*Lf") gives, at a fraction of its cost.
+#pragma once
+
+#include "core/real.h"
+
+#include <string>
+
+namespace tessaro {
+
+// Appends the digits of |value| rounded to `decimals` decimals ("1234.500",
+// at least one integer digit, '.' as the mark) and returns true; returns
+// false and appends nothing when |value| is 2^64 or more, not finite, or
+// `decimals` is above 19 (the exact path's limits).
+bool AppendFixedDigits(real value, int decimals, std::string& out);
+
+}  // namespace tessaro
