@@ -18,6 +18,7 @@
 #include "data/text/windows1253.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -139,12 +140,16 @@ struct PointEntry {
     std::uint64_t line;
     std::string name;
     real x, y, h;
-    std::string fields;  // the formatted result, empty when there is none
 };
 
 struct PartResult {
     std::vector<Message> messages;
     std::vector<PointEntry> points;
+    // The result lines of the points, encoded for the output, each without
+    // the point number that only the file order gives: points[k]'s line is
+    // text[ends[k - 1], ends[k]), empty when the point has no result.
+    std::string text;
+    std::vector<std::size_t> ends;
     std::uint64_t firstSkipLine = 0;  // 0: none
     BatchSummary summary;
 };
@@ -155,24 +160,34 @@ struct BlockContext {
     const KindAtLine& kinds;
     const PreparedChain& chain;
     int finalKind;
+    TextEncoding encoding;  // of the result
 };
+
+// Appends UTF-8 text in the result's encoding.
+void AppendEncoded(std::string& out, const std::string& utf8, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) {
+        out += utf8;
+    } else {
+        out += EncodeWindows1253(utf8);
+    }
+}
 
 void Skip(PartResult& part, SkipReason reason, std::uint64_t line) {
     part.summary.Skip(reason);
     if (part.firstSkipLine == 0) part.firstSkipLine = line;
 }
 
-// Reads, converts and formats lines [first, last) of the block.
-void RunPart(const BlockContext& c, const std::vector<std::string>& lines, std::size_t first, std::size_t last,
-             std::uint64_t firstLineNumber, PartResult& part) {
+// Reads, converts and formats the lines of one part (their first line has
+// the number `firstLineNumber`).
+void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_t firstLineNumber,
+             PartResult& part) {
     LineFields fields;
     RecordingPrompter prompter(part.messages);
     SettingsType settings = c.settings;
     if (c.request.lidra) settings.ImpSep = kLidraSeparator;
-    ImportLineReader reader(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(first),
-                                                     lines.begin() + static_cast<std::ptrdiff_t>(last)),
-                            settings, fields, prompter);
-    for (std::size_t i = first; i < last; ++i) {
+    const std::size_t count = lines.size();
+    ImportLineReader reader(std::move(lines), settings, fields, prompter);
+    for (std::size_t i = 0; i < count; ++i) {
         const std::uint64_t line = firstLineNumber + i;
         prompter.line = line;
         ++part.summary.lines;
@@ -191,7 +206,7 @@ void RunPart(const BlockContext& c, const std::vector<std::string>& lines, std::
             continue;
         }
         const int initialKind = c.kinds.At(line);
-        PointEntry point{line, {}, 0, 0, 0, {}};
+        PointEntry point{line, {}, 0, 0, 0};
         try {
             if (c.request.lidra) {
                 ReadPointValues(fields, 3, 2, initialKind, point.x, point.y, point.h, prompter);
@@ -233,6 +248,9 @@ void RunPart(const BlockContext& c, const std::vector<std::string>& lines, std::
         ys[k] = part.points[k].y;
     }
     c.chain.Apply(xs.data(), ys.data(), xs.size());
+    const bool named = settings.ImpNames || c.request.lidra;
+    part.text.reserve(part.points.size() * 32);
+    part.ends.reserve(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
         PointEntry& p = part.points[k];
         if (!std::isfinite(xs[k]) || !std::isfinite(ys[k])) {
@@ -241,9 +259,14 @@ void RunPart(const BlockContext& c, const std::vector<std::string>& lines, std::
                                      ": the point has no result in the final system",
                                  IconKind::Error, ButtonSet::Ok);
             Skip(part, SkipReason::NoResult, p.line);
+            part.ends.push_back(part.text.size());
             continue;
         }
-        p.fields = ResultFields(c.finalKind, xs[k], ys[k], p.h, c.settings);
+        if (named) AppendEncoded(part.text, p.name, c.encoding);
+        AppendEncoded(part.text, c.settings.ExpSep, c.encoding);
+        AppendEncoded(part.text, ResultFields(c.finalKind, xs[k], ys[k], p.h, c.settings), c.encoding);
+        part.text += "\r\n";
+        part.ends.push_back(part.text.size());
         ++part.summary.converted;
     }
     // Messages in line order: the conversion's come after the reading's.
@@ -317,8 +340,8 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         }
     }
     const TextEncoding encoding = file ? TextEncoding::Windows1253 : request.streamEncoding;
-    auto emit = [&](const std::string& utf8) {
-        const std::string bytes = encoding == TextEncoding::Utf8 ? utf8 : EncodeWindows1253(utf8);
+    // Bytes already in the result's encoding.
+    auto write = [&](const std::string& bytes) {
         if (file) {
             file->Write(bytes);
         } else {
@@ -326,29 +349,45 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         }
     };
 
-    const unsigned threads = request.threads == 0 ? HardwareThreads() : request.threads;
+    const unsigned threads = WorkerThreads(request.threads);
     ProgressLine progress(env.err, request.progress && !request.quiet && ErrorStreamIsTerminal());
     BatchSummary total;
-    const BlockContext context{request, settings, kinds, chain, state.FinalSet.Kind};
+    const BlockContext context{request, settings, kinds, chain, state.FinalSet.Kind, encoding};
+    const bool numbered = !(settings.ImpNames || request.lidra);
     std::uint64_t pointNumber = 0;
     std::uint64_t nextLine = 1;
 
     try {
-        emit(ResultHeading(state.FinalSet) + "\r\n");
-        std::vector<std::string> lines;
+        std::string heading;
+        AppendEncoded(heading, ResultHeading(state.FinalSet) + "\r\n", encoding);
+        write(heading);
+        // A block: up to kLinesPerPart lines for each thread, each part's
+        // lines read into its own list (handed over, not copied).
+        std::vector<std::vector<std::string>> partLines(threads);
+        std::vector<std::uint64_t> partFirstLine(threads);
         std::string text;
         bool more = true;
+        std::string block;
         while (more) {
-            lines.clear();
-            while (lines.size() < kLinesPerPart * threads && (more = input->Next(text))) lines.push_back(text);
-            if (lines.empty()) break;
+            unsigned parts = 0;
+            std::size_t blockLines = 0;
+            while (parts < threads && more) {
+                std::vector<std::string>& lines = partLines[parts];
+                lines.clear();
+                while (lines.size() < kLinesPerPart && (more = input->Next(text))) lines.push_back(text);
+                if (lines.empty()) break;
+                partFirstLine[parts] = nextLine + blockLines;
+                blockLines += lines.size();
+                ++parts;
+            }
+            if (parts == 0) break;
 
-            const unsigned parts = PartCount(lines.size(), threads, kLinesPerPart / 4);
             std::vector<PartResult> results(parts);
-            RunInParts(lines.size(), parts, [&](unsigned p, std::size_t first, std::size_t last) {
-                RunPart(context, lines, first, last, nextLine, results[p]);
+            RunInParts(parts, parts, [&](unsigned p, std::size_t, std::size_t) {
+                RunPart(context, std::move(partLines[p]), partFirstLine[p], results[p]);
+                partLines[p] = {};
             });
-            nextLine += lines.size();
+            nextLine += blockLines;
 
             std::uint64_t stopAt = 0;
             if (request.strict) {
@@ -360,20 +399,24 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                 }
             }
             progress.Finish();
-            std::string block;
+            block.clear();
             for (PartResult& r : results) {
                 for (const Message& m : r.messages) {
                     if (stopAt != 0 && m.line > stopAt) break;
                     env.prompter.ShowMessage(m.text, m.icon, m.buttons);
                 }
                 if (stopAt != 0) continue;
-                for (const PointEntry& p : r.points) {
+                std::size_t from = 0;
+                char digits[24];
+                for (std::size_t k = 0; k < r.ends.size(); ++k) {
                     ++pointNumber;
-                    if (p.fields.empty()) continue;
-                    block += (settings.ImpNames || request.lidra ? p.name : std::to_string(pointNumber));
-                    block += settings.ExpSep;
-                    block += p.fields;
-                    block += "\r\n";
+                    if (r.ends[k] == from) continue;  // no result
+                    if (numbered) {
+                        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, pointNumber);
+                        block.append(digits, end);
+                    }
+                    block.append(r.text, from, r.ends[k] - from);
+                    from = r.ends[k];
                 }
                 total.Add(r.summary);
             }
@@ -382,7 +425,7 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                         << (file ? "nothing written" : "the output is incomplete") << "\n";
                 return kBatchFailed;
             }
-            emit(block);
+            write(block);
             progress.Update(input->Done(), input->Stream().Size(), total.converted);
         }
         progress.Finish();

@@ -9,6 +9,11 @@ namespace tessaro::cli {
 
 unsigned HardwareThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
+unsigned WorkerThreads(unsigned requested) {
+    const unsigned hardware = HardwareThreads();
+    return requested == 0 ? hardware : std::min(requested, hardware);
+}
+
 unsigned PartCount(std::size_t n, unsigned threads, std::size_t minimumPart) {
     if (threads <= 1 || minimumPart == 0) return std::max(1u, threads);
     const std::size_t byWork = n / minimumPart;

@@ -8,8 +8,12 @@
 
 namespace tessaro::cli {
 
-// The threads a batch runs on: the machine's hardware threads, at least 1.
+// The machine's hardware threads, at least 1.
 unsigned HardwareThreads();
+
+// The threads a batch runs on when `requested` are asked for (0: all):
+// never more than the hardware threads, since more only cost memory.
+unsigned WorkerThreads(unsigned requested);
 
 // The parts for n items on at most `threads` threads: no part smaller than
 // `minimumPart` items (threads cost more than tiny parts save).

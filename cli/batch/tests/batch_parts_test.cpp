@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <unistd.h>
 #include <filesystem>
@@ -122,6 +123,10 @@ TEST(BatchSplitWork, PartsCoverTheRangeInOrderAndPassFailuresOn) {
     EXPECT_EQ(PartCount(100, 2, 1024), 1u);
     EXPECT_EQ(PartCount(5000, 2, 1024), 2u);
     EXPECT_EQ(PartCount(5000, 8, 1024), 4u);
+    // Never more threads than the machine has, whatever is asked.
+    EXPECT_EQ(WorkerThreads(0), HardwareThreads());
+    EXPECT_EQ(WorkerThreads(1), 1u);
+    EXPECT_EQ(WorkerThreads(256), std::min(256u, HardwareThreads()));
 }
 
 TEST(BatchProgressLine, AppearsAfterASecondAndIsWipedAtTheEnd) {
