@@ -3,17 +3,23 @@
 #include "cli/file_command.h"
 #include "cli/sheets_command.h"
 
+#include "cli/batch/split_work.h"
+#include "cli/result_spool.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "core/angle_text.h"
 #include "core/conversion_chain.h"
+#include "core/hatt_to_egsa.h"
+#include "core/prepared_chain.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/system_kind.h"
 #include "data/settings/settings_location.h"
 #include "data/system/program_data.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 
@@ -23,12 +29,28 @@ namespace {
 
 constexpr int kMaxDecimals = 15;
 
+// Points read, converted and formatted together.
+constexpr std::size_t kPointsPerBlock = 65536;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The words of `line` between blanks (the characters the C locale counts
+// as space).
+void SplitBlanks(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+}
+
 std::vector<std::string> SplitBlanks(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream s(line);
-    std::string w;
-    while (s >> w) words.push_back(w);
-    return words;
+    std::vector<std::string_view> views;
+    SplitBlanks(line, views);
+    return {views.begin(), views.end()};
 }
 
 struct ConvertOptions {
@@ -126,10 +148,67 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     // Refused pairs are told before any input is read.
     if (!converter.CheckSystems()) return kExitFailed;
 
-    std::vector<std::pair<real, real>> points;
-    std::string line;
+    SheetCoefficientSource* sheets = table ? &table->Coefficients() : nullptr;
+    if (state.FinalSet.Kind == skEgsa) {
+        SheetCoefficients found;
+        if (!FetchSheetCoefficients(state.FinalSet.Kod, found, sheets, prompter)) return kExitFailed;
+    }
+    const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, sheets, prompter);
+    const bool angles = state.FinalSet.Kind == skBessel && !opt.decimalAngles;
+    const unsigned threads = WorkerThreads(0);
+
+    // The points are read, converted and formatted a block at a time and the
+    // result held back in the spool: memory stays bounded, and nothing is
+    // written unless every point converts.
+    ResultSpool spool;
+    std::vector<real> xs, ys;
+    xs.reserve(kPointsPerBlock);
+    ys.reserve(kPointsPerBlock);
+    std::uint64_t converted = 0;
+    auto convertBlock = [&]() -> bool {
+        const std::size_t n = xs.size();
+        const unsigned parts = PartCount(n, threads, kPointsPerBlock / 16);
+        std::vector<std::string> texts(parts);
+        std::vector<std::size_t> noResult(parts, n);
+        RunInParts(n, parts, [&](unsigned p, std::size_t first, std::size_t last) {
+            chain.Apply(xs.data() + first, ys.data() + first, last - first);
+            std::string& text = texts[p];
+            text.reserve((last - first) * 32);
+            char number[24];
+            for (std::size_t i = first; i < last; ++i) {
+                if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+                    noResult[p] = i;
+                    return;
+                }
+                const auto [end, ec] = std::to_chars(number, number + sizeof number, converted + i + 1);
+                text.append(number, end);
+                text += ' ';
+                text += angles ? DegreesToDms(xs[i]) : FormatNumber(xs[i], opt.decimals);
+                text += ' ';
+                text += angles ? DegreesToDms(ys[i]) : FormatNumber(ys[i], opt.decimals);
+                text += '\n';
+            }
+        });
+        for (std::size_t p = 0; p < parts; ++p) {
+            if (noResult[p] != n) {
+                err << "tessaro-cli: point " << converted + noResult[p] + 1 << " has no result in the target system\n";
+                return false;
+            }
+            if (!spool.Append(texts[p])) {
+                err << "tessaro-cli: " << spool.Problem() << "\n";
+                return false;
+            }
+        }
+        converted += n;
+        xs.clear();
+        ys.clear();
+        return true;
+    };
+
+    std::string line, text;
+    std::vector<std::string_view> words;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        const std::vector<std::string> words = SplitBlanks(line);
+        SplitBlanks(line, words);
         if (words.empty() || words[0][0] == '$' || words[0][0] == '#') continue;
         if (words.size() != 2) {
             err << "tessaro-cli: line " << lineNo << ": expected two values X Y, found "
@@ -138,43 +217,25 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
         }
         real v[2];
         for (int k = 0; k < 2; ++k) {
-            std::string t = words[static_cast<std::size_t>(k)];
-            NormalizeNumberText(t);
+            text.assign(words[static_cast<std::size_t>(k)]);
+            NormalizeNumberText(text);
             try {
-                v[k] = TextToNumber(t, prompter);
+                v[k] = TextToNumber(text, prompter);
             } catch (const ConversionFailure&) {
                 err << "tessaro-cli: line " << lineNo << "\n";
                 return kExitFailed;
             }
         }
-        points.emplace_back(v[0], v[1]);
+        xs.push_back(v[0]);
+        ys.push_back(v[1]);
+        if (xs.size() == kPointsPerBlock && !convertBlock()) return kExitFailed;
     }
+    if (!xs.empty() && !convertBlock()) return kExitFailed;
 
-    const auto n = static_cast<std::int32_t>(points.size());
-    state.PrepareSets(n);
-    state.InitialSet.Count = n;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        state.InitialSet.X[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i - 1)].first;
-        state.InitialSet.Y[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i - 1)].second;
+    if (!spool.CopyTo(out)) {
+        err << "tessaro-cli: " << spool.Problem() << "\n";
+        return kExitFailed;
     }
-
-    const int messagesBefore = prompter.MessageCount();
-    converter.ConvertChain(state.InitialSet, state.FinalSet);
-    if (prompter.MessageCount() != messagesBefore) return kExitFailed;
-
-    const bool angles = state.FinalSet.Kind == skBessel && !opt.decimalAngles;
-    std::ostringstream result;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const real x = state.FinalSet.X[static_cast<std::size_t>(i)];
-        const real y = state.FinalSet.Y[static_cast<std::size_t>(i)];
-        if (!std::isfinite(x) || !std::isfinite(y)) {
-            err << "tessaro-cli: point " << i << " has no result in the target system\n";
-            return kExitFailed;
-        }
-        result << i << ' ' << (angles ? DegreesToDms(x) : FormatNumber(x, opt.decimals)) << ' '
-               << (angles ? DegreesToDms(y) : FormatNumber(y, opt.decimals)) << '\n';
-    }
-    out << result.str();
     out.flush();
     return out ? kExitOk : kExitFailed;
 }
@@ -237,7 +298,8 @@ Point files (convert INPUT):
   --strict                  stop at the first such line (exit status 1,
                             no result file)
   --quiet                   no progress line and no summary
-  --threads N               convert on N threads (default: every core)
+  --threads N               convert on N threads (default: every core; never
+                            more than the machine's hardware threads)
   A progress line shows on standard error when the file takes more than a
   second and standard error is a terminal; a summary (lines and points read,
   converted, lines skipped by reason) ends every run.

@@ -137,3 +137,47 @@ TEST(CliConvert, NoPointsStillChecksTheSystems) {
 
 }  // namespace
 }  // namespace tessaro::cli
+
+namespace tessaro::cli {
+namespace {
+
+// More points than one block on several threads: the numbering and the order
+// run on across blocks and parts, and a failure after the first blocks still
+// leaves standard output empty.
+TEST(CliConvert, StreamsBlocksInOrderAndALateFailureWritesNothing) {
+    const std::vector<std::string> args = {"convert", "--from", "UTM", "0", "--to", "BESSEL", "--angles", "decimal",
+                                           "--decimals", "12"};
+    const int count = 150000;
+    auto point = [](int i) { return std::to_string(150000 + i % 1000 * 100) + " " + std::to_string(10 * i) + "\n"; };
+    std::string input;
+    for (int i = 1; i <= count; ++i) input += point(i);
+
+    const auto all = RunWith(args, input);
+    ASSERT_EQ(all.code, 0) << all.err;
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, end; (end = all.out.find('\n', from)) != std::string::npos; from = end + 1) {
+        lines.push_back(all.out.substr(from, end - from));
+    }
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    for (int i : {1, 4096, 65536, 65537, 131072, 131073, count}) {
+        const auto one = RunWith(args, point(i));
+        ASSERT_EQ(one.code, 0);
+        EXPECT_EQ(lines[static_cast<std::size_t>(i - 1)], std::to_string(i) + one.out.substr(1, one.out.size() - 2))
+            << "point " << i;
+    }
+
+    struct Late {
+        std::string tail;
+        std::string errPart;
+    };
+    for (const Late& late : {Late{"1 2 3\n", "line 150001: expected two values"},
+                             Late{"200000 1e30\n", "point 150001 has no result"}}) {
+        const auto r = RunWith(args, input + late.tail);
+        EXPECT_EQ(r.code, kExitFailed);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(late.errPart), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace tessaro::cli

@@ -1,0 +1,102 @@
+#include "cli/result_spool.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tessaro::cli {
+
+namespace {
+
+int ProcessId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return static_cast<int>(getpid());
+#endif
+}
+
+// A new file, never one that is there already; null when it cannot be made.
+std::FILE* CreateNew(const std::filesystem::path& path) {
+#ifdef _WIN32
+    const int fd = _wopen(path.wstring().c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE);
+    return fd < 0 ? nullptr : _fdopen(fd, "w+b");
+#else
+    const int fd = open(path.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    return fd < 0 ? nullptr : fdopen(fd, "w+b");
+#endif
+}
+
+}  // namespace
+
+ResultSpool::ResultSpool(std::size_t memoryLimit) : limit_(memoryLimit) {}
+
+ResultSpool::~ResultSpool() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+}
+
+bool ResultSpool::Spill() {
+    static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        problem_ = "no folder for temporary files: " + ec.message();
+        return false;
+    }
+    for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
+        path_ = folder / ("tessaro-cli-" + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp");
+        file_ = CreateNew(path_);
+        if (file_ == nullptr && errno != EEXIST) break;
+    }
+    if (file_ == nullptr) {
+        problem_ = "cannot create " + path_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ResultSpool::Append(std::string_view bytes) {
+    if (file_ == nullptr && memory_.size() + bytes.size() <= limit_) {
+        memory_.append(bytes);
+        return true;
+    }
+    if (file_ == nullptr && !Spill()) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+        problem_ = "cannot write " + path_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ResultSpool::CopyTo(std::ostream& out) {
+    out.write(memory_.data(), static_cast<std::streamsize>(memory_.size()));
+    if (file_ == nullptr) return true;
+    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) {
+        problem_ = "cannot read back " + path_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    char buf[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0) out.write(buf, static_cast<std::streamsize>(n));
+    if (std::ferror(file_)) {
+        problem_ = "cannot read back " + path_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tessaro::cli
