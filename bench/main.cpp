@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
                          {"BM_sinl_large", "BM_fsin_large"},
                          {"BM_cosl_large", "BM_fcos_large"},
                          {"BM_sincosl_large", "BM_fsincos_large"}});
+    reporter.PrintPairs(std::cout, "80-bit sine and cosine pair, C library against the core's SinCos",
+                        {{"BM_sincosl_large", "BM_SinCos_large"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,8 @@
 // What one 80-bit sine or cosine costs: the C library's sinl/cosl against the
-// x87 instructions, for arguments below pi/4 (no argument reduction) and for
+// x87 instructions and the core's SinCos, for arguments below pi/4 (no argument reduction) and for
 // the larger arguments the meridian arc series pass (up to about 4.4).
 #include "bench/x87_trig.h"
+#include "core/extended_math.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +97,19 @@ void BM_fsincos_large(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Large().size()));
 }
 
+// The core's own pair: reduction by pi/32 and short series in 80 bits.
+void BM_SinCos_large(benchmark::State& state) {
+    for (auto _ : state) {
+        for (real a : Large()) {
+            real s, c;
+            SinCos(a, s, c);
+            benchmark::DoNotOptimize(s);
+            benchmark::DoNotOptimize(c);
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Large().size()));
+}
+
 BENCHMARK(BM_sinl_small);
 BENCHMARK(BM_fsin_small);
 BENCHMARK(BM_cosl_small);
@@ -106,6 +120,7 @@ BENCHMARK(BM_cosl_large);
 BENCHMARK(BM_fcos_large);
 BENCHMARK(BM_sincosl_large);
 BENCHMARK(BM_fsincos_large);
+BENCHMARK(BM_SinCos_large);
 
 }  // namespace
 }  // namespace tessaro::bench

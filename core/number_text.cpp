@@ -74,7 +74,8 @@ SeparatorPair SeparatorTexts() {
     return {DecimalSep(), ThousandSep()};
 }
 
-bool TryTextToNumber(std::string_view text, real& value) {
+// Any decimal separator: the number rebuilt in the form std::from_chars reads.
+static bool TryTextToNumberRebuilt(std::string_view text, real& value) {
     if (text.empty()) {
         value = 0;
         return true;
@@ -126,6 +127,49 @@ bool TryTextToNumber(std::string_view text, real& value) {
     return true;
 }
 
+namespace {
+
+// Checks the form of TryTextToNumber on an already trimmed text whose
+// decimal separator is '.', which std::from_chars then reads as it stands
+// (all but a leading '+').
+bool PlainForm(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
+bool TryTextToNumber(std::string_view text, real& value) {
+    const std::string& dec = DecimalSep();
+    if (text.empty() || dec != ".") return TryTextToNumberRebuilt(text, value);
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    std::string_view t = text.substr(b, e - b);
+    if (!PlainForm(t)) return false;
+    if (t[0] == '+') t.remove_prefix(1);
+    real v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return false;
+    value = v;
+    return true;
+}
+
 real TextToNumber(std::string_view text, Prompter& prompter) {
     real v = 0;
     if (TryTextToNumber(text, v)) return v;
@@ -135,6 +179,21 @@ real TextToNumber(std::string_view text, Prompter& prompter) {
 }
 
 void NormalizeNumberText(std::string& text) {
+    // The usual case, plain ASCII with at most one mark that already is the
+    // decimal separator, stays as it is; no code points need taking apart.
+    {
+        int marks = 0;
+        bool ascii = true;
+        char mark = 0;
+        for (char ch : text) {
+            if (static_cast<unsigned char>(ch) >= 0x80) ascii = false;
+            if (ch == ',' || ch == '.') {
+                ++marks;
+                mark = ch;
+            }
+        }
+        if (ascii && (marks == 0 || (marks == 1 && DecimalSep().size() == 1 && DecimalSep()[0] == mark))) return;
+    }
     const std::vector<std::string_view> cps = CodePoints(text);
     // Per mark: how many, and where the last one stands counted from just
     // after the one before it (from the start when it is the only one).
