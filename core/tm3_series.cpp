@@ -81,10 +81,11 @@ constexpr real kDegreesPerRadian = 57.295779513082320876798L;
 // phi - mu as a sine series in the rectifying latitude mu: the reversion of
 // mu = phi + (B0 sin 2phi + C0/2 sin 4phi + D0/3 sin 6phi) / A0 for the
 // Bessel n, its coefficients found numerically at high precision (Fourier
-// sine coefficients of phi(mu) - mu). Six terms leave about 2e-18 rad.
-constexpr real kReversion[6] = {
+// sine coefficients of phi(mu) - mu). Five terms leave about 5e-16 rad, far
+// inside the 1e-12 that lets the first Newton round settle.
+constexpr real kReversion[5] = {
     0xa4942c74c37614c8p-72L, 0xf6e10f51a6ddb07ep-82L, 0xfd9b3a1709fbe524p-91L,
-    0xbe91d326d2f37b9bp-99L, 0xd54c63ce6dd9edc3p-107L, 0x8aa838da6e2e5728p-114L,
+    0xbe91d326d2f37b9bp-99L, 0xd54c63ce6dd9edc3p-107L,
 };
 
 constexpr real kFarArc = 1e9L;  // metres
@@ -107,16 +108,18 @@ real FootpointStart(real arc, real& s, real& c) {
     // Clenshaw's sum of b_j sin(2 j mu).
     const real x = 2.0L * ((cm - sm) * (cm + sm));
     real y1 = 0, y2 = 0;
-    for (int j = 5; j >= 0; --j) {
+    for (int j = 4; j >= 0; --j) {
         const real y = kReversion[j] + x * y1 - y2;
         y2 = y1;
         y1 = y;
     }
     const real d = y1 * (2.0L * sm * cm);  // phi - mu, below 0.0026
-    // sin d and cos d - 1 to d^7 and d^6 (the next terms are below 1e-21).
+    // sin d and cos d - 1 to d^7 and d^6 (the next terms are below 1e-21):
+    // the first Newton round takes these as the sine and cosine of its
+    // latitude, so they carry the full precision.
     const real d2 = d * d;
-    const real sd = d * (1.0L - d2 / 6.0L * (1.0L - d2 / 20.0L * (1.0L - d2 / 42.0L)));
-    const real cd1 = -d2 / 2.0L * (1.0L - d2 / 12.0L * (1.0L - d2 / 30.0L));
+    const real sd = d * (1.0L - d2 * (1.0L / 6.0L) * (1.0L - d2 * (1.0L / 20.0L) * (1.0L - d2 * (1.0L / 42.0L))));
+    const real cd1 = -d2 * 0.5L * (1.0L - d2 * (1.0L / 12.0L) * (1.0L - d2 * (1.0L / 30.0L)));
     s = sm + (sm * cd1 + cm * sd);
     c = cm + (cm * cd1 - sm * sd);
     return mu + d;
