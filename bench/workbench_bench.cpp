@@ -139,7 +139,7 @@ void Setup() {
 
 BENCHMARK(BM_ImportPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypePoints)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertUtmToEgsaShowingIntermediates)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertUtmToEgsaShowingIntermediates)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeJobAndMemory)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NewAfterALargeJob)->Arg(100000)->Unit(benchmark::kMillisecond);
 
