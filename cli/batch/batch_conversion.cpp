@@ -365,7 +365,6 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         // lines read into its own list (handed over, not copied).
         std::vector<std::vector<std::string>> partLines(threads);
         std::vector<std::uint64_t> partFirstLine(threads);
-        std::string text;
         bool more = true;
         std::string block;
         while (more) {
@@ -374,7 +373,14 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
             while (parts < threads && more) {
                 std::vector<std::string>& lines = partLines[parts];
                 lines.clear();
-                while (lines.size() < kLinesPerPart && (more = input->Next(text))) lines.push_back(text);
+                lines.reserve(kLinesPerPart);
+                while (lines.size() < kLinesPerPart) {
+                    lines.emplace_back();
+                    if (!(more = input->Next(lines.back()))) {
+                        lines.pop_back();
+                        break;
+                    }
+                }
                 if (lines.empty()) break;
                 partFirstLine[parts] = nextLine + blockLines;
                 blockLines += lines.size();
