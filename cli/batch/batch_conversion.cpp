@@ -140,6 +140,7 @@ struct PointEntry {
     std::string name;
     real x, y, h;
     std::string fields;  // the formatted result, empty when there is none
+    real finalX = 0, finalY = 0;
 };
 
 struct PartResult {
@@ -244,6 +245,8 @@ void RunPart(const BlockContext& c, const std::vector<std::string>& lines, std::
             continue;
         }
         p.fields = ResultFields(c.finalKind, xs[k], ys[k], p.h, c.settings);
+        p.finalX = xs[k];
+        p.finalY = ys[k];
         ++part.summary.converted;
     }
     // Messages in line order: the conversion's come after the reading's.
@@ -307,8 +310,24 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     }
     const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, env.sheets, env.prompter);
 
+    // An exchange format: refused before any point is read when it cannot be
+    // had; the points are collected and handed over at the end.
+    const bool exchange = request.format != ExportFormat::Result;
+    std::vector<ExportPoint> exchangePoints;
+    if (exchange) {
+        const ExchangeFormat* info = FindExchangeFormat(request.format);
+        if (env.exporter == nullptr || !request.output || info == nullptr) return kBatchFailed;
+        if (info->needsWgs84 && !ReachesWgs84(state.FinalSet, request.wgs84Sheet)) {
+            env.err << "tessaro-cli: " << info->label << " needs WGS84 coordinates, and the final system "
+                    << SystName(state.FinalSet.Kind)
+                    << " reaches them only through the grid of a map sheet: convert to EGSA, or name the sheet "
+                       "with --sheet CODE|AREA; nothing written\n";
+            return kBatchFailed;
+        }
+    }
+
     std::unique_ptr<ResultFileStream> file;
-    if (request.output) {
+    if (request.output && !exchange) {
         try {
             file = std::make_unique<ResultFileStream>(*request.output);
         } catch (const FileError& e) {
@@ -334,7 +353,7 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     std::uint64_t nextLine = 1;
 
     try {
-        emit(ResultHeading(state.FinalSet) + "\r\n");
+        if (!exchange) emit(ResultHeading(state.FinalSet) + "\r\n");
         std::vector<std::string> lines;
         std::string text;
         bool more = true;
@@ -370,7 +389,12 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                 for (const PointEntry& p : r.points) {
                     ++pointNumber;
                     if (p.fields.empty()) continue;
-                    block += (settings.ImpNames || request.lidra ? p.name : std::to_string(pointNumber));
+                    const std::string name = settings.ImpNames || request.lidra ? p.name : std::to_string(pointNumber);
+                    if (exchange) {
+                        exchangePoints.push_back({name, p.finalX, p.finalY, p.h});
+                        continue;
+                    }
+                    block += name;
                     block += settings.ExpSep;
                     block += p.fields;
                     block += "\r\n";
@@ -379,14 +403,16 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
             }
             if (stopAt != 0) {
                 env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
-                        << (file ? "nothing written" : "the output is incomplete") << "\n";
+                        << (file || exchange ? "nothing written" : "the output is incomplete") << "\n";
                 return kBatchFailed;
             }
-            emit(block);
+            if (!exchange) emit(block);
             progress.Update(input->Done(), input->Stream().Size(), total.converted);
         }
         progress.Finish();
-        if (file) {
+        if (exchange) {
+            env.exporter->Export(*request.output, request.format, state.FinalSet, request.wgs84Sheet, exchangePoints);
+        } else if (file) {
             file->Commit();
         } else {
             env.out.flush();

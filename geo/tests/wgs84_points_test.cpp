@@ -15,19 +15,19 @@
 namespace tessaro::geo {
 namespace {
 
-// Sheet 17 "Αθήναι-Ελευσίς" of the published table: origin 38°15' N, 0°15'
+// The sheet "Αθήναι-Ελευσίς" (code 18) of the published table: origin 38°15′ N, 0°15′
 // west of Athens.
-SystType Sheet17() {
+SystType Elefsina() {
     SystType s;
     s.Kind = skEgsa;
     s.Fo = 38.25L;
     s.Lo = -0.25L;
-    s.Kod = 17;
+    s.Kod = 18;
     s.Periox = "Αθήναι-Ελευσίς";
     return s;
 }
 
-SheetCoefficients Sheet17Coefficients() {
+SheetCoefficients ElefsinaCoefficients() {
     SheetCoefficients k;
     k.a = {453315.1L, 0.9996398L, 0.0057801L, 1.00E-010L, 4.40E-010L, -2.30E-010L};
     k.b = {4233504.44L, -0.0057867L, 0.9996432L, 1.50E-010L, -3.00E-010L, -7.60E-010L};
@@ -44,7 +44,7 @@ SystType Set(int kind, real fo = 0, real lo = 0) {
 
 class ToWgs84Test : public ::testing::Test {
 protected:
-    void SetUp() override { sheets.sheets[17] = Sheet17Coefficients(); }
+    void SetUp() override { sheets.sheets[18] = ElefsinaCoefficients(); }
 
     // Bessel points around Elefsina, carried into `system`.
     void PointsIn(const SystType& system, std::vector<real>& x, std::vector<real>& y) {
@@ -62,8 +62,8 @@ protected:
 
 TEST_F(ToWgs84Test, EveryFinalSystemArrivesWhereItsGridPointsDo) {
     std::vector<real> latRef, lonRef;
-    PointsIn(Sheet17(), latRef, lonRef);
-    ASSERT_EQ(ToWgs84(Sheet17(), std::nullopt, nullptr, prompter, shift, latRef, lonRef), "");
+    PointsIn(Elefsina(), latRef, lonRef);
+    ASSERT_EQ(ToWgs84(Elefsina(), std::nullopt, nullptr, prompter, shift, latRef, lonRef), "");
 
     struct Case {
         const char* what;
@@ -85,7 +85,7 @@ TEST_F(ToWgs84Test, EveryFinalSystemArrivesWhereItsGridPointsDo) {
         SCOPED_TRACE(c.what);
         std::vector<real> lat, lon;
         PointsIn(c.system, lat, lon);
-        ASSERT_EQ(ToWgs84(c.system, Sheet17(), &sheets, prompter, shift, lat, lon), "");
+        ASSERT_EQ(ToWgs84(c.system, Elefsina(), &sheets, prompter, shift, lat, lon), "");
         for (std::size_t i = 0; i < lat.size(); ++i) {
             EXPECT_NEAR(static_cast<double>(lat[i]), static_cast<double>(latRef[i]), c.toleranceDegrees);
             EXPECT_NEAR(static_cast<double>(lon[i]), static_cast<double>(lonRef[i]), c.toleranceDegrees);
@@ -101,13 +101,13 @@ TEST_F(ToWgs84Test, RefusesWhatCannotReachTheGrid) {
         std::optional<SystType> sheet;
         const char* reason;
     };
-    SystType unknownSheet = Sheet17();
+    SystType unknownSheet = Elefsina();
     unknownSheet.Kod = 99;
     const Case cases[] = {
         {"UTM without a sheet", Set(skUTM), std::nullopt, "reaches WGS84 only through the grid of a map sheet"},
         {"HATT without a sheet", Set(skHatt, 38.25L, -0.25L), std::nullopt, "only through the grid"},
         {"a sheet not in the table", Set(skBessel), unknownSheet, "sheet 99 is not in the coefficient table"},
-        {"no system", Set(skNone), Sheet17(), "not one the program converts"},
+        {"no system", Set(skNone), Elefsina(), "not one the program converts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +118,7 @@ TEST_F(ToWgs84Test, RefusesWhatCannotReachTheGrid) {
 
 TEST_F(ToWgs84Test, APointWithoutAResultIsNamed) {
     std::vector<real> x{476000, std::numeric_limits<real>::quiet_NaN()}, y{4205000, 4205000};
-    EXPECT_EQ(ToWgs84(Sheet17(), std::nullopt, nullptr, prompter, shift, x, y), "point 2 has no WGS84 coordinates");
+    EXPECT_EQ(ToWgs84(Elefsina(), std::nullopt, nullptr, prompter, shift, x, y), "point 2 has no WGS84 coordinates");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ SystType GridSystem() {
     s.Kind = skEgsa;
     s.Fo = 38.25L;
     s.Lo = -0.25L;
-    s.Kod = 17;
+    s.Kod = 18;
     s.Periox = "Αθήναι-Ελευσίς";
     return s;
 }
@@ -225,7 +225,7 @@ TEST_F(ExportTest, Wgs84FormatWithoutAWayToTheGridWritesNothing) {
     EXPECT_EQ(folder.Read("old.kml"), "older file");
     EXPECT_EQ(folder.FileCount(), 1u);
 
-    sheets.sheets[17] = tessaro::testing::FakeSheetSource::Identity();
+    sheets.sheets[18] = tessaro::testing::FakeSheetSource::Identity();
     Export(path, ExportFormat::Kml, utm, points, GridSystem());
     ASSERT_EQ(ReadBack(path).size(), 1u);
     EXPECT_EQ(folder.FileCount(), 1u);
