@@ -2,6 +2,7 @@
 
 #include "cli/batch/batch_conversion.h"
 #include "cli/exchange_formats.h"
+#include "geo/exchange.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "core/system_kind.h"

@@ -1,15 +1,15 @@
 #include "cli/exchange_formats.h"
 
-#include "geo/export/ogr_point_exporter.h"
+#include "cli/stream_prompter.h"
+#include "geo/exchange.h"
+
+#include <sstream>
 
 namespace tessaro::cli {
 
-std::unique_ptr<PointExporter> MakeExchangeExporter(SheetCoefficientSource* sheets, Prompter& prompter) {
-    return std::make_unique<geo::OgrPointExporter>(sheets, prompter);
-}
+namespace {
 
-const char* ExchangeFormatsHelp() {
-    return R"help(
+const char* const kPresent = R"help(
 Exchange formats (convert INPUT -o OUTPUT --format FORMAT):
   --format geojson          GeoJSON (RFC 7946): WGS84 longitude/latitude
   --format kml              KML for Google Earth: a placemark named after
@@ -34,6 +34,21 @@ Exchange formats (convert INPUT -o OUTPUT --format FORMAT):
   GeoJSON and KML of such a job without --sheet are refused; nothing is
   written.
 )help";
+
+const char* const kAbsent = R"help(
+Exchange formats (--format geojson|kml|dxf|gpkg|csv) and WGS84 are not in
+this build: they need GDAL and PROJ, which the Windows build leaves out.
+Use the Linux build for them; this one writes the program's own result file.
+)help";
+
+}  // namespace
+
+bool HasExchangeFormats() {
+    std::ostringstream none;
+    StreamPrompter prompter(none);
+    return MakeExchangeExporter(nullptr, prompter) != nullptr;
 }
+
+const char* ExchangeFormatsHelp() { return HasExchangeFormats() ? kPresent : kAbsent; }
 
 }  // namespace tessaro::cli
