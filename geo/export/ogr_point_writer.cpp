@@ -114,7 +114,7 @@ std::string LabelStyle(const std::string& name) {
     return "LABEL(f:\"Arial\",t:\"" + escaped + "\",s:1g)";
 }
 
-void WriteFeatures(GDALDataset& ds, const ExchangeFile& file, ErrorCollector& errors) {
+void WriteFeatures(GDALDataset& ds, const std::string& layerName, const ExchangeFile& file, ErrorCollector& errors) {
     const ExchangeFormat* info = FindExchangeFormat(file.format);
     const bool wgs84 = info->needsWgs84;
 
@@ -136,7 +136,7 @@ void WriteFeatures(GDALDataset& ds, const ExchangeFile& file, ErrorCollector& er
         options = CSLSetNameValue(options, "RFC7946", "YES");
         options = CSLSetNameValue(options, "COORDINATE_PRECISION", "9");
     }
-    OGRLayer* layer = ds.CreateLayer("points", layerSrs, geometry, options);
+    OGRLayer* layer = ds.CreateLayer(layerName.c_str(), layerSrs, geometry, options);
     CSLDestroy(options);
     if (layer == nullptr) {
         errors.Fail("the layer could not be created");
@@ -223,7 +223,8 @@ void WriteExchangeFile(const std::filesystem::path& path, const ExchangeFile& fi
         if (!ds) {
             errors.Fail("the file could not be created");
         } else {
-            WriteFeatures(*ds, file, errors);
+            // The layer (KML folder, GeoPackage table) is named after the file.
+            WriteFeatures(*ds, path.stem().string(), file, errors);
             ds.reset();  // GDAL writes the rest of the file on closing
         }
         if (errors.Failed()) failure = errors.First();
