@@ -8,6 +8,8 @@
 #include <cpl_error.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -199,18 +201,40 @@ void WriteFeatures(GDALDataset& ds, const std::string& layerName, const Exchange
 
 std::once_flag registered;
 
+// The file the rename will replace, as the result file has it: what a link
+// points at; a folder, or a file we may not write, refused before any work.
+std::filesystem::path ReplaceableTarget(const std::filesystem::path& requested) {
+    std::error_code ec;
+    std::filesystem::path path = requested;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) path = target;
+    }
+    if (std::filesystem::is_directory(path, ec)) throw FileError(requested, SystemReason(EISDIR));
+    if (std::filesystem::exists(path, ec)) {
+        // The rename would replace a read-only file without asking; opening
+        // it for appending asks the system whether we may write it.
+        errno = 0;
+        std::FILE* probe = std::fopen(path.c_str(), "ab");
+        if (probe == nullptr) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
+        std::fclose(probe);
+    }
+    return path;
+}
+
 }  // namespace
 
-void WriteExchangeFile(const std::filesystem::path& path, const ExchangeFile& file) {
+void WriteExchangeFile(const std::filesystem::path& requested, const ExchangeFile& file) {
     const char* driverName = DriverOf(file.format);
-    if (driverName == nullptr) throw FileError(path, "not an exchange format");
+    if (driverName == nullptr) throw FileError(requested, "not an exchange format");
+    const std::filesystem::path path = ReplaceableTarget(requested);
     if (FindExchangeFormat(file.format)->needsWgs84 &&
         (file.lat.size() != file.points.size() || file.lon.size() != file.points.size())) {
-        throw FileError(path, "the points have no WGS84 coordinates");
+        throw FileError(requested, "the points have no WGS84 coordinates");
     }
     std::call_once(registered, [] { GDALAllRegister(); });
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName);
-    if (driver == nullptr) throw FileError(path, std::string("GDAL has no ") + driverName + " driver");
+    if (driver == nullptr) throw FileError(requested, std::string("GDAL has no ") + driverName + " driver");
 
     const std::filesystem::path temp = TemporaryBeside(path);
     std::string failure;
@@ -224,7 +248,7 @@ void WriteExchangeFile(const std::filesystem::path& path, const ExchangeFile& fi
             errors.Fail("the file could not be created");
         } else {
             // The layer (KML folder, GeoPackage table) is named after the file.
-            WriteFeatures(*ds, path.stem().string(), file, errors);
+            WriteFeatures(*ds, requested.stem().string(), file, errors);
             ds.reset();  // GDAL writes the rest of the file on closing
         }
         if (errors.Failed()) failure = errors.First();
@@ -237,7 +261,7 @@ void WriteExchangeFile(const std::filesystem::path& path, const ExchangeFile& fi
     }
     if (!failure.empty()) {
         RemoveWithCompanions(temp);
-        throw FileError(path, failure);
+        throw FileError(requested, failure);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <ogrsf_frmts.h>
 
 #include <fstream>
+#include <unistd.h>
 #include <map>
 
 namespace tessaro::geo {
@@ -249,6 +250,28 @@ TEST_F(ExportTest, AnOlderFileIsReplacedWhole) {
         EXPECT_FALSE(ReadBack(folder / name).empty());
     }
     EXPECT_EQ(folder.FileCount(), ExchangeFormats().size());  // no temporary file left
+}
+
+// What the rename would replace is decided first: a folder of that name or a
+// file we may not write is refused, and a link keeps linking to the new file.
+TEST_F(ExportTest, TheNameIsCheckedBeforeAnythingIsWritten) {
+    std::filesystem::create_directory(folder / "points.csv");
+    EXPECT_THROW(Export(folder / "points.csv", ExportFormat::Csv, GridSystem(), GridPoints()), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "points.csv"));
+
+    folder.Write("target.kml", "older file");
+    std::filesystem::create_symlink(folder / "target.kml", folder / "link.kml");
+    Export(folder / "link.kml", ExportFormat::Kml, GridSystem(), GridPoints());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.kml"));
+    EXPECT_EQ(ReadBack(folder / "target.kml").size(), GridPoints().size());
+
+    if (::geteuid() != 0) {  // permissions do not bind root
+        const auto readOnly = folder.Write("read-only.gpkg", "older file");
+        std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+        EXPECT_THROW(Export(readOnly, ExportFormat::GeoPackage, GridSystem(), GridPoints()), FileError);
+        EXPECT_EQ(folder.Read("read-only.gpkg"), "older file");
+    }
+    EXPECT_EQ(folder.FileCount(), 3u + (::geteuid() != 0 ? 1u : 0u));  // no temporary file left
 }
 
 }  // namespace
