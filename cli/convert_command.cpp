@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 
+#include "cli/exchange_formats.h"
 #include "cli/file_command.h"
 #include "cli/sheets_command.h"
 
@@ -248,6 +249,7 @@ const char* UsageText() {
   tessaro-cli convert INPUT [-o OUTPUT] [--from SYSTEM] [--to SYSTEM]
                       [--settings Settings.ini] [--lidra] [--utf8]
                       [--strict] [--quiet] [--threads N]
+                      [--format geojson|kml|dxf|gpkg|csv [--sheet CODE|AREA]]
   tessaro-cli sheets --from SYSTEM X Y
   tessaro-cli --help
 
@@ -337,7 +339,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return kExitUsage;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out << UsageText();
+        out << UsageText() << ExchangeFormatsHelp();
         return kExitOk;
     }
     if (args[0] == "convert") {

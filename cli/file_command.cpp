@@ -1,6 +1,8 @@
 #include "cli/file_command.h"
 
 #include "cli/batch/batch_conversion.h"
+#include "cli/exchange_formats.h"
+#include "geo/exchange.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "core/system_kind.h"
@@ -18,6 +20,8 @@ struct FileOptions {
     BatchRequest batch;
     std::vector<std::string> from, to;
     std::optional<std::filesystem::path> settings;
+    std::string format;  // as given
+    std::optional<std::string> sheet;
 };
 
 bool IsOption(const std::string& a) { return a.rfind("--", 0) == 0 || a == "-o"; }
@@ -51,6 +55,11 @@ bool ParseFileOptions(const std::vector<std::string>& args, FileOptions& o, std:
                 err << "tessaro-cli: " << a << " needs a SYSTEM\n";
                 return false;
             }
+        } else if (a == "--format") {
+            if (!value(o.format)) return false;
+        } else if (a == "--sheet") {
+            if (!value(v)) return false;
+            o.sheet = v;
         } else if (a == "--settings") {
             if (!value(v)) return false;
             o.settings = PathFromUtf8(v);
@@ -98,6 +107,27 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
         return kExitUsage;
     }
     StreamPrompter prompter(err);
+
+    std::unique_ptr<PointExporter> exporter;
+    if (!opt.format.empty()) {
+        const std::optional<ExportFormat> format = ExportFormatByOption(opt.format);
+        if (!format) {
+            err << "tessaro-cli: --format takes geojson, kml, dxf, gpkg or csv\nTry 'tessaro-cli --help'.\n";
+            return kExitUsage;
+        }
+        exporter = MakeExchangeExporter(nullptr, prompter);
+        if (!exporter) {
+            err << "tessaro-cli: --format " << opt.format
+                << ": this build has no exchange formats (they need GDAL and PROJ, which the Windows build "
+                   "leaves out)\n";
+            return kExitUsage;
+        }
+        if (!opt.batch.output) {
+            err << "tessaro-cli: --format needs -o OUTPUT\nTry 'tessaro-cli --help'.\n";
+            return kExitUsage;
+        }
+        opt.batch.format = *format;
+    }
 
     SettingsFolders settingsFolders = defaultSettings;
     if (opt.settings) {
@@ -155,6 +185,17 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
         if (!table->FindSheet(to->sheet, *opt.batch.to, prompter)) return kExitFailed;
     }
 
+    if (opt.sheet) {
+        if (openOnce() == nullptr) {
+            err << "tessaro-cli: --sheet needs the coefficient table\n";
+            return kExitNoTable;
+        }
+        SystType sheet;
+        sheet.Kind = skEgsa;
+        if (!table->FindSheet(*opt.sheet, sheet, prompter)) return kExitFailed;
+        opt.batch.wgs84Sheet = sheet;
+    }
+
     BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
     env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
         CliSheetTable* t = openOnce();
@@ -174,6 +215,10 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     } sheets;
     sheets.open = openOnce;
     env.sheets = &sheets;
+    if (exporter) {
+        exporter = MakeExchangeExporter(&sheets, prompter);
+        env.exporter = exporter.get();
+    }
 
     const int result = RunBatchConversion(opt.batch, env);
     switch (result) {

@@ -140,6 +140,7 @@ struct PointEntry {
     std::uint64_t line;
     std::string name;
     real x, y, h;
+    real finalX = 0, finalY = 0;  // the result, for the exchange formats
 };
 
 struct PartResult {
@@ -249,6 +250,7 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
     }
     c.chain.Apply(xs.data(), ys.data(), xs.size());
     const bool named = settings.ImpNames || c.request.lidra;
+    const bool exchange = c.request.format != ExportFormat::Result;
     part.text.reserve(part.points.size() * 32);
     part.ends.reserve(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
@@ -262,10 +264,16 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
             part.ends.push_back(part.text.size());
             continue;
         }
-        if (named) AppendEncoded(part.text, p.name, c.encoding);
-        AppendEncoded(part.text, c.settings.ExpSep, c.encoding);
-        AppendEncoded(part.text, ResultFields(c.finalKind, xs[k], ys[k], p.h, c.settings), c.encoding);
-        part.text += "\r\n";
+        p.finalX = xs[k];
+        p.finalY = ys[k];
+        if (exchange) {
+            part.text += '\n';  // only marks that the point has a result
+        } else {
+            if (named) AppendEncoded(part.text, p.name, c.encoding);
+            AppendEncoded(part.text, c.settings.ExpSep, c.encoding);
+            AppendEncoded(part.text, ResultFields(c.finalKind, xs[k], ys[k], p.h, c.settings), c.encoding);
+            part.text += "\r\n";
+        }
         part.ends.push_back(part.text.size());
         ++part.summary.converted;
     }
@@ -330,8 +338,24 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     }
     const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, env.sheets, env.prompter);
 
+    // An exchange format: refused before any point is read when it cannot be
+    // had; the points are collected and handed over at the end.
+    const bool exchange = request.format != ExportFormat::Result;
+    std::vector<ExportPoint> exchangePoints;
+    if (exchange) {
+        const ExchangeFormat* info = FindExchangeFormat(request.format);
+        if (env.exporter == nullptr || !request.output || info == nullptr) return kBatchFailed;
+        if (info->needsWgs84 && !ReachesWgs84(state.FinalSet, request.wgs84Sheet)) {
+            env.err << "tessaro-cli: " << info->label << " needs WGS84 coordinates, and the final system "
+                    << SystName(state.FinalSet.Kind)
+                    << " reaches them only through the grid of a map sheet: convert to EGSA, or name the sheet "
+                       "with --sheet CODE|AREA; nothing written\n";
+            return kBatchFailed;
+        }
+    }
+
     std::unique_ptr<ResultFileStream> file;
-    if (request.output) {
+    if (request.output && !exchange) {
         try {
             file = std::make_unique<ResultFileStream>(*request.output);
         } catch (const FileError& e) {
@@ -358,9 +382,11 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     std::uint64_t nextLine = 1;
 
     try {
-        std::string heading;
-        AppendEncoded(heading, ResultHeading(state.FinalSet) + "\r\n", encoding);
-        write(heading);
+        if (!exchange) {
+            std::string heading;
+            AppendEncoded(heading, ResultHeading(state.FinalSet) + "\r\n", encoding);
+            write(heading);
+        }
         // A block: up to kLinesPerPart lines for each thread, each part's
         // lines read into its own list (handed over, not copied).
         std::vector<std::vector<std::string>> partLines(threads);
@@ -417,6 +443,12 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                 for (std::size_t k = 0; k < r.ends.size(); ++k) {
                     ++pointNumber;
                     if (r.ends[k] == from) continue;  // no result
+                    if (exchange) {
+                        const PointEntry& p = r.points[k];
+                        exchangePoints.push_back({numbered ? std::to_string(pointNumber) : p.name, p.finalX, p.finalY, p.h});
+                        from = r.ends[k];
+                        continue;
+                    }
                     if (numbered) {
                         const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, pointNumber);
                         block.append(digits, end);
@@ -428,14 +460,16 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
             }
             if (stopAt != 0) {
                 env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
-                        << (file ? "nothing written" : "the output is incomplete") << "\n";
+                        << (file || exchange ? "nothing written" : "the output is incomplete") << "\n";
                 return kBatchFailed;
             }
-            write(block);
+            if (!exchange) write(block);
             progress.Update(input->Done(), input->Stream().Size(), total.converted);
         }
         progress.Finish();
-        if (file) {
+        if (exchange) {
+            env.exporter->Export(*request.output, request.format, state.FinalSet, request.wgs84Sheet, exchangePoints);
+        } else if (file) {
             file->Commit();
         } else {
             env.out.flush();

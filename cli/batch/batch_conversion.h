@@ -9,6 +9,7 @@
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
 #include "core/syst_type.h"
+#include "data/results/export_format.h"
 #include "data/settings/settings.h"
 #include "data/text/text_file.h"
 
@@ -32,6 +33,13 @@ struct BatchRequest {
     // Systems that replace those the file names (kind, Fo, Lo, and for the
     // grid Kod and Periox).
     std::optional<SystType> from, to;
+    // An exchange format instead of the result file (needs `output` and the
+    // environment's exporter): the converted points are kept and written
+    // in one go at the end, so memory grows with the file.
+    ExportFormat format = ExportFormat::Result;
+    // For a format in WGS84 when the final system is not the grid: the
+    // sheet (a grid set) whose grid the points reach WGS84 through.
+    std::optional<SystType> wgs84Sheet;
 };
 
 struct BatchEnvironment {
@@ -43,6 +51,7 @@ struct BatchEnvironment {
     // name) becomes the final set's sheet; false after its own message.
     std::function<bool(const std::string& codeOrArea, SystType& finalSet)> findSheet;
     SheetCoefficientSource* sheets = nullptr;
+    PointExporter* exporter = nullptr;  // the exchange formats; null in builds without them
 };
 
 enum BatchExit : int {

@@ -1,5 +1,7 @@
 #include "workbench/model/point_files.h"
 
+#include "core/system_kind.h"
+
 #include "core/number_text.h"
 #include "data/results/result_file.h"
 #include "data/settings/settings_location.h"
@@ -201,9 +203,48 @@ void WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
     meter.Finish();
 }
 
+std::string WorkbenchFiles::ExportDialogFilter() const {
+    std::string filter = kExportDialogFilter;
+    if (exporter_ == nullptr) return filter;
+    // Before "all files", which stays last.
+    const std::size_t all = filter.rfind('|', filter.rfind('|') - 1);
+    return filter.substr(0, all + 1) + ExchangeFormatsFilter() + filter.substr(all);
+}
+
+std::vector<ExportPoint> WorkbenchFiles::ExportPoints() const {
+    const SystType& final = workbench_.Sets().FinalSet;
+    std::vector<ExportPoint> points;
+    for (int i = 1; i <= final.Count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        points.push_back({workbench_.HG().Cell(0, i), k < final.X.size() ? final.X[k] : 0,
+                          k < final.Y.size() ? final.Y[k] : 0, k < Heights.size() ? Heights[k] : 0});
+    }
+    return points;
+}
+
+std::string NoWgs84Message(const std::string& formatLabel, int kind) {
+    return "Η εξαγωγή σε " + formatLabel + " χρειάζεται συντεταγμένες WGS84, που βρίσκονται μέσω του Ε.Γ.Σ.Α. " +
+           "ενός φύλλου χάρτου.\rΤο τελικό σύστημα " + (SystName(kind).empty() ? std::string("(κανένα)") : SystName(kind)) +
+           " δεν έχει φύλλο χάρτου: ορίστε ως τελικό σύστημα το Ε.Γ.Σ.Α.\rΔεν γράφτηκε αρχείο.";
+}
+
 bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
+    const ExportFormat format = exporter_ != nullptr ? ExportFormatOfPath(path) : ExportFormat::Result;
     try {
-        ExportResults(path);
+        if (format == ExportFormat::Result) {
+            ExportResults(path);
+        } else {
+            // Only a grid final set has its sheet; a sheet picked earlier for
+            // another job is not taken.
+            const SystType& final = workbench_.Sets().FinalSet;
+            const ExchangeFormat& info = *FindExchangeFormat(format);
+            if (info.needsWgs84 && !ReachesWgs84(final, std::nullopt)) {
+                workbench_.Messages().ShowMessage(NoWgs84Message(info.label, final.Kind), IconKind::Error,
+                                                  ButtonSet::Ok);
+                return false;
+            }
+            exporter_->Export(path, format, final, std::nullopt, ExportPoints());
+        }
     } catch (const FileError& e) {
         workbench_.Messages().ShowMessage(CannotWriteMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);
         return false;

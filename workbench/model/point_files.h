@@ -7,6 +7,7 @@
 #include "core/real.h"
 #include "data/points/import_line_reader.h"
 #include "data/points/point_file_import.h"
+#include "data/results/export_format.h"
 #include "data/settings/settings.h"
 #include "workbench/model/progress.h"
 #include "workbench/model/sheet_lookup.h"
@@ -70,10 +71,21 @@ public:
     void TakeHeightsFromGrid(int n) override;
 
     // --- Result file ---------------------------------------------------------
-    // The export command after its dialog. False (after a message naming the
-    // file and the reason) when the file could not be written; LastSavePath
-    // then keeps its old value and no part of the file is left.
+    // The export command after its dialog. The file type of the name picks
+    // the format: an exchange format (.geojson, .kml, .dxf, .gpkg, .csv)
+    // when there is an exporter, else the result file. False (after a
+    // message naming the file and the reason) when the file could not be
+    // written; LastSavePath then keeps its old value and no part of the file
+    // is left.
     bool ToAsciiActExecute(const std::filesystem::path& path);
+
+    // The exchange formats (null: this build has none, only the result file).
+    void SetExchangeExporter(PointExporter* exporter) { exporter_ = exporter; }
+    // The export dialog's filter: the result file's types, then the
+    // exchange formats there are, then all files.
+    std::string ExportDialogFilter() const;
+    // FinalSet's points with the names of grid column 0 and the heights.
+    std::vector<ExportPoint> ExportPoints() const;
 
     // Writes FinalSet with the names of grid column 0 and the heights.
     // Throws FileError.
@@ -111,7 +123,11 @@ private:
     // While a file is read: its reader, and the meter counting its lines.
     const ImportLineReader* reader_ = nullptr;
     ProgressMeter* importMeter_ = nullptr;
+    PointExporter* exporter_ = nullptr;
 };
+
+// Why a format in WGS84 cannot be written for the final system `kind`.
+std::string NoWgs84Message(const std::string& formatLabel, int kind);
 
 // The folder of a file with its trailing separator.
 std::string FolderOf(const std::filesystem::path& path);

@@ -18,6 +18,16 @@ QString QtFilterFromPipes(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+QString DefaultSuffixOfFilter(const QString& filter) {
+    // "GeoJSON (*.geojson)": one pattern of a fixed extension.
+    const int open = filter.lastIndexOf(QStringLiteral("(*."));
+    const int close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open + 3) return {};
+    const QString ext = filter.mid(open + 3, close - open - 3);
+    if (ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char(' ')) || ext.contains(QLatin1Char(';'))) return {};
+    return ext;
+}
+
 QString StartFolder(const std::string& remembered, const std::string& programFolder) {
     return QString::fromStdString(remembered.empty() ? programFolder : remembered);
 }
@@ -37,6 +47,11 @@ QString QtFileDialogs::SaveFile(const FileDialogRequest& r) {
     d.setFileMode(QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setDefaultSuffix(r.defaultSuffix);
+    // A file type picked in the list gives a typed name its extension.
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, &r](const QString& filter) {
+        const QString suffix = DefaultSuffixOfFilter(filter);
+        d.setDefaultSuffix(suffix.isEmpty() ? r.defaultSuffix : suffix);
+    });
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().first();
 }

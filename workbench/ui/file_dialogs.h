@@ -20,6 +20,10 @@ struct FileDialogRequest {
 // Turns "Desc(*.TXT)|*.TXT|Desc2 (*.*)|*.*" into Qt's "Desc(*.TXT);;Desc2 (*.*)".
 QString QtFilterFromPipes(const QString& filter);
 
+// The extension of a Qt filter entry of one fixed type ("GeoJSON
+// (*.geojson)" gives "geojson"); empty for "(*.*)" and the like.
+QString DefaultSuffixOfFilter(const QString& filter);
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;

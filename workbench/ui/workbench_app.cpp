@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "data/table/doubtful_sheets.h"
+#include "geo/exchange.h"
 #include "data/system/path_text.h"
 #include "data/table/egsa_table_loader.h"
 #include "workbench/model/coef_table_sheets.h"
@@ -40,6 +41,8 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     sheets_ = sheets;
     wb_ = std::make_unique<Workbench>(prompter, coefficients ? coefficients : &memT_);
     files_ = std::make_unique<WorkbenchFiles>(*wb_, *sheets_);
+    exporter_ = MakeExchangeExporter(coefficients ? coefficients : &memT_, prompter_);
+    files_->SetExchangeExporter(exporter_.get());
     doubtful_ = [](const std::string& area) {
         const auto warning = DoubtfulSheetWarning(area);
         return warning ? *warning : std::string();
@@ -126,7 +129,7 @@ void WorkbenchApp::OpenLidra() {
 
 void WorkbenchApp::ToAscii() {
     FileDialogRequest r{QString::fromUtf8(kExportDialogTitle), QString::fromStdString(files_->SaveDialogFolder()),
-                        QString::fromUtf8(kExportDialogFilter), QString::fromUtf8(kExportDefaultExtension)};
+                        QString::fromStdString(files_->ExportDialogFilter()), QString::fromUtf8(kExportDefaultExtension)};
     const QString path = dialogs_.SaveFile(r);
     if (path.isEmpty()) return;
     const LongWork progress(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, *wb_, progressTiming_);

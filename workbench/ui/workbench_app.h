@@ -97,6 +97,7 @@ private:
     SheetLookup* sheets_;
     WindowFramework fw_;
     std::unique_ptr<Workbench> wb_;
+    std::unique_ptr<PointExporter> exporter_;  // null in builds without the exchange formats
     std::unique_ptr<WorkbenchFiles> files_;
     SheetWarningFor doubtful_;
     LongWork::Timing progressTiming_;

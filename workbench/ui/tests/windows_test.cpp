@@ -94,6 +94,33 @@ TEST_F(WindowsTest, ExportWritesTheResultFileChosenInTheSaveDialog) {
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.endsWith("1 312456.780 4234567.890\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.startsWith("$ ")) << bytes.toStdString();
+
+    // The exchange formats are offered by file type; a .dxf name writes a
+    // drawing.
+    EXPECT_TRUE(QtFilterFromPipes(dialogs.asked[0].filter).contains(QStringLiteral(";;DXF (*.dxf);;")));
+    const QString dxf = folder.filePath(QStringLiteral("result.dxf"));
+    dialogs.answers = {dxf};
+    main().ToAsciiAct->trigger();
+    QFile drawing(dxf);
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(drawing.readAll().contains("AcDbPoint"));
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.shown[0].text;
+}
+
+TEST(SaveDialogFilter, AFixedFileTypeGivesTheDefaultExtension) {
+    const struct {
+        const char* filter;
+        const char* suffix;
+    } cases[] = {
+        {"GeoJSON (*.geojson)", "geojson"},
+        {"Αρχεία Εξααγωγής Συντ/νων(*.OUT)", "OUT"},
+        {"Όλα τα αρχεία (*.*)", ""},
+        {"Two (*.a *.b)", ""},
+        {"No pattern", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DefaultSuffixOfFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.suffix)) << c.filter;
+    }
 }
 
 TEST_F(WindowsTest, SettingsWindowShowsAppliesAndRefusesEqualSeparators) {

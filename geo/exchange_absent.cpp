@@ -1,0 +1,7 @@
+#include "geo/exchange.h"
+
+namespace tessaro {
+
+std::unique_ptr<PointExporter> MakeExchangeExporter(SheetCoefficientSource*, Prompter&) { return nullptr; }
+
+}  // namespace tessaro

@@ -1,0 +1,268 @@
+#include "geo/export/ogr_point_writer.h"
+
+#include "core/system_kind.h"
+#include "data/text/text_file.h"
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+#include <cpl_error.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace tessaro::geo {
+
+namespace {
+
+// GDAL's messages of one write, instead of its default print to stderr.
+class ErrorCollector {
+public:
+    ErrorCollector() { CPLPushErrorHandlerEx(&ErrorCollector::Handler, this); }
+    ~ErrorCollector() { CPLPopErrorHandler(); }
+    ErrorCollector(const ErrorCollector&) = delete;
+    ErrorCollector& operator=(const ErrorCollector&) = delete;
+
+    bool Failed() const { return !first_.empty(); }
+    const std::string& First() const { return first_; }
+    void Fail(const std::string& text) {
+        if (first_.empty()) first_ = text;
+    }
+
+private:
+    static void CPL_STDCALL Handler(CPLErr level, CPLErrorNum, const char* text) {
+        auto* self = static_cast<ErrorCollector*>(CPLGetErrorHandlerUserData());
+        if (level >= CE_Failure) self->Fail(text != nullptr ? text : "GDAL error");
+    }
+    std::string first_;
+};
+
+struct DatasetCloser {
+    void operator()(GDALDataset* d) const { GDALClose(d); }
+};
+using DatasetPtr = std::unique_ptr<GDALDataset, DatasetCloser>;
+
+struct FeatureDeleter {
+    void operator()(OGRFeature* f) const { OGRFeature::DestroyFeature(f); }
+};
+using FeaturePtr = std::unique_ptr<OGRFeature, FeatureDeleter>;
+
+const char* DriverOf(ExportFormat format) {
+    switch (format) {
+        case ExportFormat::GeoJson: return "GeoJSON";
+        case ExportFormat::Kml: return "KML";
+        case ExportFormat::Dxf: return "DXF";
+        case ExportFormat::GeoPackage: return "GPKG";
+        case ExportFormat::Csv: return "CSV";
+        case ExportFormat::Result: break;
+    }
+    return nullptr;
+}
+
+// Beside the file, with its extension (drivers go by it), not yet existing.
+std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp;
+    do {
+        temp = path.parent_path() / (path.stem().string() + ".part-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(counter++) + path.extension().string());
+    } while (std::filesystem::exists(temp));
+    return temp;
+}
+
+void RemoveWithCompanions(const std::filesystem::path& temp) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    // What SQLite (GeoPackage) may leave beside a file it did not finish.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(temp.string() + suffix, ec);
+}
+
+// Coordinates in the order GIS reads them: east first. Bessel sets hold
+// latitude first.
+void EastNorth(int kind, real x, real y, double& east, double& north) {
+    const bool latitudeFirst = kind == skBessel;
+    east = static_cast<double>(latitudeFirst ? y : x);
+    north = static_cast<double>(latitudeFirst ? x : y);
+}
+
+// Field names: the point's name, the two coordinates under their captions,
+// the height.
+struct Fields {
+    std::string name = "name", first, second, height = "height";
+};
+
+Fields FieldsOf(const SystType& system) {
+    Fields f;
+    f.first = AxisCaption(system.Kind, 0);
+    f.second = AxisCaption(system.Kind, 1);
+    if (f.first.empty()) f.first = "X";
+    if (f.second.empty()) f.second = "Y";
+    return f;
+}
+
+// A TEXT entity of DXF: a label in OGR's feature style.
+std::string LabelStyle(const std::string& name) {
+    std::string escaped;
+    for (char c : name) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return "LABEL(f:\"Arial\",t:\"" + escaped + "\",s:1g)";
+}
+
+void WriteFeatures(GDALDataset& ds, const std::string& layerName, const ExchangeFile& file, ErrorCollector& errors) {
+    const ExchangeFormat* info = FindExchangeFormat(file.format);
+    const bool wgs84 = info->needsWgs84;
+
+    OGRSpatialReference srs;
+    OGRSpatialReference* layerSrs = nullptr;
+    if (wgs84 || file.system.Kind == skEgsa) {
+        srs.importFromEPSG(wgs84 ? 4326 : 2100);
+        srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        layerSrs = &srs;
+    }
+    // Heights are above sea level, not above the WGS84 ellipsoid that the
+    // third coordinate of GeoJSON and KML means: there they are a property.
+    const bool withZ = file.format == ExportFormat::Dxf || file.format == ExportFormat::GeoPackage;
+    const OGRwkbGeometryType geometry =
+        file.format == ExportFormat::Csv ? wkbNone : (withZ ? wkbPoint25D : wkbPoint);
+
+    char** options = nullptr;
+    if (file.format == ExportFormat::GeoJson) {
+        options = CSLSetNameValue(options, "RFC7946", "YES");
+        options = CSLSetNameValue(options, "COORDINATE_PRECISION", "9");
+    }
+    OGRLayer* layer = ds.CreateLayer(layerName.c_str(), layerSrs, geometry, options);
+    CSLDestroy(options);
+    if (layer == nullptr) {
+        errors.Fail("the layer could not be created");
+        return;
+    }
+
+    const Fields names = FieldsOf(file.system);
+    // DXF has fixed fields; the name travels as the TEXT's text.
+    if (file.format != ExportFormat::Dxf) {
+        OGRFieldDefn name(names.name.c_str(), OFTString);
+        OGRFieldDefn first(names.first.c_str(), OFTReal);
+        OGRFieldDefn second(names.second.c_str(), OFTReal);
+        OGRFieldDefn height(names.height.c_str(), OFTReal);
+        for (OGRFieldDefn* f : {&name, &first, &second, &height}) {
+            if (layer->CreateField(f) != OGRERR_NONE) {
+                errors.Fail(std::string("the field ") + f->GetNameRef() + " could not be created");
+                return;
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < file.points.size(); ++i) {
+        const ExportPoint& p = file.points[i];
+        double east = 0, north = 0;
+        if (wgs84) {
+            east = static_cast<double>(file.lon.at(i));
+            north = static_cast<double>(file.lat.at(i));
+        } else {
+            EastNorth(file.system.Kind, p.x, p.y, east, north);
+        }
+        const auto h = static_cast<double>(p.height);
+
+        FeaturePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
+        if (file.format != ExportFormat::Dxf) {
+            feature->SetField(names.name.c_str(), p.name.c_str());
+            feature->SetField(names.first.c_str(), static_cast<double>(p.x));
+            feature->SetField(names.second.c_str(), static_cast<double>(p.y));
+            feature->SetField(names.height.c_str(), h);
+        }
+        if (geometry != wkbNone) {
+            OGRPoint point = withZ ? OGRPoint(east, north, h) : OGRPoint(east, north);
+            feature->SetGeometry(&point);
+        }
+        if (layer->CreateFeature(feature.get()) != OGRERR_NONE) {
+            errors.Fail("point " + std::to_string(i + 1) + " could not be written");
+            return;
+        }
+        if (file.format == ExportFormat::Dxf) {
+            FeaturePtr text(OGRFeature::CreateFeature(layer->GetLayerDefn()));
+            OGRPoint at(east, north, h);
+            text->SetGeometry(&at);
+            text->SetStyleString(LabelStyle(p.name).c_str());
+            if (layer->CreateFeature(text.get()) != OGRERR_NONE) {
+                errors.Fail("the name of point " + std::to_string(i + 1) + " could not be written");
+                return;
+            }
+        }
+    }
+}
+
+std::once_flag registered;
+
+// The file the rename will replace, as the result file has it: what a link
+// points at; a folder, or a file we may not write, refused before any work.
+std::filesystem::path ReplaceableTarget(const std::filesystem::path& requested) {
+    std::error_code ec;
+    std::filesystem::path path = requested;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) path = target;
+    }
+    if (std::filesystem::is_directory(path, ec)) throw FileError(requested, SystemReason(EISDIR));
+    if (std::filesystem::exists(path, ec)) {
+        // The rename would replace a read-only file without asking; opening
+        // it for appending asks the system whether we may write it.
+        errno = 0;
+        std::FILE* probe = std::fopen(path.c_str(), "ab");
+        if (probe == nullptr) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
+        std::fclose(probe);
+    }
+    return path;
+}
+
+}  // namespace
+
+void WriteExchangeFile(const std::filesystem::path& requested, const ExchangeFile& file) {
+    const char* driverName = DriverOf(file.format);
+    if (driverName == nullptr) throw FileError(requested, "not an exchange format");
+    const std::filesystem::path path = ReplaceableTarget(requested);
+    if (FindExchangeFormat(file.format)->needsWgs84 &&
+        (file.lat.size() != file.points.size() || file.lon.size() != file.points.size())) {
+        throw FileError(requested, "the points have no WGS84 coordinates");
+    }
+    std::call_once(registered, [] { GDALAllRegister(); });
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName);
+    if (driver == nullptr) throw FileError(requested, std::string("GDAL has no ") + driverName + " driver");
+
+    const std::filesystem::path temp = TemporaryBeside(path);
+    std::string failure;
+    {
+        ErrorCollector errors;
+        char** options = nullptr;
+        if (file.format == ExportFormat::Kml) options = CSLSetNameValue(options, "NameField", "name");
+        DatasetPtr ds(driver->Create(temp.string().c_str(), 0, 0, 0, GDT_Unknown, options));
+        CSLDestroy(options);
+        if (!ds) {
+            errors.Fail("the file could not be created");
+        } else {
+            // The layer (KML folder, GeoPackage table) is named after the file.
+            WriteFeatures(*ds, requested.stem().string(), file, errors);
+            ds.reset();  // GDAL writes the rest of the file on closing
+        }
+        if (errors.Failed()) failure = errors.First();
+    }
+    std::error_code ec;
+    if (failure.empty() && !std::filesystem::is_regular_file(temp, ec)) failure = "GDAL wrote no file";
+    if (failure.empty()) {
+        std::filesystem::rename(temp, path, ec);
+        if (ec) failure = ec.message();
+    }
+    if (!failure.empty()) {
+        RemoveWithCompanions(temp);
+        throw FileError(requested, failure);
+    }
+}
+
+}  // namespace tessaro::geo
