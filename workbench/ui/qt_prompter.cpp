@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace tessaro {
@@ -31,8 +32,10 @@ QMessageBox::Icon IconFor(IconKind k) {
 Answer QtPrompter::ShowMessage(const std::string& text, IconKind icon, ButtonSet buttons) {
     // The box belongs to the window the user is working in: over the
     // settings window (kept on top) a box of the main window would open
-    // behind it.
+    // behind it. A progress dialog steps aside while the box is open, so the
+    // box goes with the window behind it.
     QWidget* active = QApplication::activeWindow();
+    while (qobject_cast<QProgressDialog*>(active)) active = active->parentWidget();
     QMessageBox box(active && active->isVisible() ? active : parent_);
     box.setWindowTitle(QApplication::applicationDisplayName().isEmpty()
                            ? QStringLiteral("Korvel")
