@@ -31,6 +31,23 @@ void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int gr
     }
 }
 
+std::string GapMessage(const GridGap& gap) {
+    const std::string row = std::to_string(gap.row);
+    std::string text = "Η γραμμή " + row + " του πίνακα είναι κενή ή της λείπει συντεταγμένη: "
+                       "τα σημεία διαβάστηκαν ως εκεί.\r";
+    if (gap.leftOut == 1)
+        return text + "1 γραμμή με συντεταγμένες, από τη γραμμή " + row + " και κάτω, δεν μετατράπηκε.";
+    return text + std::to_string(gap.leftOut) + " γραμμές με συντεταγμένες, από τη γραμμή " + row +
+           " και κάτω, δεν μετατράπηκαν.";
+}
+
+std::string DropRowsQuestion(int first, int last) {
+    const std::string rows = first == last ? "Η γραμμή " + std::to_string(first) + " έχει δεδομένα"
+                                           : "Οι γραμμές " + std::to_string(first) + " έως " + std::to_string(last) +
+                                                 " έχουν δεδομένα";
+    return rows + " που θα χαθούν.\rΝα μειωθεί το πλήθος των σημείων;";
+}
+
 Workbench::Workbench(Prompter& prompter, SheetCoefficientSource* sheets)
     : prompter_(prompter),
       chainMessages_(prompter),
@@ -60,7 +77,26 @@ void Workbench::RemoveListener(WorkbenchListener* listener) {
 void Workbench::SetSp1(int value) {
     value = std::clamp(value, kPointCountMin, kPointCountMax);
     if (value == sp1_) return;
+    // A count of 0 keeps one empty row.
+    const int firstDropped = std::max(value, 1) + 1;
+    if (const int last = LastRowWithData(firstDropped); last != 0) {
+        if (prompter_.ShowMessage(DropRowsQuestion(firstDropped, last), IconKind::Confirmation,
+                                  ButtonSet::YesCancel) != Answer::Yes) {
+            Changed();  // the box shows the count kept
+            return;
+        }
+    }
     AssignSp1(value);
+}
+
+int Workbench::LastRowWithData(int from) const {
+    const int firstCol = NumberingMode() ? 1 : 0;
+    for (int r = hg_.RowCount() - 1; r >= std::max(from, 1); --r) {
+        for (int c = firstCol; c < hg_.ColCount(); ++c) {
+            if (!hg_.Cell(c, r).empty()) return r;
+        }
+    }
+    return 0;
 }
 
 void Workbench::AssignSp1(int value) {
@@ -205,11 +241,17 @@ void Workbench::ReadGrid(ProgressMeter* meter) {
     SystType& set = state_.InitialSet;
     const bool angles = set.Kind == skBessel;
     std::string tx, ty;
+    gap_ = {};
     for (int r = 1; r <= set.Count; ++r) {
         tx = hg_.Cell(1, r);
         ty = hg_.Cell(2, r);
         if (tx.empty() || ty.empty()) {
             set.Count = r - 1;
+            // Trailing empty rows are no gap; filled rows below one are.
+            int leftOut = 0;
+            for (int below = r; below < hg_.RowCount(); ++below)
+                if (!hg_.Cell(1, below).empty() || !hg_.Cell(2, below).empty()) ++leftOut;
+            if (leftOut > 0) gap_ = {r, leftOut};
             return;
         }
         real x, y;
@@ -308,6 +350,8 @@ void Workbench::Convert() {
         hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
     }
     UpdateAntisAct();
+    meter.Finish();  // the work is done before the user is told what was left out
+    if (converted && gap_.leftOut > 0) prompter_.ShowMessage(GapMessage(gap_), IconKind::Warning, ButtonSet::Ok);
 }
 
 void Workbench::EditCell(int col, int row, std::string text) {

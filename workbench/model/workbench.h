@@ -36,6 +36,18 @@ inline constexpr const char* kLabelEdited = "Τροπ/ση στο Αρχείο";
 inline constexpr const char* kDeleteRowQuestion = "Είσθε σίγουροι για τη διαγραφή της τρέχουσας σειράς;";
 inline constexpr const char* kDefaultPrintTitle = "Μετατροπή Συστήματος Προβολής";
 
+// Where the reading of the grid stopped before its last row: the first row
+// without both coordinates, and how many rows from it on hold a coordinate
+// (they are left out of the job). No gap: row 0.
+struct GridGap {
+    int row = 0;
+    int leftOut = 0;
+};
+// What the user is told about a gap with rows left out below it.
+std::string GapMessage(const GridGap& gap);
+// The question before a lower point count drops rows `first`..`last` that hold data.
+std::string DropRowsQuestion(int first, int last);
+
 // Writes points 1..set.Count into column group `group` of `grid`: angle texts
 // for display kind 2, otherwise "%10.3f ". Nothing else of the grid changes.
 // Each point written advances `meter` by one.
@@ -72,7 +84,13 @@ public:
     int Sp1() const { return sp1_; }
     // The user changed the box: clamps, and when the value differs runs the
     // change (SetHGRows for the new count; a failure there is ignored).
+    // Rows that hold data are dropped only when the user agrees; otherwise
+    // the count stays as it was.
     void SetSp1(int value);
+    // The last data row, at or after `from`, that holds a text the user
+    // would lose (a coordinate or a height; a name where column 0 holds
+    // names); 0 when none does.
+    int LastRowWithData(int from) const;
 
     // CheckBox1: show the intermediate systems; read by BuildHeadings only.
     bool CheckBox1() const { return checkBox1_; }
@@ -132,9 +150,11 @@ public:
     // Sizes the three sets from Sp1 (at least 1 point).
     void PrepareSets();
     // Reads the initial system's columns into InitialSet, stopping at the
-    // first incomplete row. A text that is not a number shows its message and
-    // throws ConversionFailure. Each row read advances `meter` by one.
+    // first incomplete row (see Gap). A text that is not a number shows its
+    // message and throws ConversionFailure. Each row read advances `meter` by one.
     void ReadGrid(ProgressMeter* meter = nullptr);
+    // Where the last ReadGrid stopped early with filled rows below.
+    const GridGap& Gap() const { return gap_; }
     // Empties the result columns (3 and beyond) of every data row.
     void EmptyResults();
 
@@ -180,6 +200,7 @@ private:
     std::vector<WorkbenchListener*> listeners_;
     ProgressSink* progress_ = nullptr;
     ProgressMeter* convertMeter_ = nullptr;  // while Convert runs
+    GridGap gap_;
 };
 
 }  // namespace tessaro

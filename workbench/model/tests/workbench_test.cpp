@@ -51,7 +51,8 @@ TEST_F(WorkbenchTest, AnEmptyFirstRowConvertsNothing) {
     SetSystems(skUTM, 0, skHatt, 38, 0);
     Type(2, "200000", "0");
     wb.Convert();
-    EXPECT_TRUE(prompter.shown.empty());
+    // ... and says so, since a filled row follows.
+    EXPECT_EQ(prompter.Texts(), V{GapMessage({1, 1})});
     EXPECT_EQ(ini().Count, 0);
     EXPECT_EQ(hg().ColCount(), 7) << "headings are still rebuilt";
     for (int c = 3; c <= 6; ++c) EXPECT_EQ(Col(c), (V{"", "", "", ""})) << c;
@@ -311,6 +312,95 @@ TEST_F(WorkbenchTest, NewAfterASiblingImportLeavesTheRowsUnnumberedAndTheHeading
 
     wb.New();
     EXPECT_EQ(Col(0), (V{"1", "2", "3", "4"})) << "typed points are numbered";
+}
+
+// The reading of the grid ends at the first row without both coordinates.
+// Filled rows below it are left out, and the user is told which row and how
+// many; empty rows at the end are nothing to tell.
+TEST_F(WorkbenchTest, AGapInThePointsIsToldWhenFilledRowsFollowIt) {
+    struct Case {
+        V x, y;  // rows 1..5
+        int converted;
+        GridGap gap;
+    };
+    const Case cases[] = {
+        {{"1", "", "3", "", ""}, {"1", "", "3", "", ""}, 1, {2, 1}},
+        {{"1", "2", "3", "4", ""}, {"1", "", "3", "4", ""}, 1, {2, 3}},   // a missing Y
+        {{"1", "", "", "", "5"}, {"1", "", "", "", ""}, 1, {2, 1}},       // an X alone, far down
+        {{"1", "2", "", "", ""}, {"1", "2", "", "", ""}, 2, {0, 0}},      // trailing empty rows
+        {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "5"}, 5, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.x) + " / " + ::testing::PrintToString(c.y));
+        prompter.shown.clear();
+        wb.SetSp1(5);
+        SetSystems(skUTM, 0, skBessel);
+        for (int r = 1; r <= 5; ++r) {
+            hg().SetCell(1, r, c.x[static_cast<std::size_t>(r - 1)]);
+            hg().SetCell(2, r, c.y[static_cast<std::size_t>(r - 1)]);
+        }
+        wb.Convert();
+        EXPECT_EQ(ini().Count, c.converted);
+        EXPECT_EQ(wb.Gap().row, c.gap.row);
+        EXPECT_EQ(wb.Gap().leftOut, c.gap.leftOut);
+        EXPECT_EQ(prompter.shown.size(), c.gap.leftOut > 0 ? 1u : 0u);
+        EXPECT_NE(hg().Cell(3, 1), "") << "the rows above the gap are converted";
+        for (int r = c.converted + 1; r <= 5; ++r) EXPECT_EQ(hg().Cell(3, r), "") << r;
+    }
+    EXPECT_EQ(GapMessage({2, 3}),
+              "Η γραμμή 2 του πίνακα είναι κενή ή της λείπει συντεταγμένη: τα σημεία διαβάστηκαν ως εκεί.\r"
+              "3 γραμμές με συντεταγμένες, από τη γραμμή 2 και κάτω, δεν μετατράπηκαν.");
+    EXPECT_EQ(GapMessage({4, 1}),
+              "Η γραμμή 4 του πίνακα είναι κενή ή της λείπει συντεταγμένη: τα σημεία διαβάστηκαν ως εκεί.\r"
+              "1 γραμμή με συντεταγμένες, από τη γραμμή 4 και κάτω, δεν μετατράπηκε.");
+}
+
+TEST_F(WorkbenchTest, ARefusedPairSaysNothingOfAGap) {
+    SetSystems(skBessel, 0, skBessel);
+    Type(2, "38", "23");
+    wb.Convert();
+    EXPECT_EQ(prompter.shown.size(), 1u) << "only the refusal";
+}
+
+// A lower point count drops rows; rows that hold data go only when the user
+// agrees, and stay (with the count) when not.
+TEST_F(WorkbenchTest, LoweringThePointCountAsksBeforeRowsWithDataGo) {
+    wb.SetSp1(3);
+    for (int r = 1; r <= 3; ++r) Type(r, std::to_string(r), std::to_string(10 * r));
+
+    prompter.script = {Answer::Cancel};
+    wb.SetSp1(0);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text,
+              "Οι γραμμές 2 έως 3 έχουν δεδομένα που θα χαθούν.\rΝα μειωθεί το πλήθος των σημείων;");
+    EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::YesCancel);
+    EXPECT_EQ(wb.Sp1(), 3);
+    EXPECT_EQ(Col(1), (V{"1", "2", "3"}));
+    wb.SetSp1(5);
+    EXPECT_EQ(Col(2), (V{"10", "20", "30", "", ""})) << "rows 2-3 survive 3 -> 0 -> 5";
+
+    prompter.shown.clear();
+    prompter.script = {Answer::Yes};
+    wb.SetSp1(2);
+    EXPECT_EQ(prompter.shown.at(0).text, "Η γραμμή 3 έχει δεδομένα που θα χαθούν.\rΝα μειωθεί το πλήθος των σημείων;");
+    EXPECT_EQ(wb.Sp1(), 2);
+    EXPECT_EQ(Col(1), (V{"1", "2"}));
+
+    // Dropping empty rows, or rows holding only their numbers, asks nothing.
+    prompter.shown.clear();
+    wb.SetSp1(6);
+    wb.SetSp1(2);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(wb.Sp1(), 2);
+}
+
+TEST_F(WorkbenchTest, ANameAloneIsDataWhereColumnZeroHoldsNames) {
+    wb.SetLabel4("Αρχείο Lidra2: job.txt");
+    wb.SetSp1(3);
+    hg().SetCell(0, 3, "P3");
+    wb.SetSp1(2);
+    EXPECT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(wb.Sp1(), 3);
 }
 
 TEST_F(WorkbenchTest, NamesSettingKeepsColumnZeroFromBeingRenumbered) {

@@ -108,7 +108,9 @@ TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
     FourPointsWithTheCountBoxFocused();
     QTest::keyClicks(main().Sp1, QStringLiteral("2"));
     ASSERT_EQ(main().Sp1->text(), QStringLiteral("2"));
+    prompter.script = {Answer::Yes};  // rows 3 and 4 hold points: drop them
     QTest::mouseClick(Button(main().ConvertAct), Qt::LeftButton);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{DropRowsQuestion(3, 4)});
     EXPECT_EQ(wb().Sp1(), 2);
     EXPECT_EQ(wb().HG().RowCount(), 3);
     EXPECT_EQ(wb().Sets().InitialSet.Count, 2);
@@ -117,7 +119,9 @@ TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
 TEST_F(PendingInputTest, CtrlCInThePointCountAndTheTitleBoxConverts) {
     FourPointsWithTheCountBoxFocused();
     QTest::keyClicks(main().Sp1, QStringLiteral("3"));
+    prompter.script = {Answer::Yes};  // row 4 holds a point: drop it
     QTest::keyClick(main().Sp1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{DropRowsQuestion(4, 4)});
     EXPECT_EQ(wb().Sets().InitialSet.Count, 3);
     EXPECT_FALSE(wb().HG().Cell(3, 3).empty());
 
