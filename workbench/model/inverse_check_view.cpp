@@ -41,6 +41,7 @@ void InverseCheckView::MakeAntis() {
 
     PointGrid::Batch batch(grid_);
     grid_.SetRowCount(workbench_.HG().RowCount());
+    grid_.ClearCells(0, 1, grid_.RowCount() - 1);  // nothing of an earlier check stays
     Head();
     ShowSetInGrid(sets.InitialSet, grid_, sets.InitialSet.Kind, 1);
     ShowSetInGrid(sets.FinalSet, grid_, sets.FinalSet.Kind, 2);

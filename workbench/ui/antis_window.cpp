@@ -21,8 +21,27 @@ TAntisF::TAntisF(Workbench& workbench, QWidget* parent) : TMyFormF(parent), view
     resize(850, 420);
 }
 
+namespace {
+
+void RunCheck(TAntisF& w, Workbench& workbench) {
+    w.View().MakeAntis();
+    // The points keep their numbers or names beside the check.
+    PointGrid& grid = w.View().Grid();
+    const PointGrid& hg = workbench.HG();
+    PointGrid::Batch batch(grid);
+    for (int r = 1; r < grid.RowCount() && r < hg.RowCount(); ++r) grid.SetCell(0, r, hg.Cell(0, r));
+}
+
+}  // namespace
+
 TAntisF* ShowInverseCheck(WindowFramework& fw, Workbench& workbench) {
-    if (TMyFormF* open = fw.ShowWindowById(window_id::kInverseCheck)) return qobject_cast<TAntisF*>(open);
+    if (TMyFormF* open = fw.ShowWindowById(window_id::kInverseCheck)) {
+        // Brought forward, it shows the check of the job as it is now, not
+        // of the job it was opened for.
+        auto* w = qobject_cast<TAntisF*>(open);
+        if (w) RunCheck(*w, workbench);
+        return w;
+    }
     auto* w = fw.CreateRegistered<TAntisF>(window_id::kInverseCheck, std::int64_t{0}, false,
                                            [&] { return new TAntisF(workbench); });
     if (!w) return nullptr;
@@ -30,12 +49,7 @@ TAntisF* ShowInverseCheck(WindowFramework& fw, Workbench& workbench) {
     w->Title = kInverseCheckTitle;
     w->Update_caption();
     w->show();
-    w->View().MakeAntis();
-    // The points keep their numbers or names beside the check.
-    PointGrid& grid = w->View().Grid();
-    const PointGrid& hg = workbench.HG();
-    PointGrid::Batch batch(grid);
-    for (int r = 1; r < grid.RowCount() && r < hg.RowCount(); ++r) grid.SetCell(0, r, hg.Cell(0, r));
+    RunCheck(*w, workbench);
     return w;
 }
 

@@ -27,7 +27,7 @@ private:
 };
 
 // Opens the window and runs the check, or brings the open one to the front
-// with its old results.
+// and runs the check again on the sets as they are now.
 TAntisF* ShowInverseCheck(WindowFramework& fw, Workbench& workbench);
 
 }  // namespace tessaro
