@@ -73,6 +73,21 @@ TMainF::TMainF(Workbench& workbench, QWidget* parent) : QMainWindow(parent), wb_
         wb_.HG(), [this](int col, int row, const std::string& text) { wb_.EditCell(col, row, text); }, this);
     HG->SetGridModel(HGModel);
     midLay->addWidget(HG);
+    StartHint = new QLabel(QString::fromUtf8(kStartHint), middle);
+    StartHint->setObjectName(QStringLiteral("StartHint"));
+    StartHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StartHint->setWordWrap(true);
+    StartHint->setMargin(24);
+    {
+        QPalette pal = StartHint->palette();
+        pal.setColor(QPalette::WindowText, kNavy);
+        StartHint->setPalette(pal);
+    }
+    midLay->addWidget(StartHint, 1);
+    StartHint->setVisible(!wb_.HG().Visible());
+    connect(HGModel, &PointGridModel::visibilityChanged, StartHint, [this](bool gridShown) {
+        StartHint->setVisible(!gridShown);
+    });
     lay->addWidget(middle, 1);
     lay->addWidget(BuildBottomPanels());
     setCentralWidget(central);
@@ -308,6 +323,18 @@ void TMainF::StateChanged() {
     if (EditTitlos->text() != title) EditTitlos->setText(title);
     Label4->setText(QString::fromStdString(wb_.Label4()));
     AntisAct->setEnabled(wb_.AntisActEnabled());
+}
+
+void TMainF::ShowFinalGroup() {
+    const int groups = wb_.HG().GroupCount();
+    if (groups < 1 || !HG->model() || HG->model()->rowCount() == 0) return;
+    const int row = std::max(HG->currentIndex().row(), 0);
+    // The pair's second column first, then its first: both end up in view,
+    // the first one winning where the viewport is too narrow for the pair.
+    for (const int col : {2 * groups, 2 * groups - 1}) {
+        if (col < HG->model()->columnCount())
+            HG->scrollTo(HG->model()->index(row, col), QAbstractItemView::EnsureVisible);
+    }
 }
 
 void TMainF::showEvent(QShowEvent* e) {

@@ -51,6 +51,15 @@ public:
     QLabel* Label4 = nullptr;
     PointGridView* HG = nullptr;
     PointGridModel* HGModel = nullptr;
+    // Stands where the grid will be until the grid is first shown.
+    QLabel* StartHint = nullptr;
+    static constexpr const char* kStartHint =
+        "Για να αρχίσετε:\n"
+        "•  ορίστε τα συστήματα συντεταγμένων με Ctrl+D, δώστε το Πλήθ. Σημείων και πληκτρολογήστε τα σημεία, ή\n"
+        "•  ανοίξτε ένα αρχείο σημείων με Ctrl+A (αρχείο Lidra2 με Ctrl+S).";
+
+    // Scrolls the grid sideways so that the final system's columns are in view.
+    void ShowFinalGroup();
 
     // Every action in the order of the command table.
     QList<QAction*> Actions() const;

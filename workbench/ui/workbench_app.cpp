@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -141,8 +142,15 @@ void WorkbenchApp::Print() {
 }
 
 void WorkbenchApp::Convert() {
-    const LongWork progress(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Sp1()), *wb_, progressTiming_);
-    Run([&] { wb_->Convert(); });
+    {
+        const LongWork progress(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Sp1()), *wb_,
+                                progressTiming_);
+        Run([&] { wb_->Convert(); });
+    }
+    // The result is what the user wants to see; columns widened for their
+    // texts after this event move it once more.
+    main_->ShowFinalGroup();
+    QTimer::singleShot(0, main_, [this] { main_->ShowFinalGroup(); });
 }
 
 void WorkbenchApp::SelSyst() {

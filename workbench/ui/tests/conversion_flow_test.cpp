@@ -2,6 +2,7 @@
 // systems chosen in the system dialog, conversion, the inverse check.
 #include "app_fixture.h"
 
+#include "core/system_kind.h"
 #include "workbench/ui/antis_window.h"
 #include "workbench/ui/group_header_view.h"
 #include "workbench/ui/info_window.h"
@@ -329,6 +330,72 @@ TEST_F(ConversionFlowTest, CtrlDeleteAsksAndInsertOpensARow) {
     EXPECT_EQ(main().HGModel->rowCount(), 4);
     EXPECT_EQ(Cell(1, 2), QStringLiteral("row2"));
     EXPECT_EQ(main().Sp1->value(), 4);
+}
+
+// Ctrl+R with the check window open shows the check of the job as it is
+// now: a new conversion, fewer points, and nothing of the old job left.
+TEST_F(ConversionFlowTest, TheInverseCheckBroughtForwardShowsTheCurrentJob) {
+    TypeUtmPoints();
+    wb().Sets().InitialSet.Kind = skUTM;
+    wb().Sets().FinalSet.Kind = skBessel;
+    main().ConvertAct->trigger();
+    main().AntisAct->trigger();
+    auto* check = qobject_cast<TAntisF*>(app->Windows().WindowOf(window_id::kInverseCheck));
+    ASSERT_NE(check, nullptr);
+    const PointGrid& grid = check->View().Grid();
+    ASSERT_FALSE(grid.Cell(5, 2).empty());
+
+    // A new job in the main window: one point, moved.
+    TypeIntoCell(1, 1, QStringLiteral("213000.000"));
+    wb().EditCell(1, 2, "");
+    wb().EditCell(2, 2, "");
+    main().ConvertAct->trigger();
+    main().AntisAct->trigger();
+    EXPECT_EQ(app->Windows().WindowOf(window_id::kInverseCheck), check) << "the same window, brought forward";
+    EXPECT_EQ(grid.Cell(1, 1), "213000.000 ");
+    EXPECT_EQ(grid.Cell(3, 1), wb().HG().Cell(3, 1)) << "the final point of this job";
+    EXPECT_EQ(grid.Cell(4, 1), wb().HG().Cell(4, 1));
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(grid.Cell(c, 2), "") << "column " << c << " of the dropped point";
+}
+
+// Until the grid is first shown a hint stands in its place; once the
+// headings are built the grid takes its place.
+TEST_F(ConversionFlowTest, AHintStandsWhereTheGridWillBe) {
+    ShowMain();
+    ASSERT_NE(main().StartHint, nullptr);
+    EXPECT_TRUE(main().StartHint->isVisible());
+    EXPECT_FALSE(main().HG->isVisible());
+    for (const char* key : {"Ctrl+D", "Ctrl+A", "Ctrl+S", "Πλήθ. Σημείων"})
+        EXPECT_TRUE(main().StartHint->text().contains(QString::fromUtf8(key))) << key;
+    main().ConvertAct->trigger();  // no systems yet: asked and declined, the headings are built
+    QApplication::processEvents();
+    EXPECT_FALSE(main().StartHint->isVisible());
+    EXPECT_TRUE(main().HG->isVisible());
+}
+
+// At the window's first width, four column groups do not fit: after the
+// conversion the result columns are in view, whole.
+TEST_F(ConversionFlowTest, AfterConvertTheResultColumnsAreInView) {
+    ShowMain();
+    main().resize(675, 325);
+    TypeUtmPoints();
+    SystType& fin = wb().Sets().FinalSet;
+    wb().Sets().InitialSet.Kind = skUTM;
+    fin.Kind = skEgsa;
+    fin.Fo = 37.75L;
+    fin.Lo = -0.25L;
+    fin.Kod = 7;
+    fin.Periox = "Αθήναι";
+    QTest::keyClick(main().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QTest::qWait(50);
+    ASSERT_EQ(wb().HG().ColCount(), 9);
+    ASSERT_FALSE(wb().HG().Cell(7, 1).empty());
+    PointGridView* view = main().HG;
+    for (int col : {7, 8}) {
+        const int left = view->columnViewportPosition(col);
+        EXPECT_GE(left, 0) << col;
+        EXPECT_LE(left + view->columnWidth(col), view->viewport()->width()) << col;
+    }
 }
 
 }  // namespace
