@@ -10,6 +10,7 @@
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/program_version.h"
+#include "workbench/ui/qt_greek.h"
 #include "workbench/ui/qt_prompter.h"
 #include "workbench/ui/workbench_app.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     SetRegionalSample(LocaleSample());
     CaptureSeparators();
+    InstallQtGreek(programFolder);  // without it Qt's dialogs speak English
 
     // A point file named on the command line (the file manager's "Open with").
     std::vector<std::string> args;
