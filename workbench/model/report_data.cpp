@@ -77,4 +77,24 @@ bool ReportData::Call(const std::string& name, const std::vector<real>& args, st
     return true;
 }
 
+std::string ReportData::SaveName() const {
+    const std::string& title = workbench_.EditTitlos();
+    const std::string& label = workbench_.Label4();
+    std::string file;
+    for (const char* prefix : {"Αρχείο Lidra2: ", "Αρχείο "}) {
+        if (label.rfind(prefix, 0) == 0) {
+            file = label.substr(std::string(prefix).size());
+            break;
+        }
+    }
+    if (const auto dot = file.rfind('.'); dot != std::string::npos && dot > 0) file.erase(dot);
+    const bool ownTitle = title.find_first_not_of(' ') != std::string::npos && title != kDefaultPrintTitle;
+    if (ownTitle || file.empty()) return title;
+    return file;
+}
+
+std::string ReportData::SaveFolder() const {
+    return workbench_.LastSavePath().empty() ? workbench_.LastLoadPath() : workbench_.LastSavePath();
+}
+
 }  // namespace tessaro

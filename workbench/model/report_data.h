@@ -19,6 +19,13 @@ public:
     std::string TemplateName() const;
     std::string TemplatePath() const;
 
+    // What saving the printout proposes: the print title, or the point
+    // file's name (without its suffix) while the title is empty or the
+    // untouched default; and the folder of the last export, else of the
+    // last import (empty: none yet).
+    std::string SaveName() const;
+    std::string SaveFolder() const;
+
     // Data source: one record per data row of the main grid, empty ones included.
     void First();
     void Next();

@@ -110,6 +110,11 @@ QByteArray ExportCsv(const PreparedReport& report) {
         }
         lines << fields.join(u';');
     }
+    // UTF-8 with a byte-order mark, unlike the program's Windows-1253 point
+    // files: a spreadsheet on Windows takes the mark to mean UTF-8 whatever
+    // the system's code page, where 1253 without a mark reads right only on
+    // a Greek Windows. ';' is the list separator of the Greek regional
+    // settings, so the fields split on opening.
     QByteArray out("\xEF\xBB\xBF");
     for (const QString& line : lines) out += line.toUtf8() + "\r\n";
     return out;

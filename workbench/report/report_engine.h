@@ -26,9 +26,14 @@ public:
     PreparedReport Prepare(ReportDataSource& data, ReportFunctions& functions,
                            const PrepareOptions& options = {}) const;
 
+    // Where the last printout was saved, for the next preview's Save.
+    const QString& LastSaveFolder() const { return lastSaveFolder_; }
+    void SetLastSaveFolder(const QString& folder) { lastSaveFolder_ = folder; }
+
 private:
     std::shared_ptr<const ReportTemplate> layout_;
     QString path_;
+    QString lastSaveFolder_;
 };
 
 // "Rep_03.frf, γραμμή 7: ..." for a message box.

@@ -3,6 +3,7 @@
 #include "workbench/report/page_painter.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -140,6 +141,18 @@ QIcon ThemeIcon(const char* name, Drawn fallback) {
     return QIcon::fromTheme(QString::fromLatin1(name), DrawnIcon(fallback));
 }
 
+// A title made fit for a file name: no folder separators or characters
+// Windows refuses, no blanks or dots at the ends.
+QString FileNameFrom(QString text) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : text) {
+        if (refused.contains(c) || c.unicode() < 0x20) c = u'_';
+    }
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'.')) text.remove(0, 1);
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'.')) text.chop(1);
+    return text;
+}
+
 }  // namespace
 
 ReportPreview::ReportPreview(ReportEngine& engine, ReportDataSource& data, ReportFunctions& functions,
@@ -173,9 +186,24 @@ ReportPreview::ReportPreview(ReportEngine& engine, ReportDataSource& data, Repor
     });
     connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { ShowPageStatus(); });
 
-    exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    SetSaveSuggestion({});
     Prepare();
     view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    // Wide enough for the whole tool bar: help and exit never hide behind
+    // the extension button.
+    resize(std::max(width(), bar->sizeHint().width()), height());
+}
+
+void ReportPreview::SetSaveSuggestion(const SaveSuggestion& s) {
+    exportFolder_ = !engine_.LastSaveFolder().isEmpty() ? engine_.LastSaveFolder()
+                    : !s.folder.isEmpty()       ? s.folder
+                                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    saveName_ = FileNameFrom(s.name);
+    if (saveName_.isEmpty()) saveName_ = QStringLiteral("Εκτύπωση");
+}
+
+QString ReportPreview::ProposedSavePath() const {
+    return QDir(exportFolder_).filePath(saveName_ + u'.' + QString::fromUtf16(kSaveFilters[0].suffix));
 }
 
 QAction* ReportPreview::Command(const QString& objectName) const {
@@ -224,7 +252,7 @@ void ReportPreview::BuildToolBar(QToolBar* bar) {
     findBox_ = new QLineEdit(this);
     findBox_->setObjectName(QStringLiteral("findText"));
     findBox_->setPlaceholderText(QStringLiteral("αναζήτηση"));
-    findBox_->setMaximumWidth(180);
+    findBox_->setMaximumWidth(140);
     connect(findBox_, &QLineEdit::returnPressed, this, [this] { OnFind(); });
     bar->addWidget(findBox_);
     add("find", QStringLiteral("Εύρεση"), ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView, s),
@@ -297,14 +325,21 @@ std::optional<ExportFormat> ReportPreview::FormatForPath(const QString& path) {
 
 bool ReportPreview::SaveAs(const QString& path, ExportFormat format) {
     QString error;
-    PageProgress progress;
-    PageProgressBox box(this, QStringLiteral("Αποθήκευση σε PDF…"), true);
-    if (format == ExportFormat::Pdf) progress = box.Callback();
-    if (!ExportReport(report_, format, path, &error, progress)) {
+    bool saved = false;
+    {
+        // Gone before any message: a progress box left behind would come up
+        // over the message and take its input.
+        PageProgress progress;
+        PageProgressBox box(this, QStringLiteral("Αποθήκευση σε PDF…"), true);
+        if (format == ExportFormat::Pdf) progress = box.Callback();
+        saved = ExportReport(report_, format, path, &error, progress);
+    }
+    if (!saved) {
         if (!error.isEmpty()) QMessageBox::critical(this, QStringLiteral(" Αποθήκευση"), error);
         return false;
     }
     exportFolder_ = QFileInfo(path).absolutePath();
+    engine_.SetLastSaveFolder(exportFolder_);
     return true;
 }
 
@@ -351,7 +386,7 @@ void ReportPreview::OnSave() {
     QStringList filters;
     for (const SaveFilter& f : kSaveFilters) filters << QString::fromUtf16(f.filter);
     QString selected = filters.front();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral(" Αποθήκευση εκτύπωσης"), exportFolder_,
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral(" Αποθήκευση εκτύπωσης"), ProposedSavePath(),
                                                 filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) return;
     const SaveFilter* chosen = &kSaveFilters[0];
@@ -379,8 +414,12 @@ void ReportPreview::OnPrint() {
     } else if (printer_.printRange() == QPrinter::CurrentPage) {
         from = to = view_->currentPage() - 1;
     }
-    PageProgressBox box(this, QStringLiteral("Αποστολή στον εκτυπωτή…"), true);
-    if (PrintPages(printer_, report_, from, to, {}, box.Callback()) == PrintOutcome::Failed) {
+    PrintOutcome outcome;
+    {
+        PageProgressBox box(this, QStringLiteral("Αποστολή στον εκτυπωτή…"), true);
+        outcome = PrintPages(printer_, report_, from, to, {}, box.Callback());
+    }
+    if (outcome == PrintOutcome::Failed) {
         QMessageBox::critical(this, QStringLiteral(" Εκτύπωση"), QStringLiteral("Η εκτύπωση δεν ήταν δυνατή."));
     }
 }
@@ -398,13 +437,14 @@ void ReportPreview::OnHelp() {
 }
 
 void RunPrintCommand(QWidget* parent, ReportEngine& engine, const QString& templatePath, ReportDataSource& data,
-                     ReportFunctions& functions, std::function<void()> help) {
+                     ReportFunctions& functions, std::function<void()> help, const SaveSuggestion& save) {
     TemplateError error;
     if (engine.Load(templatePath, &error) == TemplateFile::Status::Invalid) {
         QMessageBox::warning(parent, QStringLiteral(" Εκτύπωση"), DescribeTemplateError(templatePath, error));
     }
     ReportPreview preview(engine, data, functions, parent);
     preview.SetHelp(std::move(help));
+    preview.SetSaveSuggestion(save);
     preview.exec();
 }
 

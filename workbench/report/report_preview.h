@@ -20,6 +20,12 @@ class QToolBar;
 
 namespace tessaro::report {
 
+// What Save proposes: a file name without suffix and the folder it goes in.
+struct SaveSuggestion {
+    QString folder;  // empty: the folder of the last save, or Documents
+    QString name;    // empty: "Εκτύπωση"
+};
+
 class ReportPreview : public QDialog {
 public:
     ReportPreview(ReportEngine& engine, ReportDataSource& data, ReportFunctions& functions,
@@ -28,6 +34,9 @@ public:
     // The help command runs this; without it a short description of the
     // preview is shown.
     void SetHelp(std::function<void()> help) { help_ = std::move(help); }
+    void SetSaveSuggestion(const SaveSuggestion& s);
+    // The path Save proposes.
+    QString ProposedSavePath() const;
 
     const PreparedReport& Report() const { return report_; }
     QPrintPreviewWidget* View() const { return view_; }
@@ -66,6 +75,7 @@ private:
     std::tuple<int, std::size_t, std::size_t> lastMatch_{-1, 0, 0};
     QString lastSearch_;
     QString exportFolder_;
+    QString saveName_;
     std::function<void()> help_;
 };
 
@@ -73,6 +83,6 @@ private:
 // is passed over silently and the template loaded before is used; a broken
 // one is reported, and the one before is used too), then shows the preview.
 void RunPrintCommand(QWidget* parent, ReportEngine& engine, const QString& templatePath, ReportDataSource& data,
-                     ReportFunctions& functions, std::function<void()> help = {});
+                     ReportFunctions& functions, std::function<void()> help = {}, const SaveSuggestion& save = {});
 
 }  // namespace tessaro::report

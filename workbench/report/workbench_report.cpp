@@ -14,7 +14,8 @@ void WorkbenchReportSource::Call(std::string_view name, std::span<const double> 
 void PrintWorkbench(QWidget* parent, ReportEngine& engine, Workbench& workbench, std::function<void()> help) {
     ReportData data(workbench);
     WorkbenchReportSource source(data);
-    RunPrintCommand(parent, engine, QString::fromStdString(data.TemplatePath()), source, source, std::move(help));
+    const SaveSuggestion save{QString::fromStdString(data.SaveFolder()), QString::fromStdString(data.SaveName())};
+    RunPrintCommand(parent, engine, QString::fromStdString(data.TemplatePath()), source, source, std::move(help), save);
 }
 
 }  // namespace tessaro::report

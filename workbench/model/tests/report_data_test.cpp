@@ -91,5 +91,35 @@ TEST_F(ReportDataTest, TheDataSourceGivesEveryDataRowEmptyOnesIncluded) {
     EXPECT_EQ(wb.ReportRow, 4);
 }
 
+// Saving a printout proposes a name the user would give it: the job's own
+// title, else the point file's name, in the folder files last went to.
+TEST_F(ReportDataTest, SavingAPrintoutProposesTheJobsNameAndFolder) {
+    struct Case {
+        const char* title;
+        const char* label;
+        const char* name;
+    };
+    const Case cases[] = {
+        {kDefaultPrintTitle, "Αρχείο Lidra2: Οικόπεδο 12.txt", "Οικόπεδο 12"},
+        {kDefaultPrintTitle, "Αρχείο job.v2.TXT", "job.v2"},
+        {"Αναδασμός Κρύας Βρύσης", "Αρχείο job.txt", "Αναδασμός Κρύας Βρύσης"},
+        {"", "Αρχείο job.txt", "job"},
+        {kDefaultPrintTitle, "Πληκτρολόγηση", kDefaultPrintTitle},
+        {"", "Τροπ/ση στο Αρχείο", ""},
+    };
+    ReportData data(wb);
+    for (const Case& c : cases) {
+        wb.SetEditTitlos(c.title);
+        wb.SetLabel4(c.label);
+        EXPECT_EQ(data.SaveName(), c.name) << c.title << " / " << c.label;
+    }
+
+    EXPECT_EQ(data.SaveFolder(), "");
+    wb.SetLastLoadPath("/home/m/jobs/");
+    EXPECT_EQ(data.SaveFolder(), "/home/m/jobs/");
+    wb.SetLastSavePath("/home/m/out/");
+    EXPECT_EQ(data.SaveFolder(), "/home/m/out/") << "the last export wins";
+}
+
 }  // namespace
 }  // namespace tessaro::model_test

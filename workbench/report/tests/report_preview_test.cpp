@@ -4,7 +4,10 @@
 #include "layout_helpers.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
@@ -121,6 +124,39 @@ TEST_F(Preview, LoadAnotherTemplateAndSaveEachFormat) {
         EXPECT_TRUE(saved.readAll().startsWith(c.start)) << c.name;
     }
     EXPECT_FALSE(ReportPreview::FormatForPath(QStringLiteral("out.doc")).has_value());
+}
+
+// At its first size the whole tool bar is in view: nothing, help and exit
+// included, hides behind the extension button.
+TEST_F(Preview, EveryToolBarCommandIsVisibleAtTheFirstSize) {
+    FakeJob job = FakeJob::TwoGroups(3);
+    ReportPreview preview(engine_, job, job);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* bar = preview.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const char* name : {"zoomIn", "print", "find", "help", "exit"}) {
+        QWidget* button = bar->widgetForAction(preview.Command(QString::fromLatin1(name)));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_LE(button->geometry().right(), bar->width()) << name;
+    }
+}
+
+TEST_F(Preview, SaveProposesTheJobsNameInTheFolderOfTheLastSave) {
+    FakeJob job = FakeJob::TwoGroups(3);
+    ReportPreview preview(engine_, job, job);
+    preview.SetSaveSuggestion({dir_.path(), QStringLiteral("Οικόπεδο: 12/Α")});
+    EXPECT_EQ(preview.ProposedSavePath(), dir_.filePath(QStringLiteral("Οικόπεδο_ 12_Α.pdf")));
+    preview.SetSaveSuggestion({dir_.path(), QString()});
+    EXPECT_EQ(QFileInfo(preview.ProposedSavePath()).fileName(), QStringLiteral("Εκτύπωση.pdf"));
+
+    // A save elsewhere: the next preview proposes that folder.
+    QTemporaryDir other;
+    ASSERT_TRUE(preview.SaveAs(QDir(other.path()).filePath(QStringLiteral("a.csv")), ExportFormat::Csv));
+    ReportPreview next(engine_, job, job);
+    next.SetSaveSuggestion({dir_.path(), QStringLiteral("job")});
+    EXPECT_EQ(next.ProposedSavePath(), QDir(other.path()).filePath(QStringLiteral("job.pdf")));
 }
 
 }  // namespace
