@@ -184,9 +184,12 @@ TEST_F(PointFilesTest, ABadNumberEndsTheImportKeepingThePointsRead) {
     EXPECT_EQ(prompter_.shown[1].icon, IconKind::None);
     EXPECT_EQ(Initial().Count, 1);
     EXPECT_EQ(Cell(1, 1), "     1.000 ");
-    // The grid and the point count follow the points that were read.
+    // The grid, the point count, the source line and the headings follow
+    // the points that were read: what is on screen is what Convert reads.
     EXPECT_EQ(wb_.HG().RowCount(), 2);
     EXPECT_EQ(wb_.Sp1(), 1);
+    EXPECT_EQ(wb_.Label4(), "Αρχείο bad_number.txt");
+    EXPECT_TRUE(wb_.HG().Visible());
     EXPECT_EQ(files_.Heights[1], 7);
 }
 

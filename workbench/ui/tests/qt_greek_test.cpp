@@ -75,7 +75,10 @@ TEST_F(QtGreekTest, TheSaveDialogAndItsOverwriteQuestionReadGreek) {
         QTest::keyClick(box, Qt::Key_Escape);
     });
     watch.start(20);
-    dialog.selectFile(QStringLiteral("job.txt"));
+    // Typed as the user would: the name box, then Save.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("job.txt"));
     QMetaObject::invokeMethod(&dialog, "accept");
     EXPECT_EQ(question, QStringLiteral("Το job.txt υπάρχει ήδη.\nΝα αντικατασταθεί;"));
     EXPECT_EQ(answers, (QStringList{QStringLiteral("&Ναι"), QStringLiteral("Ό&χι")}));
