@@ -11,6 +11,7 @@
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/qt_greek.h"
 #include "workbench/ui/syst_window.h"
 #include "workbench/ui/workbench_app.h"
 
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QFileDialog>
 #include <QProgressDialog>
 #include <QWindow>
 #include <QScreen>
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     SetRegionalSample("1,500.3");
     CaptureSeparators();
+    InstallQtGreek(QCoreApplication::applicationDirPath());
 
     PrintingPrompter prompter;
     NoDialogs dialogs;
@@ -192,6 +195,27 @@ int main(int argc, char** argv) {
     main.resize(980, 330);
     program.Convert();
     Save(&main, folder, QStringLiteral("02b-main-to-egsa"));
+    // At the window's first width the grid scrolls to the result.
+    main.resize(675, 325);
+    // The window system confirms the new size a little later; the grid's
+    // viewport has to have it before the conversion scrolls.
+    for (QElapsedTimer t; !t.isValid() || t.elapsed() < 300;) {
+        if (!t.isValid()) t.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    program.Convert();
+    Save(&main, folder, QStringLiteral("02c-main-scrolled-to-result"));
+
+    // Qt's own save dialog, in Greek through the program's catalogue.
+    {
+        QFileDialog dialog(&main, QString::fromUtf8(kExportDialogTitle), QCoreApplication::applicationDirPath(),
+                           QtFilterFromPipes(QString::fromUtf8(kExportDialogFilter)));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.resize(640, 400);
+        dialog.show();
+        Save(&dialog, folder, QStringLiteral("12-file-dialog"));
+    }
 
     // Printing this job the way PrintAct does: the template for its shape
     // from Reports/ beside the program, then the preview.
