@@ -327,14 +327,7 @@ void TMainF::StateChanged() {
 
 void TMainF::ShowFinalGroup() {
     const int groups = wb_.HG().GroupCount();
-    if (groups < 1 || !HG->model() || HG->model()->rowCount() == 0) return;
-    const int row = std::max(HG->currentIndex().row(), 0);
-    // The pair's second column first, then its first: both end up in view,
-    // the first one winning where the viewport is too narrow for the pair.
-    for (const int col : {2 * groups, 2 * groups - 1}) {
-        if (col < HG->model()->columnCount())
-            HG->scrollTo(HG->model()->index(row, col), QAbstractItemView::EnsureVisible);
-    }
+    if (groups >= 1) HG->ShowColumns(2 * groups - 1, 2 * groups);
 }
 
 void TMainF::showEvent(QShowEvent* e) {

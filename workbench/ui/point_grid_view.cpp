@@ -54,6 +54,16 @@ void PointGridView::ApplyHeadings() {
     ScheduleFit();
 }
 
+void PointGridView::ShowColumns(int first, int last) {
+    if (!model() || model()->rowCount() == 0 || last >= model()->columnCount() || first < 0) return;
+    // Width changes reach the scroll bar on a timer of the view; a scroll
+    // before it would stop at the old range.
+    updateGeometries();
+    const int row = std::max(currentIndex().row(), 0);
+    scrollTo(model()->index(row, last), QAbstractItemView::EnsureVisible);
+    scrollTo(model()->index(row, first), QAbstractItemView::EnsureVisible);
+}
+
 void PointGridView::ScheduleFit() {
     if (fitPending_) return;
     fitPending_ = true;

@@ -25,6 +25,11 @@ public:
     // Commits and closes the cell editor that is open, if any.
     void CommitOpenEditor();
 
+    // Scrolls sideways so that columns first..last are in view (first wins
+    // when they do not fit), with the scroll range brought up to date with
+    // column widths changed in this same event.
+    void ShowColumns(int first, int last);
+
 signals:
     void deleteRowRequested(int gridRow);
     void insertRowRequested(int gridRow);

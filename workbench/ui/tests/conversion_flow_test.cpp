@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -391,11 +392,25 @@ TEST_F(ConversionFlowTest, AfterConvertTheResultColumnsAreInView) {
     ASSERT_EQ(wb().HG().ColCount(), 9);
     ASSERT_FALSE(wb().HG().Cell(7, 1).empty());
     PointGridView* view = main().HG;
-    for (int col : {7, 8}) {
-        const int left = view->columnViewportPosition(col);
-        EXPECT_GE(left, 0) << col;
-        EXPECT_LE(left + view->columnWidth(col), view->viewport()->width()) << col;
-    }
+    auto expectResultInView = [&](const char* when) {
+        for (int col : {7, 8}) {
+            const int left = view->columnViewportPosition(col);
+            EXPECT_GE(left, 0) << when << ", column " << col;
+            EXPECT_LE(left + view->columnWidth(col), view->viewport()->width()) << when << ", column " << col;
+        }
+    };
+    expectResultInView("first conversion");
+
+    // Again after a conversion in a wider window, scrolled back to the start.
+    main().resize(1000, 325);
+    QTest::qWait(50);
+    main().ConvertAct->trigger();
+    view->horizontalScrollBar()->setValue(0);
+    main().resize(675, 325);
+    QTest::qWait(50);
+    main().ConvertAct->trigger();
+    QTest::qWait(50);
+    expectResultInView("second conversion");
 }
 
 }  // namespace
