@@ -14,10 +14,13 @@
 #include "core/prepared_chain.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/service_region.h"
 #include "core/system_kind.h"
 #include "data/settings/settings_location.h"
 #include "data/system/program_data.h"
+#include "data/text/text_file.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -166,8 +169,14 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     xs.reserve(kPointsPerBlock);
     ys.reserve(kPointsPerBlock);
     std::uint64_t converted = 0;
+    // Points far outside the region of the series: counted, warned of once.
+    OutOfRegionCount outside;
+    std::vector<int> lineNos;
+    std::vector<bool> inputOutside;
     auto convertBlock = [&]() -> bool {
         const std::size_t n = xs.size();
+        inputOutside.assign(n, false);
+        for (std::size_t i = 0; i < n; ++i) inputOutside[i] = !InServiceRegion(state.InitialSet.Kind, xs[i], ys[i]);
         const unsigned parts = PartCount(n, threads, kPointsPerBlock / 16);
         std::vector<std::string> texts(parts);
         std::vector<std::size_t> noResult(parts, n);
@@ -200,9 +209,13 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
                 return false;
             }
         }
+        for (std::size_t i = 0; i < n; ++i)
+            if (inputOutside[i] || !InServiceRegion(state.FinalSet.Kind, xs[i], ys[i]))
+                outside.Note(static_cast<std::uint64_t>(lineNos[i]));
         converted += n;
         xs.clear();
         ys.clear();
+        lineNos.clear();
         return true;
     };
 
@@ -229,16 +242,23 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
         }
         xs.push_back(v[0]);
         ys.push_back(v[1]);
+        lineNos.push_back(lineNo);
         if (xs.size() == kPointsPerBlock && !convertBlock()) return kExitFailed;
     }
     if (!xs.empty() && !convertBlock()) return kExitFailed;
 
+    if (outside.points != 0) prompter.ShowMessage(OutOfRegionWarning(outside, "σειρά"), IconKind::Warning, ButtonSet::Ok);
+    errno = 0;
     if (!spool.CopyTo(out)) {
         err << "tessaro-cli: " << spool.Problem() << "\n";
         return kExitFailed;
     }
     out.flush();
-    return out ? kExitOk : kExitFailed;
+    if (!out) {
+        err << "tessaro-cli: standard output: " << SystemReason(errno != 0 ? errno : EIO) << "\n";
+        return kExitFailed;
+    }
+    return kExitOk;
 }
 
 }  // namespace

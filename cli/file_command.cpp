@@ -146,7 +146,12 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
         }
     }
     SettingsType settings = DefaultSettings();
-    LoadSettings(settingsFolders, settings, prompter);
+    if (!LoadSettings(settingsFolders, settings, prompter).empty()) {
+        // A result written with them would not read back.
+        err << "tessaro-cli: " << PathText(SettingsPath(SettingsReadFolder(settingsFolders)))
+            << " cannot be used as it is; nothing done\n";
+        return kExitFailed;
+    }
 
     std::string problem;
     if (!opt.from.empty()) {

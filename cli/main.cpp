@@ -1,11 +1,13 @@
 #include "cli/convert_command.h"
 #include "data/system/command_line.h"
 #include "data/system/program_data.h"
+#include "data/system/temporary_files.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     tessaro::PrepareConsoleStreams();
+    tessaro::InstallInterruptCleanup();
     const std::vector<std::string> args = tessaro::Utf8Arguments(argc, argv);
     const std::filesystem::path folder = tessaro::ProgramDataFolder();
     return tessaro::cli::RunCli(args, std::cin, std::cout, std::cerr, [&](std::ostream& err) {

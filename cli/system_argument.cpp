@@ -2,6 +2,7 @@
 
 #include "core/angle_text.h"
 #include "core/number_text.h"
+#include "core/service_region.h"
 #include "core/system_kind.h"
 #include "core/utf8_text.h"
 
@@ -53,6 +54,25 @@ bool ReadAngle(const std::string& d, const std::string& m, const std::string& s,
     }
 }
 
+// False, with the reason, for parameters no system of that kind has.
+bool Meaningful(const SystemArgument& a, std::string& error) {
+    SystType set;
+    set.Kind = static_cast<std::int8_t>(a.kind);
+    set.Fo = a.fo;
+    set.Lo = a.lo;
+    switch (CheckSystemParameters(set)) {
+        case SystemParameterFault::None: return true;
+        case SystemParameterFault::ZoneOffset:
+            error = "the UTM zone offset lies between -3 and 3 (degrees from the Athens meridian)";
+            break;
+        case SystemParameterFault::Latitude: error = "the HATT origin latitude lies between -90 and 90 degrees"; break;
+        case SystemParameterFault::Longitude:
+            error = "the HATT origin longitude lies between -180 and 180 degrees from the Athens meridian";
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string NormalizeSystemWord(const std::string& word) {
@@ -89,6 +109,7 @@ std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>
             error = "the UTM zone offset is not a number";
             return std::nullopt;
         }
+        if (!Meaningful(sys, error)) return std::nullopt;
         return sys;
     }
     if (name == SystNames[skBessel]) {
@@ -119,6 +140,7 @@ std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>
             error = "the HATT sheet origin is not a number";
             return std::nullopt;
         }
+        if (!Meaningful(sys, error)) return std::nullopt;
         return sys;
     }
     if (name == SystNames[skEgsa]) {

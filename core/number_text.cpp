@@ -155,6 +155,16 @@ bool PlainForm(std::string_view t) {
 }  // namespace
 
 bool TryTextToNumber(std::string_view text, real& value) {
+    real v = 0;
+    if (!ReadNumberForm(text, v)) return false;
+    // No coordinate, height or coefficient comes near this; a larger value
+    // is a typing slip and would write a number of thousands of digits.
+    if (!(v <= kLargestNumber && v >= -kLargestNumber)) return false;
+    value = v;
+    return true;
+}
+
+bool ReadNumberForm(std::string_view text, real& value) {
     const std::string& dec = DecimalSep();
     if (text.empty() || dec != ".") return TryTextToNumberRebuilt(text, value);
     std::size_t b = 0, e = text.size();

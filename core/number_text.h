@@ -47,14 +47,23 @@ struct SeparatorPair {
 // Captures the separators again, then returns them.
 SeparatorPair SeparatorTexts();
 
+// The largest magnitude that reads as a number: far beyond any coordinate,
+// height or coefficient (1e15 m is beyond the solar system).
+inline constexpr real kLargestNumber = 1e15L;
+
 // Reads `text` as a number: blanks (0x20) around it, an optional sign,
-// digits with an optional DecimalSep and fraction, an optional exponent.
-// An empty text is 0. Anything else shows "Error in transofmation of %s to
+// digits with an optional DecimalSep and fraction, an optional exponent,
+// a magnitude of at most kLargestNumber. An empty text is 0. Anything else
+// shows "Error in transofmation of %s to
 // decimal number!" (button OK) and throws ConversionFailure.
 real TextToNumber(std::string_view text, Prompter& prompter);
 
 // The same reading without a message: false when `text` is not a number.
 bool TryTextToNumber(std::string_view text, real& value);
+
+// The form alone, without the bound on the magnitude (whatever an 80-bit
+// value holds): false when `text` is not written as a number.
+bool ReadNumberForm(std::string_view text, real& value);
 
 // Decides which of "," and "." is the decimal mark of `text`, drops the other
 // one as grouping, and writes the decimal mark as DecimalSep.

@@ -11,13 +11,17 @@
 #include "core/line_fields.h"
 #include "core/number_text.h"
 #include "core/prepared_chain.h"
+#include "core/service_region.h"
 #include "core/system_kind.h"
 #include "data/points/import_line_reader.h"
 #include "data/points/point_file_import.h"
 #include "data/results/result_file.h"
+#include "data/system/output_file.h"
+#include "data/system/path_text.h"
 #include "data/text/windows1253.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -84,7 +88,7 @@ class InputLines {
 public:
     explicit InputLines(const std::filesystem::path& path) : stream_(path) {
         if (stream_.NeedsWholeFile()) {
-            whole_ = SplitLines(DecodeText(ReadFileBytes(path)).text);
+            whole_ = stream_.TakeWholeLines();
         }
     }
     PointFileStream& Stream() { return stream_; }
@@ -153,6 +157,7 @@ struct PartResult {
     std::vector<std::size_t> ends;
     std::uint64_t firstSkipLine = 0;  // 0: none
     BatchSummary summary;
+    OutOfRegionCount outside;
 };
 
 struct BlockContext {
@@ -160,6 +165,7 @@ struct BlockContext {
     const SettingsType& settings;
     const KindAtLine& kinds;
     const PreparedChain& chain;
+    int initialKind;
     int finalKind;
     TextEncoding encoding;  // of the result
 };
@@ -172,6 +178,9 @@ void AppendEncoded(std::string& out, const std::string& utf8, TextEncoding encod
         out += EncodeWindows1253(utf8);
     }
 }
+
+// The reason of a failed write on a stream, from the system when it told.
+std::string WriteFailureReason() { return SystemReason(errno != 0 ? errno : EIO); }
 
 void Skip(PartResult& part, SkipReason reason, std::uint64_t line) {
     part.summary.Skip(reason);
@@ -210,7 +219,13 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
         PointEntry point{line, {}, 0, 0, 0};
         try {
             if (c.request.lidra) {
-                ReadPointValues(fields, 3, 2, initialKind, point.x, point.y, point.h, prompter);
+                // A Lidra2 line is X Y height whatever the initial system.
+                if (!ReadPointValues(fields, 3, 2, skNone, point.x, point.y, point.h, prompter)) {
+                    prompter.ShowMessage(MissingColumnsMessage(static_cast<int>(line), fields), IconKind::Error,
+                                         ButtonSet::Ok);
+                    Skip(part, SkipReason::MissingColumns, line);
+                    continue;
+                }
                 point.name = fields[1];
             } else {
                 if (fields[1] == settings.SystA || fields[1] == settings.SystB) continue;  // read before
@@ -276,6 +291,8 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
         }
         part.ends.push_back(part.text.size());
         ++part.summary.converted;
+        if (!InServiceRegion(c.initialKind, p.x, p.y) || !InServiceRegion(c.finalKind, xs[k], ys[k]))
+            part.outside.Note(p.line);
     }
     // Messages in line order: the conversion's come after the reading's.
     std::stable_sort(part.messages.begin(), part.messages.end(),
@@ -286,6 +303,12 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
 
 int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     const SettingsType& settings = env.settings;
+    // Checked before anything is read: the result would replace the points.
+    if (request.output && IsSameRegularFile(request.input, *request.output)) {
+        env.err << "tessaro-cli: the output " << PathText(*request.output) << " is the input file " << PathText(request.input)
+                << "; nothing done\n";
+        return kBatchFailed;
+    }
     std::unique_ptr<InputLines> input;
     try {
         input = std::make_unique<InputLines>(request.input);
@@ -320,6 +343,12 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                 ReadSystemLine(initial ? state.InitialSet : state.FinalSet, r, fields, target, env.prompter);
             } catch (const std::exception&) {
                 env.prompter.ShowMessage(ErrorInLineMessage(static_cast<int>(line), text), IconKind::None,
+                                         ButtonSet::Ok);
+                return kBatchFailed;
+            }
+            const SystemParameterFault fault = CheckSystemParameters(initial ? state.InitialSet : state.FinalSet);
+            if (fault != SystemParameterFault::None) {
+                env.prompter.ShowMessage(SystemParameterMessage(fault, static_cast<int>(line)), IconKind::Error,
                                          ButtonSet::Ok);
                 return kBatchFailed;
             }
@@ -365,28 +394,32 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     }
     const TextEncoding encoding = file ? TextEncoding::Windows1253 : request.streamEncoding;
     // Bytes already in the result's encoding.
+    const std::filesystem::path standardOutput = "standard output";
     auto write = [&](const std::string& bytes) {
+        if (bytes.empty()) return;
         if (file) {
             file->Write(bytes);
         } else {
+            errno = 0;
             env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!env.out) throw FileError(standardOutput, WriteFailureReason());
         }
     };
+    OutOfRegionCount outside;
 
     const unsigned threads = WorkerThreads(request.threads);
     ProgressLine progress(env.err, request.progress && !request.quiet && ErrorStreamIsTerminal());
     BatchSummary total;
-    const BlockContext context{request, settings, kinds, chain, state.FinalSet.Kind, encoding};
+    const BlockContext context{request, settings, kinds, chain, state.InitialSet.Kind, state.FinalSet.Kind, encoding};
     const bool numbered = !(settings.ImpNames || request.lidra);
     std::uint64_t pointNumber = 0;
     std::uint64_t nextLine = 1;
 
     try {
-        if (!exchange) {
-            std::string heading;
-            AppendEncoded(heading, ResultHeading(state.FinalSet) + "\r\n", encoding);
-            write(heading);
-        }
+        // The heading goes out with the first converted point: a run that
+        // converts none writes nothing.
+        std::string heading;
+        if (!exchange) AppendEncoded(heading, ResultHeading(state.FinalSet) + "\r\n", encoding);
         // A block: up to kLinesPerPart lines for each thread, each part's
         // lines read into its own list (handed over, not copied).
         std::vector<std::vector<std::string>> partLines(threads);
@@ -457,22 +490,36 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                     from = r.ends[k];
                 }
                 total.Add(r.summary);
+                outside.Add(r.outside);
             }
             if (stopAt != 0) {
                 env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
                         << (file || exchange ? "nothing written" : "the output is incomplete") << "\n";
                 return kBatchFailed;
             }
-            if (!exchange) write(block);
+            if (!exchange && !block.empty()) {
+                write(heading + block);
+                heading.clear();
+            }
             progress.Update(input->Done(), input->Stream().Size(), total.converted);
         }
         progress.Finish();
+        if (total.converted == 0) {
+            if (file) file->Abandon();
+            if (!request.quiet) env.err << "tessaro-cli: " << total.Text() << "\n";
+            env.err << "tessaro-cli: no point converted; "
+                    << (file && file->Replaces() ? PathText(*request.output) + " left as it was" : std::string("nothing written"))
+                    << "\n";
+            return kBatchFailed;
+        }
         if (exchange) {
             env.exporter->Export(*request.output, request.format, state.FinalSet, request.wgs84Sheet, exchangePoints);
         } else if (file) {
             file->Commit();
         } else {
+            errno = 0;
             env.out.flush();
+            if (!env.out) throw FileError(standardOutput, WriteFailureReason());
         }
     } catch (const FileError& e) {
         progress.Finish();
@@ -482,6 +529,8 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         return kBatchFailed;
     }
 
+    if (outside.points != 0)
+        env.prompter.ShowMessage(OutOfRegionWarning(outside, "σειρά"), IconKind::Warning, ButtonSet::Ok);
     if (!request.quiet) env.err << "tessaro-cli: " << total.Text() << "\n";
     return total.SkippedTotal() == 0 ? kBatchOk : kBatchSkipped;
 }

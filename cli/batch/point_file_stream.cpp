@@ -20,19 +20,60 @@ bool PlainAscii(const std::string& s) {
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
+
+// Copies what `source` holds into an unnamed temporary file (gone when
+// closed, also after a kill), positioned at its start.
+std::FILE* Spool(std::FILE* source, const std::filesystem::path& path) {
+    std::FILE* copy = std::tmpfile();
+    if (copy == nullptr) throw FileError(path, SystemReason(errno != 0 ? errno : EIO));
+    std::string piece(kPiece, '\0');
+    for (;;) {
+        errno = 0;
+        const std::size_t got = std::fread(piece.data(), 1, piece.size(), source);
+        if (got > 0 && std::fwrite(piece.data(), 1, got, copy) != got) {
+            const int error = errno != 0 ? errno : EIO;
+            std::fclose(copy);
+            throw FileError(path, SystemReason(error));
+        }
+        if (got < piece.size()) {
+            if (std::ferror(source)) {
+                const int error = errno != 0 ? errno : EIO;
+                std::fclose(copy);
+                throw FileError(path, SystemReason(error));
+            }
+            break;
+        }
+    }
+    std::rewind(copy);
+    return copy;
+}
 }  // namespace
 
 PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw FileError(path, SystemReason(EISDIR));
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) throw FileError(path, SystemReason(EISDIR));
     errno = 0;
     file_ = OpenFile(path, "rb");
     if (file_ == nullptr) throw FileError(path, SystemReason(errno != 0 ? errno : ENOENT));
+    if (!std::filesystem::is_regular_file(status)) {
+        // A pipe, /dev/stdin, a FIFO: its bytes can be read only once, and
+        // the file is read more than once.
+        std::FILE* source = file_;
+        file_ = nullptr;
+        try {
+            file_ = Spool(source, path);
+        } catch (...) {
+            std::fclose(source);
+            throw;
+        }
+        std::fclose(source);
+    }
 
     // First pass: size, byte-order mark, NUL bytes, and whether every line
     // is well-formed UTF-8 (CR and LF never occur inside a UTF-8 sequence,
     // so checking line by line is checking the whole).
-    bool ascii = true, validUtf8 = true;
+    bool ascii = true, validUtf8 = true, greek = false;
     std::string raw;
     FillBuffer();
     const std::string head = buffer_.substr(0, 3);
@@ -40,6 +81,7 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
         if (raw.find('\0') != std::string::npos) hasNul_ = true;
         if (ascii && !PlainAscii(raw)) ascii = false;
         if (validUtf8 && !utf8::IsValid(raw)) validUtf8 = false;
+        if (validUtf8 && !greek && !ascii) greek = utf8::HoldsGreekLetter(raw);
     }
     size_ = consumed_;
     if (head.rfind("\xEF\xBB\xBF", 0) == 0) {
@@ -48,8 +90,17 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
         encoding_ = TextEncoding::Utf16LE;
     } else if (head.rfind("\xFE\xFF", 0) == 0) {
         encoding_ = TextEncoding::Utf16BE;
-    } else if (!ascii && validUtf8) {
+    } else if (!ascii && validUtf8 && greek) {
         encoding_ = TextEncoding::Utf8;
+    }
+    if (NeedsWholeFile()) {
+        // Its NUL bytes are the high halves of characters; the decoded text
+        // says whether it is text.
+        Rewind();
+        whole_ = SplitLines(DecodeText(ReadAll()).text);
+        hasNul_ = false;
+        for (const std::string& line : whole_)
+            if (line.find('\0') != std::string::npos) hasNul_ = true;
     }
     Rewind();
 }
@@ -132,6 +183,16 @@ bool PointFileStream::NextLine(std::string& line) {
         line = std::move(raw);
     }
     return true;
+}
+
+
+
+std::string PointFileStream::ReadAll() {
+    std::string bytes;
+    while (FillBuffer()) {
+    }
+    bytes.swap(buffer_);
+    return bytes;
 }
 
 }  // namespace tessaro::cli

@@ -1,11 +1,13 @@
 #include "cli/convert_command.h"
 #include "cli_runner.h"
 #include "core/hatt_projection.h"
+#include "core/service_region.h"
 #include "core/system_kind.h"
 #include "core/tm3_projection.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace tessaro::cli {
@@ -79,7 +81,18 @@ TEST(CliConvert, WritesWhatTheChainComputes) {
     char expected[200];
     std::snprintf(expected, sizeof expected, "1 %.4Lf %.4Lf\n2 %.4Lf %.4Lf\n", x1, y1, x2, y2);
     EXPECT_EQ(r.out, expected);
-    EXPECT_EQ(r.err, "");
+    // These points lie near 72 N, thousands of kilometres from the sheet:
+    // converted, with the warning.
+    OutOfRegionCount outside;
+    outside.Note(2);
+    outside.Note(4);
+    std::string warning = OutOfRegionWarning(outside, "σειρά");
+    std::replace(warning.begin(), warning.end(), '\r', '\n');
+    EXPECT_EQ(r.err, warning + "\n");
+    const auto near = RunWith({"convert", "--from", "UTM", "0", "--to", "HATT", "38", "00", "-0", "00"},
+                              "200000 440000\n");
+    EXPECT_EQ(near.code, 0);
+    EXPECT_EQ(near.err, "");
 }
 
 TEST(CliConvert, FailuresWriteNothing) {
@@ -99,7 +112,7 @@ TEST(CliConvert, FailuresWriteNothing) {
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000\n", kExitFailed,
          "line 2: expected two values"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1e30\n", kExitFailed,
-         "point 1 has no result"},
+         "Error in transofmation of 1e30 to decimal number!\ntessaro-cli: line 1"},
         {{"convert", "--from", "UTM", "0", "--to", "EGSA", "9999"}, "1 2\n", kExitFailed,
          "no sheet 9999"},
         {{"convert", "--from", "UTM", "--to", "BESSEL"}, "", kExitUsage, "--from: UTM takes"},
@@ -171,7 +184,7 @@ TEST(CliConvert, StreamsBlocksInOrderAndALateFailureWritesNothing) {
         std::string errPart;
     };
     for (const Late& late : {Late{"1 2 3\n", "line 150001: expected two values"},
-                             Late{"200000 1e30\n", "point 150001 has no result"}}) {
+                             Late{"200000 1e30\n", "Error in transofmation of 1e30 to decimal number!\ntessaro-cli: line 150001"}}) {
         const auto r = RunWith(args, input + late.tail);
         EXPECT_EQ(r.code, kExitFailed);
         EXPECT_EQ(r.out, "");

@@ -81,5 +81,21 @@ TEST_F(CliFile, RefusesBadOptionsAndMissingThings) {
     EXPECT_NE(help.out.find("--strict"), std::string::npos);
 }
 
+TEST_F(CliFile, RefusesSettingsThatWouldWriteAnUnreadableResult) {
+    Input(kHead + "312456.78 4234567.89\r\n");
+    for (const char* results : {"ExpThous=7", "ExpDec=5", "ExpSep=5", "ExpDec=,\r\nExpThous=,", "ExpDec="}) {
+        SCOPED_TRACE(results);
+        std::filesystem::create_directories(folder / "bad");
+        folder.Write("bad/Settings.ini", std::string("[\xC1\xD1\xD7\xC5\xC9\xCF \xC1\xD0\xCF\xD4\xC5\xCB.]\r\n") +
+                                             results + "\r\n");
+        const auto r = RunWith({"convert", (folder / "points.txt").string(), "--settings",
+                                (folder / "bad").string(), "-o", Out()},
+                               "");
+        EXPECT_EQ(r.code, kExitFailed) << r.err;
+        EXPECT_NE(r.err.find("cannot be used as it is"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(Out()));
+    }
+}
+
 }  // namespace
 }  // namespace tessaro::cli

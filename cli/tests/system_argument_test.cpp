@@ -59,6 +59,14 @@ TEST(SystemArgument, RefusesWhatDoesNotRead) {
         {"GAUSS", "1"},
         {"UTM", "three"},
         {"HATT", "38", "1x", "-0", "30"},
+        // Parameters no system has.
+        {"UTM", "7"},
+        {"UTM", "-3.5"},
+        {"UTM", "1e300"},
+        {"HATT", "95", "200"},
+        {"HATT", "-91", "0"},
+        {"HATT", "38", "181"},
+        {"HATT", "90", "15", "0", "-0", "30", "0"},
     };
     for (const auto& words : bad) {
         ScriptedPrompter p;

@@ -89,6 +89,7 @@ TEST(TextToNumber, ReadsWhatThePlatformConversionAccepts) {
         {"", 0},          {" 12 ", 12},       {"+1.5", 1.5L},   {"-2.5e3", -2500},
         {"7E-2", 0.07L},  {".5", 0.5L},       {"3.", 3},        {"0.1", 0.1L},
         {"38.25", 38.25L}, {"-0", 0},          {"4234567.89", 4234567.89L},
+        {"1e15", 1e15L},  {"-1e15", -1e15L},
     };
     for (const Case& c : cases) {
         ScriptedPrompter p;
@@ -100,7 +101,9 @@ TEST(TextToNumber, ReadsWhatThePlatformConversionAccepts) {
 TEST(TextToNumber, RefusesAnythingElseWithTheMessageThenThrows) {
     ScopedSeparators scope("1,500.3");
     for (const char* bad : {"1.234,5", "1,5", "abc", "1 2", "\t1", "1e", ".", "-", "  ", "1.5x",
-                            "1e5000", "0x10", "nan"}) {
+                            "1e5000", "0x10", "nan",
+                            // Magnitudes no coordinate or height can have.
+                            "1e4000", "-1e4000", "1.0000001e15", "2000000000000000"}) {
         ScriptedPrompter p;
         try {
             TextToNumber(bad, p);

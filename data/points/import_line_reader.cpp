@@ -33,7 +33,11 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
     bool beyond = false;
     int current = 1;
     bool inBlanks = false;
-    for (std::size_t pos = 0; pos < line.size();) {
+    // Blanks and tabs before the first field are indentation, not an empty
+    // first field.
+    std::size_t pos = 0;
+    while (pos < line.size() && (line[pos] == ' ' || (line[pos] == '\t' && separator != U'\t'))) ++pos;
+    while (pos < line.size()) {
         const std::size_t start = pos;
         char32_t cp = utf8::Next(line, pos);
         // A blank separator: every run of blanks is one separator, and so is

@@ -2,6 +2,7 @@
 
 #include "core/conversion_chain.h"
 #include "core/number_text.h"
+#include "core/service_region.h"
 #include "core/system_kind.h"
 #include "data/points/system_name.h"
 #include "data/system/path_text.h"
@@ -126,12 +127,15 @@ ImportOutcome ImportPointFile(ImportLineReader& reader, const SettingsType& sett
             continue;
         }
         try {
-            if (fields[1] == settings.SystA) {
-                ReadSystemLine(target.InitialSet(), r, fields, target, prompter);
-                continue;
-            }
-            if (fields[1] == settings.SystB) {
-                ReadSystemLine(target.FinalSet(), r, fields, target, prompter);
+            if (fields[1] == settings.SystA || fields[1] == settings.SystB) {
+                SystType& set = fields[1] == settings.SystA ? target.InitialSet() : target.FinalSet();
+                ReadSystemLine(set, r, fields, target, prompter);
+                const SystemParameterFault fault = CheckSystemParameters(set);
+                if (fault != SystemParameterFault::None) {
+                    // The conversion's pre-check then refuses the system.
+                    prompter.ShowMessage(SystemParameterMessage(fault, line), IconKind::Error, ButtonSet::Ok);
+                    set.Kind = kUnknownSystemKind;
+                }
                 continue;
             }
             std::string name;
@@ -170,8 +174,10 @@ ImportOutcome ImportLidraFile(ImportLineReader& reader, const LineFields& fields
                               Prompter& prompter) {
     ImportOutcome outcome;
     ImportFinish finish{target, outcome};
+    int line = 0;
     while (!reader.AtEnd()) {
         const int r = reader.ReadImportLine();
+        ++line;
         if (r == kStopImport) {
             outcome.end = ImportEnd::Stopped;
             return outcome;
@@ -179,7 +185,11 @@ ImportOutcome ImportLidraFile(ImportLineReader& reader, const LineFields& fields
         if (r <= 0) continue;
         real x = 0, y = 0, h = 0;
         try {
-            ReadPointValues(fields, 3, 2, target.InitialSet().Kind, x, y, h, prompter);
+            // A Lidra2 line is X Y height whatever the initial system.
+            if (!ReadPointValues(fields, 3, 2, skNone, x, y, h, prompter)) {
+                prompter.ShowMessage(MissingColumnsMessage(line, fields), IconKind::Error, ButtonSet::Ok);
+                continue;
+            }
         } catch (const ConversionFailure&) {
             outcome.end = ImportEnd::Failed;
             return outcome;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <optional>
+#include <vector>
 
 namespace tessaro {
 
@@ -32,33 +33,69 @@ char32_t SeparatorChar(const std::string& value) { return value.empty() ? U' ' :
 
 std::string CharText(char32_t c) { return c == 0 ? std::string() : utf8::FromCodePoint(c); }
 
-struct ReadFailure {};
+SettingsType DefaultOfEveryKey() {
+    SettingsType s;
+    s.ImpSep = U' ';
+    s.Rem = "$";
+    s.SystA = "ΣυστA";
+    s.SystB = "ΣυστB";
+    s.ImpNames = false;
+    s.ExpSep = " ";
+    s.ExpDec = U'.';
+    s.ExpThous = 0;
+    s.ExpNoDec = 3;
+    s.ExpFormat = MakeExpFormat(3);
+    s.OutZ = false;
+    return s;
+}
 
-void ReadInto(const IniFile& ini, SettingsType& s, bool neverLoaded) {
+std::string Quoted(const char* key, const std::string& value) { return std::string(key) + "=" + value; }
+
+bool IsMark(char32_t c) { return c == U'.' || c == U','; }
+
+// The result file's separators must leave its numbers readable: the
+// settings window offers only these choices and refuses the same character
+// for decimals and grouping; a hand-edited file is held to the same. A bad
+// key takes its default; the others are read as written.
+void ReadInto(const IniFile& ini, SettingsType& s, std::vector<std::string>& problems) {
+    const SettingsType d = DefaultOfEveryKey();
     s.ImpSep = SeparatorChar(ini.ReadString(kImportSection, "ImpSep", " "));
     s.Rem = ini.ReadString(kImportSection, "Rem", "$");
     s.SystA = utf8::Prefix(ini.ReadString(kImportSection, "SystA", "ΣυστA"), kKeywordLength);
     s.SystB = utf8::Prefix(ini.ReadString(kImportSection, "SystB", "ΣυστB"), kKeywordLength);
     s.ImpNames = IntegerKey(ini, kImportSection, "ImpNames", 0) != 0;
 
-    const std::string sep = ini.ReadString(kResultSection, "ExpSep", " ");
-    s.ExpSep = sep.empty() ? " " : sep;
     const std::string dec = ini.ReadString(kResultSection, "ExpDec", ".");
     if (dec.empty()) {
-        if (neverLoaded) {
-            // Zero characters and no decimals would write unreadable result
-            // files; the record never held settings, so it takes the defaults.
-            const SettingsType d = DefaultSettings();
-            s.ExpDec = d.ExpDec;
-            s.ExpThous = d.ExpThous;
-            s.ExpNoDec = d.ExpNoDec;
-            s.ExpFormat = d.ExpFormat;
-            s.OutZ = d.OutZ;
-        }
-        throw ReadFailure{};
+        problems.push_back(Quoted("ExpDec", dec) + ": δεν έχει οριστεί δεκαδικός χαρακτήρας");
+        s.ExpDec = d.ExpDec;
+    } else if (!IsMark(utf8::First(dec))) {
+        problems.push_back(Quoted("ExpDec", dec) + ": ο δεκαδικός χαρακτήρας είναι τελεία ή κόμμα");
+        s.ExpDec = d.ExpDec;
+    } else {
+        s.ExpDec = utf8::First(dec);
     }
-    s.ExpDec = utf8::First(dec);
-    s.ExpThous = utf8::First(ini.ReadString(kResultSection, "ExpThous", ""));
+    const std::string thous = ini.ReadString(kResultSection, "ExpThous", "");
+    s.ExpThous = utf8::First(thous);
+    if (s.ExpThous != 0 && !IsMark(s.ExpThous)) {
+        problems.push_back(Quoted("ExpThous", thous) + ": ο χαρακτήρας ομαδοποίησης είναι τελεία, κόμμα ή κανένας");
+        s.ExpThous = d.ExpThous;
+    } else if (s.ExpThous == s.ExpDec) {
+        problems.push_back(Quoted("ExpThous", thous) +
+                           ": ο ίδιος χαρακτήρας για τις χιλιάδες και για τους δεκαδικούς");
+        s.ExpThous = d.ExpThous;
+    }
+    const std::string sep = ini.ReadString(kResultSection, "ExpSep", " ");
+    s.ExpSep = sep.empty() ? " " : sep;
+    for (char32_t c : utf8::ToU32(s.ExpSep)) {
+        if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == s.ExpDec || (c != 0 && c == s.ExpThous)) {
+            problems.push_back(Quoted("ExpSep", sep) +
+                               ": ο διαχωριστικός χαρακτήρας δεν μπορεί να είναι ψηφίο, πρόσημο ή ο χαρακτήρας των "
+                               "δεκαδικών ή των χιλιάδων");
+            s.ExpSep = d.ExpSep;
+            break;
+        }
+    }
     s.ExpNoDec = std::min(IntegerKey(ini, kResultSection, "ExpNoDec", 3), kMaxExportDecimals);
     s.ExpFormat = MakeExpFormat(s.ExpNoDec);
     s.OutZ = IntegerKey(ini, kResultSection, "OutZ", 0) != 0;
@@ -71,14 +108,12 @@ std::string MakeExpFormat(std::int32_t decimals) {
     return "#,0." + std::string(decimals > 0 ? static_cast<std::size_t>(decimals) : 0, '0');
 }
 
-bool ReadSettings(const IniFile& ini, SettingsType& settings) {
-    const bool neverLoaded = settings.ExpDec == 0;
-    try {
-        ReadInto(ini, settings, neverLoaded);
-    } catch (const ReadFailure&) {
-        return false;
-    }
-    return true;
+bool ReadSettings(const IniFile& ini, SettingsType& settings, std::vector<std::string>* problems) {
+    std::vector<std::string> found;
+    ReadInto(ini, settings, found);
+    const bool good = found.empty();
+    if (problems != nullptr) *problems = std::move(found);
+    return good;
 }
 
 void WriteSettings(const SettingsType& s, IniFile& ini) {
@@ -94,27 +129,29 @@ void WriteSettings(const SettingsType& s, IniFile& ini) {
     ini.WriteString(kResultSection, "OutZ", s.OutZ ? "1" : "0");
 }
 
-SettingsType DefaultSettings() {
-    SettingsType s;
-    ReadInto(IniFile(), s, false);
-    return s;
-}
+SettingsType DefaultSettings() { return DefaultOfEveryKey(); }
 
 std::filesystem::path SettingsPath(const std::filesystem::path& programFolder) {
     return programFolder / kSettingsFileName;
 }
 
-void LoadSettings(const std::filesystem::path& programFolder, SettingsType& settings, Prompter& prompter) {
+std::vector<std::string> LoadSettings(const std::filesystem::path& programFolder, SettingsType& settings,
+                                      Prompter& prompter) {
     IniFile ini;
-    bool readable = true;
     try {
         ini = IniFile::Load(SettingsPath(programFolder));
     } catch (const FileError&) {
-        readable = false;
-    }
-    if (!ReadSettings(ini, settings)) readable = false;
-    if (!readable)
+        settings = DefaultSettings();
         prompter.ShowMessage(kSettingsReadProblem, IconKind::Warning, ButtonSet::Cancel);
+        return {kSettingsReadProblem};
+    }
+    std::vector<std::string> problems;
+    if (!ReadSettings(ini, settings, &problems)) {
+        std::string text = kSettingsKeyProblem;
+        for (const std::string& p : problems) text += "\r" + p;
+        prompter.ShowMessage(text, IconKind::Warning, ButtonSet::Cancel);
+    }
+    return problems;
 }
 
 bool SaveSettings(const std::filesystem::path& programFolder, const SettingsType& s, Prompter& prompter) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tessaro {
 
@@ -48,22 +49,32 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFolder);
 inline constexpr char kSettingsReadProblem[] =
     "Προβλημα στην αναγνωση των ρυθμίσεων απο το αρχείο Settings.Ini\rΠιθανόν δεν υπάρχει ή έχει αλλοιωθεί";
 
+// The warning when keys of the file could not be used; each key's problem
+// follows on a line of its own.
+inline constexpr char kSettingsKeyProblem[] =
+    "Προβλημα στις ρυθμίσεις του αρχείου Settings.Ini· ισχύουν οι προεπιλογές για:";
+
 class IniFile;
 
-// The settings keys of an INI file into `settings`, as LoadSettings takes
-// them; false when an empty ExpDec stopped the reading.
-bool ReadSettings(const IniFile& ini, SettingsType& settings);
+// The settings keys of an INI file into `settings`. A key whose value would
+// make result files unreadable (a decimal character other than '.' or ',',
+// an empty one, a grouping character other than none, '.' or ',' or the same
+// as the decimal one, a field separator holding a digit, a sign or one of
+// those two characters) takes its default, and its problem ("Key=value:
+// why") goes to `problems`; every other key is read as written. False when
+// there was a problem.
+bool ReadSettings(const IniFile& ini, SettingsType& settings, std::vector<std::string>* problems = nullptr);
 
 // Every settings key into `ini`, other keys and sections left alone.
 void WriteSettings(const SettingsType& settings, IniFile& ini);
 
 // Reads Settings.ini of `programFolder` into `settings`. A missing file gives
-// every default. An ExpDec key that is present but empty stops the reading
-// with a warning: the keys before it are taken, the later fields keep the
-// values they had (their defaults when the record had never been loaded).
-// A file that exists but cannot be read gets the same warning and the
-// defaults.
-void LoadSettings(const std::filesystem::path& programFolder, SettingsType& settings, Prompter& prompter);
+// every default. Keys that ReadSettings refuses take their defaults and are
+// named in one warning. A file that exists but cannot be read gets the
+// read-problem warning and the defaults. Returns the problems (none: the
+// file was used as written).
+std::vector<std::string> LoadSettings(const std::filesystem::path& programFolder, SettingsType& settings,
+                                      Prompter& prompter);
 
 // Writes `settings` into Settings.ini of `programFolder`, leaving every other
 // key and section of the file alone. A file or folder that cannot be written

@@ -68,8 +68,8 @@ std::filesystem::path SettingsSaveFolder(const SettingsFolders& folders) {
     return folders.program;
 }
 
-void LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter) {
-    LoadSettings(SettingsReadFolder(folders), settings, prompter);
+std::vector<std::string> LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter) {
+    return LoadSettings(SettingsReadFolder(folders), settings, prompter);
 }
 
 bool SaveSettings(const SettingsFolders& folders, const SettingsType& settings, Prompter& prompter) {

@@ -7,6 +7,8 @@
 #include "core/prompter.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace tessaro {
 
@@ -44,7 +46,7 @@ std::filesystem::path SettingsReadFolder(const SettingsFolders& folders);
 std::filesystem::path SettingsSaveFolder(const SettingsFolders& folders);
 
 // LoadSettings from SettingsReadFolder.
-void LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter);
+std::vector<std::string> LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter);
 
 // SaveSettings into SettingsSaveFolder, creating the user's folder when it is
 // the one; a failure is reported as SaveSettings reports it.

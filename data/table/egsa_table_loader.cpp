@@ -4,6 +4,7 @@
 #include "data/system/path_text.h"
 #include "data/table/base64.h"
 #include "data/table/table_line_codec.h"
+#include "data/table/table_record.h"
 #include "data/table/table_row.h"
 #include "data/text/text_file.h"
 #include "data/text/windows1253.h"
@@ -54,6 +55,7 @@ TableLoadResult LoadEgsaTableFile(CoefTable& table, const std::filesystem::path&
         WarnReadProblem(prompter, tablePath);
         return {TableLoadStatus::ReadProblem, 0, 0};
     }
+    result.sha256 = Sha256Hex(bytes);
     std::size_t lineNumber = 0;
     for (const std::string& line : SplitLines(bytes)) {
         ++lineNumber;
@@ -94,7 +96,25 @@ TableLoadResult LoadEgsaTable(CoefTable& table, const std::filesystem::path& pro
         case TableKeyStatus::Ok:
             break;
     }
-    return LoadEgsaTableFile(table, tablePath, *reading.key, prompter);
+    const TableLoadResult result = LoadEgsaTableFile(table, tablePath, *reading.key, prompter);
+    if (result.status == TableLoadStatus::Loaded) {
+        const std::string difference = TableRecordDifference(result, tablePath);
+        if (!difference.empty())
+            Warn(prompter, "Ο πίνακας συντελεστών διαφέρει από αυτόν που καταγράφηκε όταν φτιάχτηκε:\r" +
+                               PathText(tablePath) + "\r" + difference +
+                               "\rΑν δεν εγκαταστάθηκε άλλος πίνακας σκόπιμα, το αρχείο έχει αλλοιωθεί.");
+    }
+    return result;
+}
+
+std::string TableRecordDifference(const TableLoadResult& loaded, const std::filesystem::path& tablePath) {
+    if (!TableRecordsAvailable()) return {};
+    const auto record = ReadTableRecord(TableRecordPath(tablePath));
+    if (!record) return {};
+    if (loaded.rowsAdded != record->rows)
+        return std::to_string(loaded.rowsAdded) + " rows, the record says " + std::to_string(record->rows);
+    if (loaded.sha256 != record->sha256) return "SHA-256 " + loaded.sha256 + ", the record says " + record->sha256;
+    return {};
 }
 
 }  // namespace tessaro

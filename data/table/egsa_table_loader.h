@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tessaro {
@@ -20,7 +21,12 @@ struct TableLoadResult {
     TableLoadStatus status;
     std::size_t rowsAdded = 0;
     std::size_t failedLine = 0;  // 1-based line of a read problem
+    std::string sha256;          // of the file's bytes (empty without SHA-256)
 };
+
+// The table as loaded against its record beside it: empty when they agree
+// or there is no record, else what differs.
+std::string TableRecordDifference(const TableLoadResult& loaded, const std::filesystem::path& tablePath);
 
 // Reads the key file and the table file of `programFolder` and fills `table`
 // and its area-name list. Reports its own failures, one message each:
@@ -28,7 +34,10 @@ struct TableLoadResult {
 // - no key file, or one without a usable key: a message naming the key
 //   file (never the key), the table as it was;
 // - a line that does not read: "Προβλημα στην αναγνωση του αρχείου <path>",
-//   loading stops, the rows read before stay.
+//   loading stops, the rows read before stay;
+// - a table that differs from the record beside it (row count, SHA-256):
+//   one warning, the table is used (another table may be installed on
+//   purpose).
 TableLoadResult LoadEgsaTable(CoefTable& table, const std::filesystem::path& programFolder,
                               Prompter& prompter);
 

@@ -1,11 +1,33 @@
 #include "data/table/sheet_lookup.h"
 
 #include "core/angle_text.h"
+#include "core/number_text.h"
 #include "data/table/table_row.h"
 
 #include <string>
 
 namespace tessaro {
+
+namespace {
+
+// A point file's fields are read as numbers would be, so an area name on a
+// system line has lost its dots ("Αγ.Νικόλαος-Νότ." reads as
+// "ΑγΝικόλαος-Νότ") or had its one dot turned into the decimal separator.
+// The name of the table that reads so is the one meant.
+bool LocateByReadArea(CoefTable& table, std::string_view text) {
+    if (text.empty()) return false;
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
+        std::string read = table.RowAt(i).periox;
+        NormalizeNumberText(read);
+        if (read == text) {
+            const std::string name = table.RowAt(i).periox;
+            return table.LocateByArea(name);
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 bool FindSheet(CoefTable& table, std::string_view text, SystType& finalSet, Prompter& prompter) {
     // Byte-wise, as the original comparison: "1".."8..." and "0x..." lie
@@ -15,7 +37,7 @@ bool FindSheet(CoefTable& table, std::string_view text, SystType& finalSet, Prom
         std::int32_t code = 0;
         found = ParseDecimalInt32(text, code) && table.LocateByCode(code);
     } else {
-        found = table.LocateByArea(text);
+        found = table.LocateByArea(text) || LocateByReadArea(table, text);
     }
     if (!found) {
         ReportNoSheet(text, prompter);

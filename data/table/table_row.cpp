@@ -94,6 +94,9 @@ CoefRow RowFromFields(const TableFields& fields, Prompter& prompter) {
     row.periox = utf8::Prefix(f[7], CoefTable::kPerioxChars);
 
     for (std::size_t k = 0; k < 12; ++k) {
+        real written = 0;
+        if (ReadNumberForm(f[8 + k], written) && !(written <= kLargestNumber && written >= -kLargestNumber))
+            throw TableRowError("field " + std::to_string(9 + k) + " is out of range");
         const double value = static_cast<double>(TextToNumber(f[8 + k], prompter));
         if (!std::isfinite(value))
             throw TableRowError("field " + std::to_string(9 + k) + " is out of range");

@@ -30,8 +30,13 @@ TEST(SplitImportLine, CutsFieldsAtTheSeparator) {
     const SplitCase cases[] = {
         {"312456.78 4234567.89 120.5", U' ', 3, {"312456.78", "4234567.89", "120.5"}},
         {"312500,10   4234600,20  ", U' ', 2, {"312500.10", "4234600.20"}},
-        // Leading blanks make an empty first field.
-        {"  9876.5 4321.0", U' ', 2, {"0", "9876.5", "4321.0"}},
+        // Blanks and tabs before the first field are skipped (the value
+        // would otherwise be read as X = 0 and the last one dropped)...
+        {"  9876.5 4321.0", U' ', 2, {"9876.5", "4321.0"}},
+        {"\t 250000 1000", U' ', 2, {"250000", "1000"}},
+        {" \t P1;1;2", U';', 3, {"P1", "1", "2"}},
+        // ...but a leading separator still makes an empty first field.
+        {"\t1\t2", U'\t', 2, {"0", "1", "2"}},
         // With a blank separator an asterisk separates too.
         {"1*2 3", U' ', 3, {"1", "2", "3"}},
         {"1,,2", U',', 2, {"1", "0", "2"}},

@@ -103,9 +103,10 @@ TEST(SettingsFolders, TheUsersFileIsReadFirstThenTheProgramFolders) {
     LoadSettings(f.Folders(), s, p);
     EXPECT_EQ(s.ExpDec, U',') << "no user file: the program folder's";
 
-    WriteSettingsFile(f.user, ";");
+    // ExpDec is '.' or ','; the user's file holds the other one.
+    WriteSettingsFile(f.user, ".");
     LoadSettings(f.Folders(), s, p);
-    EXPECT_EQ(s.ExpDec, U';') << "the user's file";
+    EXPECT_EQ(s.ExpDec, U'.') << "the user's file";
     EXPECT_TRUE(p.shown.empty());
 }
 
@@ -115,7 +116,7 @@ TEST(SettingsFolders, SavingWithAReadOnlyProgramFolderWritesTheUsersFile) {
     REQUIRE_READ_ONLY(f);
     ScriptedPrompter p;
     SettingsType s = DefaultSettings();
-    s.ExpDec = U'\'';
+    s.ExpDec = U',';
     s.ExpNoDec = 2;
     s.ExpFormat = MakeExpFormat(2);
 

@@ -65,7 +65,7 @@ TEST(LoadSettings, ReadsEachKeyByItsRule) {
         {kResultSection, "ExpSep= ; ", [](const SettingsType& s) { EXPECT_EQ(s.ExpSep, ";"); }},
         {kResultSection, "ExpDec=,", [](const SettingsType& s) { EXPECT_EQ(s.ExpDec, U','); }},
         {kResultSection, "ExpThous=", [](const SettingsType& s) { EXPECT_EQ(s.ExpThous, 0u); }},
-        {kResultSection, "ExpThous=.", [](const SettingsType& s) { EXPECT_EQ(s.ExpThous, U'.'); }},
+        {kResultSection, "ExpDec=,\r\nExpThous=.", [](const SettingsType& s) { EXPECT_EQ(s.ExpThous, U'.'); }},
         {kResultSection, "ExpNoDec=4",
          [](const SettingsType& s) {
              EXPECT_EQ(s.ExpNoDec, 4);
@@ -93,43 +93,68 @@ TEST(LoadSettings, ReadsEachKeyByItsRule) {
     }
 }
 
-TEST(LoadSettings, AnEmptyDecimalCharacterStopsTheReading) {
+TEST(LoadSettings, AnEmptyDecimalCharacterFallsBackAlone) {
     TempFolder dir;
     WriteIni(dir,
              "[ΑΡΧΕΙΟ ΔΕΔ.]\r\nRem=#\r\n"
-             "[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\nExpSep=;\r\nExpDec=\r\nExpThous=.\r\nExpNoDec=1\r\nOutZ=0\r\n");
-
-    // In the middle of a run: the keys before ExpDec are taken, the later
-    // fields keep the values in force.
+             "[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\nExpSep=;\r\nExpDec=\r\nExpThous=,\r\nExpNoDec=1\r\nOutZ=1\r\n");
+    // Only ExpDec takes its default; the keys after it are read as written.
     SettingsType s = DefaultSettings();
     s.ExpDec = U',';
-    s.OutZ = true;
-    s.ExpNoDec = 2;
-    s.ExpFormat = MakeExpFormat(2);
     ScriptedPrompter p;
-    LoadSettings(dir.Path(), s, p);
+    const std::vector<std::string> problems = LoadSettings(dir.Path(), s, p);
+    EXPECT_EQ(problems.size(), 1u);
     ASSERT_EQ(p.shown.size(), 1u);
-    EXPECT_EQ(p.shown[0].text,
-              "Προβλημα στην αναγνωση των ρυθμίσεων απο το αρχείο Settings.Ini\rΠιθανόν δεν υπάρχει ή έχει αλλοιωθεί");
+    EXPECT_EQ(p.shown[0].text.rfind(kSettingsKeyProblem, 0), 0u);
+    EXPECT_NE(p.shown[0].text.find("\rExpDec=:"), std::string::npos);
     EXPECT_EQ(p.shown[0].icon, IconKind::Warning);
-    EXPECT_EQ(p.shown[0].buttons, ButtonSet::Cancel);
     EXPECT_EQ(s.Rem, "#");
     EXPECT_EQ(s.ExpSep, ";");
-    EXPECT_EQ(s.ExpDec, U',');
-    EXPECT_EQ(s.ExpThous, 0u);
-    EXPECT_EQ(s.ExpNoDec, 2);
-    EXPECT_EQ(s.ExpFormat, "#,0.00");
+    EXPECT_EQ(s.ExpDec, U'.');
+    EXPECT_EQ(s.ExpThous, U',');
+    EXPECT_EQ(s.ExpNoDec, 1);
+    EXPECT_EQ(s.ExpFormat, "#,0.0");
     EXPECT_TRUE(s.OutZ);
+}
 
-    // At start-up the record has never held settings: the later fields take
-    // their defaults rather than a zero decimal character and no decimals.
-    ScriptedPrompter p2;
-    const SettingsType first = Loaded(dir, p2);
-    EXPECT_EQ(p2.shown.size(), 1u);
-    EXPECT_EQ(first.Rem, "#");
-    EXPECT_EQ(first.ExpDec, U'.');
-    EXPECT_EQ(first.ExpNoDec, 3);
-    EXPECT_EQ(first.ExpFormat, "#,0.000");
+TEST(LoadSettings, SeparatorsThatMakeResultsUnreadableTakeTheirDefaultsAlone) {
+    struct Case {
+        const char* results;  // the result section's keys
+        const char* badKey;   // "" when every key is good
+        char32_t dec, thous;
+        const char* sep;
+    } cases[] = {
+        {"ExpDec=,\r\nExpThous=.\r\nExpSep=;", "", U',', U'.', ";"},
+        {"ExpThous=,", "", U'.', U',', " "},
+        {"ExpThous=7", "ExpThous=7", U'.', 0, " "},
+        {"ExpDec=5", "ExpDec=5", U'.', 0, " "},
+        {"ExpSep=5", "ExpSep=5", U'.', 0, " "},
+        {"ExpSep=-", "ExpSep=-", U'.', 0, " "},
+        {"ExpDec=,\r\nExpSep=,", "ExpSep=,", U',', 0, " "},
+        {"ExpDec=,\r\nExpThous=.\r\nExpSep=a.b", "ExpSep=a.b", U',', U'.', " "},
+        {"ExpDec=,\r\nExpThous=,", "ExpThous=,", U',', 0, " "},
+        {"ExpDec=.\r\nExpThous=.\r\nOutZ=1", "ExpThous=.", U'.', 0, " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.results);
+        TempFolder dir;
+        WriteIni(dir, std::string("[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\nExpNoDec=2\r\n") + c.results + "\r\n");
+        ScriptedPrompter p;
+        SettingsType s = DefaultSettings();
+        const std::vector<std::string> problems = LoadSettings(dir.Path(), s, p);
+        if (*c.badKey == 0) {
+            EXPECT_TRUE(problems.empty());
+            EXPECT_TRUE(p.shown.empty());
+        } else {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0].rfind(std::string(c.badKey) + ":", 0), 0u) << problems[0];
+            ASSERT_EQ(p.shown.size(), 1u);
+        }
+        EXPECT_EQ(s.ExpDec, c.dec);
+        EXPECT_EQ(s.ExpThous, c.thous);
+        EXPECT_EQ(s.ExpSep, c.sep);
+        EXPECT_EQ(s.ExpNoDec, 2) << "the other keys are read as written";
+    }
 }
 
 TEST(LoadSettings, AFileThatCannotBeReadWarnsAndGivesTheDefaults) {

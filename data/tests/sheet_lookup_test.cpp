@@ -1,7 +1,9 @@
 #include "data/table/sheet_lookup.h"
 
 #include "core/testing/scripted_prompter.h"
+#include "data/points/import_line_reader.h"
 #include "data/table/doubtful_sheets.h"
+#include "data/testing/regional_sample.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,35 @@ TEST_F(FindSheetTest, ReportsEachKindOfMissingSheet) {
         EXPECT_EQ(p.shown[0].icon, IconKind::Warning);
         EXPECT_EQ(p.shown[0].buttons, ButtonSet::Cancel);
         ExpectUnchanged();
+    }
+}
+
+// Area names with dots as a point file's system line delivers them: every
+// field is read as numbers are, which drops two dots and turns one into the
+// decimal separator in force.
+TEST(FindSheetFromASystemLine, FindsAreaNamesWithDots) {
+    struct Case {
+        const char* sample;  // the user's separators
+        const char* area;
+    } cases[] = {
+        {"1,500.3", "Αγ.Νικόλαος-Νότ."}, {"1.500,3", "Αγ.Νικόλαος-Νότ."},
+        {"1,500.3", "Ν.Αγ.Ευστράτιος"},  {"1.500,3", "Άκρ.Παξιμάδι"},
+        {"1,500.3", "Άκρ.Παξιμάδι"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " " + c.area);
+        testing::RegionalSampleScope separators(c.sample);
+        CoefTable table;
+        table.AddRow(Row(9, "35o 00", "+1o 00", "Αγ.Νικόλαος-Βόρ."));
+        table.AddRow(Row(8, "35o 15", "+1o 15", c.area));
+        LineFields fields;
+        SplitImportLine(std::string("ΣυστB ΕΓΣΑ ") + c.area, U' ', fields);
+        SystType finalSet;
+        testing::ScriptedPrompter prompter;
+        ASSERT_TRUE(FindSheet(table, fields[3], finalSet, prompter)) << fields[3];
+        EXPECT_EQ(finalSet.Kod, 8);
+        EXPECT_EQ(finalSet.Periox, c.area);
+        EXPECT_TRUE(prompter.shown.empty());
     }
 }
 

@@ -25,6 +25,12 @@ TEST(TextEncodingDetection, TakesUnicodeOnlyWhenCertain) {
         {"\xFE\xFF\0a", TextEncoding::Utf16BE},
         // Valid UTF-8 for a moment, then not: Windows-1253.
         {"\xCE\xA3 \xD3", TextEncoding::Windows1253},
+        // Windows-1253 that is valid UTF-8 throughout: "Β΄1 Μ΄2" reads in
+        // UTF-8 as accents and symbols, no Greek letter.
+        {"\xC2\xB4" "1 \xCC\xB4" "2 312456.78", TextEncoding::Windows1253},
+        {"\xC2\xB0 \xC2\xB1", TextEncoding::Windows1253},
+        // One Greek letter in the UTF-8 reading settles it.
+        {"\xC2\xB4" "1 \xCE\xB1", TextEncoding::Utf8},
     };
     for (const auto& c : cases) EXPECT_EQ(DetectEncoding(c.bytes), c.expected) << ::testing::PrintToString(c.bytes);
 }

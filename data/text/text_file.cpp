@@ -1,15 +1,14 @@
 #include "data/text/text_file.h"
 
+#include "data/system/output_file.h"
 #include "data/system/path_text.h"
 #include "data/text/utf8.h"
 #include "data/text/windows1253.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <system_error>
 
 namespace tessaro {
@@ -122,7 +121,9 @@ TextEncoding DetectEncoding(std::string_view bytes) {
     if (StartsWith(bytes, "\xEF\xBB\xBF")) return TextEncoding::Utf8WithBom;
     if (StartsWith(bytes, "\xFF\xFE")) return TextEncoding::Utf16LE;
     if (StartsWith(bytes, "\xFE\xFF")) return TextEncoding::Utf16BE;
-    if (!IsPlainAscii(bytes) && utf8::IsValid(bytes)) return TextEncoding::Utf8;
+    // Windows-1253 text can form valid UTF-8 by chance ("Β΄" is C2 B4, an
+    // acute accent in UTF-8); Greek letters in the UTF-8 reading make it sure.
+    if (!IsPlainAscii(bytes) && utf8::IsValid(bytes) && utf8::HoldsGreekLetter(bytes)) return TextEncoding::Utf8;
     return TextEncoding::Windows1253;
 }
 
@@ -166,59 +167,10 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-void WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
-    std::error_code ec;
-    fs::path path = requested;
-    if (fs::is_symlink(path, ec)) {
-        // Replace what the link points at, not the link.
-        const fs::path target = fs::weakly_canonical(path, ec);
-        if (!ec) path = target;
-    }
-    if (fs::is_directory(path, ec)) throw FileError(requested, SystemReason(EISDIR));
-    const bool existed = fs::exists(path, ec);
-    if (existed) {
-        // The rename below would replace a read-only file without asking;
-        // opening it for appending asks the system whether we may write it.
-        errno = 0;
-        FileHandle probe(OpenFile(path, "ab"));
-        if (!probe) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
-    }
-
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::mt19937_64 rng(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                        std::random_device{}());
-    fs::path temp;
-    for (int attempt = 0;; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
-        temp = folder / path.filename();
-        temp += suffix;
-        if (!fs::exists(temp, ec) || attempt > 16) break;
-    }
-
-    errno = 0;
-    FileHandle out(OpenFile(temp, "wb"));
-    if (!out) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
-    auto fail = [&](int error) {
-        out.reset();
-        fs::remove(temp, ec);
-        throw FileError(requested, SystemReason(error));
-    };
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size())
-        fail(errno != 0 ? errno : EIO);
-    if (std::fflush(out.get()) != 0) fail(errno != 0 ? errno : EIO);
-    if (std::fclose(out.release()) != 0) fail(errno != 0 ? errno : EIO);
-
-    if (existed) {
-        const auto perms = fs::status(path, ec).permissions();
-        if (!ec) fs::permissions(temp, perms, ec);
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignore;
-        fs::remove(temp, ignore);
-        throw FileError(requested, ec.message());
-    }
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    OutputFile out(path);
+    out.Write(bytes);
+    out.Commit();
 }
 
 }  // namespace tessaro

@@ -2,8 +2,9 @@
 //
 // Files are written in Windows-1253 with CR LF line ends. Reading takes
 // Windows-1253 unless the bytes are certainly Unicode: a UTF-8 or UTF-16
-// byte-order mark, or UTF-8 that is well formed throughout and not plain
-// ASCII (Windows-1253 Greek practically never forms valid UTF-8).
+// byte-order mark, or UTF-8 that is well formed throughout and holds Greek
+// letters (Windows-1253 text can form valid UTF-8 by chance, but then its
+// UTF-8 reading holds accents and symbols, hardly ever Greek letters).
 #pragma once
 
 #include <cstdio>
@@ -55,9 +56,9 @@ std::string EncodeText(std::string_view text, TextEncoding encoding, bool* exact
 // text is dropped, as old editors leave it there.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Writes `bytes` to a temporary file beside `path` and renames it over
-// `path`, so that a failed write leaves no half-written file and an older
-// file stays as it was. An existing file that is read-only is refused.
+// Writes `bytes` through an OutputFile: a regular file is replaced whole or
+// not at all (an older file stays as it was on failure), a device or FIFO is
+// written in place. An existing file that is read-only is refused.
 // Throws FileError.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 

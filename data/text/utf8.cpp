@@ -121,4 +121,13 @@ std::string FromU32(std::u32string_view s) {
     return out;
 }
 
+bool HoldsGreekLetter(std::string_view s) {
+    for (std::size_t pos = 0; pos < s.size();) {
+        const char32_t cp = Next(s, pos);
+        if (cp < 0x386 || cp > 0x3CE) continue;
+        if (cp != 0x387 && cp != 0x38B && cp != 0x38D && cp != 0x3A2) return true;
+    }
+    return false;
+}
+
 }  // namespace tessaro::utf8

@@ -31,6 +31,10 @@ std::string Prefix(std::string_view s, std::size_t n);
 // The first code point of s, 0 for an empty text.
 char32_t First(std::string_view s);
 
+// True when s, read as UTF-8, holds a letter of the Greek alphabet (the
+// letters Windows-1253 has, accented or not).
+bool HoldsGreekLetter(std::string_view s);
+
 std::u32string ToU32(std::string_view s);
 std::string FromU32(std::u32string_view s);
 

@@ -7,6 +7,7 @@
 #include "data/table/coef_table.h"
 #include "data/table/egsa_table_loader.h"
 #include "data/table/table_key.h"
+#include "data/table/table_record.h"
 #include "data/text/text_file.h"
 #include "tools/table/plain_table_codec.h"
 #ifdef TESSARO_HAVE_AUDIT
@@ -144,10 +145,30 @@ int main(int argc, char** argv) {
     try {
         if (command == "encode") {
             const std::string plain = tessaro::ReadFileBytes(tessaro::PathFromUtf8(args[1]));
-            tessaro::WriteFileAtomically(tableFile, tessaro::EncodePlainTable(plain, *key, prompter));
+            const std::string encoded = tessaro::EncodePlainTable(plain, *key, prompter);
+            tessaro::WriteFileAtomically(tableFile, encoded);
+            // The record beside it: what a later check compares against.
+            if (tessaro::TableRecordsAvailable()) {
+                tessaro::CoefTable table;
+                const auto loaded = tessaro::LoadEgsaTableFile(table, tableFile, *key, prompter);
+                if (loaded.status != tessaro::TableLoadStatus::Loaded) return Fail("the written table does not read back");
+                tessaro::WriteFileAtomically(tessaro::TableRecordPath(tableFile),
+                                             tessaro::TableRecordText({loaded.rowsAdded, loaded.sha256}));
+            }
             return 0;
         }
         if (command == "decode") {
+            // Only a table that loads whole under this key is turned back:
+            // under a wrong key every line deciphers to noise.
+            tessaro::CoefTable table;
+            const auto loaded = tessaro::LoadEgsaTableFile(table, tableFile, *key, prompter);
+            if (loaded.status != tessaro::TableLoadStatus::Loaded || loaded.rowsAdded == 0)
+                return Fail(tessaro::PathText(tableFile) + " does not decode to a table with the key in " +
+                            tessaro::PathText(keyFile) +
+                            (loaded.rowsAdded == 0 && loaded.status == tessaro::TableLoadStatus::Loaded
+                                 ? std::string(" (no rows)")
+                                 : " (line " + std::to_string(loaded.failedLine) + ")") +
+                            "; nothing written");
             const std::string plain = tessaro::DecodeTableFile(tessaro::ReadFileBytes(tableFile), *key);
             if (args.size() == 3)
                 tessaro::WriteFileAtomically(tessaro::PathFromUtf8(args[2]), plain);
@@ -166,8 +187,16 @@ int main(int argc, char** argv) {
 #ifdef TESSARO_HAVE_AUDIT
         if (command == "audit") return RunAudit(table, tableFile, audit);
 #endif
+        if (result.rowsAdded == 0) return Fail(tessaro::PathText(tableFile) + ": no rows");
+        const std::string difference = tessaro::TableRecordDifference(result, tableFile);
+        if (!difference.empty())
+            return Fail(tessaro::PathText(tableFile) + " differs from its record " +
+                        tessaro::PathText(tessaro::TableRecordPath(tableFile)) + ": " + difference);
         std::cout << tessaro::PathText(tableFile) << ": " << result.rowsAdded << " rows, every line reads with the key in "
-                  << tessaro::PathText(keyFile) << "\n";
+                  << tessaro::PathText(keyFile);
+        if (tessaro::ReadTableRecord(tessaro::TableRecordPath(tableFile)))
+            std::cout << ", as recorded in " << tessaro::PathText(tessaro::TableRecordPath(tableFile));
+        std::cout << "\n";
         return 0;
     } catch (const tessaro::PlainTableError& e) {
         return Fail(e.what());

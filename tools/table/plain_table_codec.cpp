@@ -6,12 +6,16 @@
 #include "data/table/table_line_codec.h"
 #include "data/table/table_row.h"
 #include "data/text/text_file.h"
+#include "data/text/utf8.h"
 #include "data/text/windows1253.h"
 
 namespace tessaro {
 
 std::string EncodePlainTable(std::string_view plainFileBytes, const TableKey& key, Prompter& prompter) {
-    const DecodedText plain = DecodeText(plainFileBytes);
+    // A plain table is written in UTF-8; Windows-1253 is taken only from a
+    // file that is not well-formed UTF-8.
+    DecodedText plain = DecodeText(plainFileBytes);
+    if (plain.encoding == TextEncoding::Windows1253 && utf8::IsValid(plainFileBytes)) plain.text = std::string(plainFileBytes);
     std::string out;
     CoefTable check;
     std::size_t number = 0;

@@ -3,6 +3,7 @@
 #include "core/angle_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/service_region.h"
 #include "core/syst_caption.h"
 #include "core/system_kind.h"
 #include "workbench/model/report_template.h"
@@ -345,13 +346,29 @@ void Workbench::Convert() {
         WithChainMessagesOnce([&] { converted = converter_.ConvertChain(state_.InitialSet, state_.FinalSet); });
     }
     if (converted) {
-        PointGrid::Batch batch(hg_);
-        ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup(), &meter);
-        hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
+        {
+            PointGrid::Batch batch(hg_);
+            ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup(), &meter);
+            hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
+        }
+        WarnOfPointsOutsideTheRegion();
     }
     UpdateAntisAct();
     meter.Finish();  // the work is done before the user is told what was left out
     if (converted && gap_.leftOut > 0) prompter_.ShowMessage(GapMessage(gap_), IconKind::Warning, ButtonSet::Ok);
+}
+
+void Workbench::WarnOfPointsOutsideTheRegion() {
+    OutOfRegionCount outside;
+    const SystType& in = state_.InitialSet;
+    const SystType& out = state_.FinalSet;
+    for (int i = 1; i <= out.Count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k >= in.X.size() || k >= out.X.size()) break;
+        if (!InServiceRegion(in.Kind, in.X[k], in.Y[k]) || !InServiceRegion(out.Kind, out.X[k], out.Y[k]))
+            outside.Note(static_cast<std::uint64_t>(i));
+    }
+    if (outside.points != 0) prompter_.ShowMessage(OutOfRegionWarning(outside, "γραμμή"), IconKind::Warning, ButtonSet::Ok);
 }
 
 void Workbench::EditCell(int col, int row, std::string text) {

@@ -175,6 +175,8 @@ public:
     int FinalGroup() const;
 
 private:
+    // Once per conversion: points far outside the region of the series.
+    void WarnOfPointsOutsideTheRegion();
     void AssignSp1(int value);  // the program sets the box: the change always runs
     void Sp1Changed();
     void Changed();

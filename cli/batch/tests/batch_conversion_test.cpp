@@ -3,6 +3,7 @@
 // by line number while the rest goes on; --strict; one thread or several.
 #include "cli/batch/batch_conversion.h"
 #include "core/conversion_chain.h"
+#include "core/service_region.h"
 #include "core/testing/scripted_prompter.h"
 #include "data/points/point_file_import.h"
 #include "data/results/result_file.h"
@@ -121,7 +122,12 @@ TEST_F(BatchConversion, WritesWhatTheWorkbenchExports) {
                              " HATT 38 15 -0 30\r\n312456.78 4234567.89 120.5\r\n312500,10 4234600,20\r\n";
     const Outcome run = Convert(file, ToFile());
     EXPECT_EQ(run.exit, kBatchOk);
-    EXPECT_TRUE(run.messages.empty());
+    // The points lie near 72 N, thousands of kilometres from the sheet:
+    // converted, with the warning once.
+    OutOfRegionCount outside;
+    outside.Note(4);
+    outside.Note(5);
+    EXPECT_EQ(run.messages, std::vector<std::string>{OutOfRegionWarning(outside, "σειρά")});
     EXPECT_EQ(run.result, WorkbenchResult(file, settings));
     EXPECT_EQ(run.err, "tessaro-cli: 5 lines read: 2 points, 2 converted\n");
 

@@ -55,6 +55,10 @@ protected:
         // Two UTM points (the first with a height) converted to HATT.
         EXPECT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));
         wb_.Convert();
+        // The fixture's points lie near 72 N, far from the sheet: the
+        // conversion warns of them once; the tests look at the export's boxes.
+        EXPECT_EQ(prompter_.shown.size(), 1u);
+        prompter_.shown.clear();
     }
     SystType& Final() { return wb_.Sets().FinalSet; }
 

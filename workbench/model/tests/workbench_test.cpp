@@ -1,6 +1,7 @@
 #include "model_fixture.h"
 
 #include "core/angle_text.h"
+#include "core/service_region.h"
 
 namespace tessaro::model_test {
 namespace {
@@ -141,6 +142,21 @@ TEST_F(WorkbenchTest, UtmToGridWritesBothIntermediateGroupsAndTheResult) {
     EXPECT_EQ(hg().Cell(7, 1), "400000.000 ");                      // grid X = 400000 + Hatt X
     EXPECT_FALSE(hg().Cell(8, 2).empty());
     EXPECT_FALSE(wb.AntisActEnabled());
+}
+
+TEST_F(WorkbenchTest, PointsFarOutsideTheRegionWarnOncePerConversion) {
+    wb.SetSp1(3);
+    SetSystems(skUTM, 0, skHatt, 38, 0);
+    Type(1, "200000", "440000");
+    Type(2, "200000", "2440000");  // about 18 degrees north of the sheet
+    Type(3, "5200000", "440000");  // far beyond the zone
+    wb.Convert();
+    OutOfRegionCount outside;
+    outside.Note(2);
+    outside.Note(3);
+    EXPECT_EQ(prompter.Texts(), V{OutOfRegionWarning(outside, "γραμμή")});
+    EXPECT_EQ(prompter.shown[0].icon, IconKind::Warning);
+    EXPECT_FALSE(hg().Cell(5, 3).empty()) << "converted all the same";
 }
 
 TEST_F(WorkbenchTest, AMissingSheetWarnsOncePerConversionNotOncePerPoint) {

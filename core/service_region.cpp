@@ -1,0 +1,61 @@
+#include "core/service_region.h"
+
+#include "core/system_kind.h"
+
+#include <cmath>
+
+namespace tessaro {
+
+namespace {
+
+bool Within(real v, real low, real high) { return v >= low && v <= high; }
+
+}  // namespace
+
+SystemParameterFault CheckSystemParameters(const SystType& set) {
+    switch (set.Kind) {
+        case skUTM:
+            if (!Within(set.Lo, -kLargestZoneOffset, kLargestZoneOffset)) return SystemParameterFault::ZoneOffset;
+            break;
+        case skHatt:
+            if (!Within(set.Fo, -90, 90)) return SystemParameterFault::Latitude;
+            if (!Within(set.Lo, -180, 180)) return SystemParameterFault::Longitude;
+            break;
+        default:
+            break;
+    }
+    return SystemParameterFault::None;
+}
+
+std::string SystemParameterMessage(SystemParameterFault fault, int line) {
+    std::string what;
+    switch (fault) {
+        case SystemParameterFault::ZoneOffset:
+            what = "η ζώνη UTM απέχει από τον μεσημβρινό των Αθηνών από -3 έως 3 μοίρες";
+            break;
+        case SystemParameterFault::Latitude: what = "το πλάτος της αρχής του φύλλου είναι από -90 έως 90 μοίρες"; break;
+        case SystemParameterFault::Longitude:
+            what = "το μήκος της αρχής του φύλλου από τις Αθήνες είναι από -180 έως 180 μοίρες";
+            break;
+        case SystemParameterFault::None: return {};
+    }
+    return "Οι παράμετροι του συστήματος στη " + std::to_string(line) + "η σειρά δεν έχουν νόημα:\r" + what;
+}
+
+bool InServiceRegion(int kind, real x, real y) {
+    switch (kind) {
+        case skUTM: return Within(x, 200000 - 500000, 200000 + 500000) && Within(y, -3800000, 6300000);
+        case skBessel: return Within(x, 0, 90) && Within(y, -180, 180);
+        case skHatt: return Within(x, -100000, 100000) && Within(y, -100000, 100000);
+        default: return true;
+    }
+}
+
+std::string OutOfRegionWarning(const OutOfRegionCount& count, const std::string& placeWord) {
+    return "Προσοχή: " + std::to_string(count.points) +
+           (count.points == 1 ? " σημείο βρίσκεται" : " σημεία βρίσκονται") +
+           " πολύ έξω από την περιοχή για την οποία έχουν γίνει οι σειρές (το πρώτο στη " + std::to_string(count.first) +
+           "η " + placeWord + ").\rΜετατράπηκαν, αλλά με μικρότερη ακρίβεια.";
+}
+
+}  // namespace tessaro
