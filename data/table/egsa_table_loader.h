@@ -21,7 +21,7 @@ struct TableLoadResult {
     TableLoadStatus status;
     std::size_t rowsAdded = 0;
     std::size_t failedLine = 0;  // 1-based line of a read problem
-    std::string sha256;          // of the file's bytes (empty without SHA-256)
+    std::string sha256{};        // of the file's bytes (empty without SHA-256)
 };
 
 // The table as loaded against its record beside it: empty when they agree
