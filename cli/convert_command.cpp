@@ -138,14 +138,20 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     state.FinalSet.Fo = to->fo;
     state.FinalSet.Lo = to->lo;
 
+    // A grid on either side names its sheet (grid to grid is refused by
+    // the pre-check below without the table).
     std::unique_ptr<CliSheetTable> table;
-    if (to->kind == skEgsa && from->kind != skEgsa) {
+    if ((to->kind == skEgsa) != (from->kind == skEgsa)) {
         table = openTable ? openTable(err) : nullptr;
         if (!table) {
             err << "tessaro-cli: EGSA needs the coefficient table\n";
             return kExitNoTable;
         }
-        if (!table->FindSheet(to->sheet, state.FinalSet, prompter)) return kExitFailed;
+        const bool fromGrid = from->kind == skEgsa;
+        if (!table->FindSheet(fromGrid ? from->sheet : to->sheet, fromGrid ? state.InitialSet : state.FinalSet,
+                              prompter)) {
+            return kExitFailed;
+        }
     }
 
     Converter converter(state, prompter, table ? &table->Coefficients() : nullptr);
@@ -290,7 +296,10 @@ SYSTEM is written as in the system line of a point file:
                             and seconds; "-0 30" is half a degree west
   EGSA CODE|AREA            the national grid, through the Hatt sheet with
                             that sheet code or area name (needs the
-                            coefficient table)
+                            coefficient table); as --from it is converted
+                            back by inverting the sheet's polynomial, which
+                            departs from the true datum transformation by
+                            up to several metres; EGSA to EGSA is refused
 The words of a SYSTEM may also be given as one quoted argument.
 
 Values in and out: UTM easting and northing in metres; BESSEL latitude and

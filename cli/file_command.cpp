@@ -154,8 +154,9 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     }
 
     std::string problem;
+    std::optional<SystemArgument> from;
     if (!opt.from.empty()) {
-        const auto from = ParseSystemArgument(opt.from, prompter, problem);
+        from = ParseSystemArgument(opt.from, prompter, problem);
         if (!from) {
             err << "tessaro-cli: --from: " << problem << "\n";
             return kExitUsage;
@@ -182,12 +183,14 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
         }
         return table.get();
     };
-    if (to && to->kind == skEgsa) {
+    // A grid names its sheet: on either side, the table is needed now.
+    for (auto [arg, set] : {std::pair{&from, &opt.batch.from}, std::pair{&to, &opt.batch.to}}) {
+        if (!*arg || (*arg)->kind != skEgsa) continue;
         if (openOnce() == nullptr) {
             err << "tessaro-cli: EGSA needs the coefficient table\n";
             return kExitNoTable;
         }
-        if (!table->FindSheet(to->sheet, *opt.batch.to, prompter)) return kExitFailed;
+        if (!table->FindSheet((*arg)->sheet, **set, prompter)) return kExitFailed;
     }
 
     if (opt.sheet) {
@@ -210,7 +213,7 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
         }
         return t->FindSheet(codeOrArea, finalSet, prompter);
     };
-    // The grid step reads the polynomial of the final sheet.
+    // The grid steps read the polynomial of the grid's sheet.
     struct LazySheets : SheetCoefficientSource {
         std::function<CliSheetTable*()> open;
         bool LocateSheetByCode(std::int32_t code, SheetCoefficients& k) override {

@@ -13,9 +13,9 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
     const real tgtFo = static_cast<double>(target.Fo);
     const real tgtLo = static_cast<double>(target.Lo);
 
-    const ChainPlan plan = PlanChain(source.Kind, target.Kind);
-    int k = plan.firstSlot;
-    for (int j = 0; j < plan.count; ++j, k += plan.stride) {
+    const ChainPlan plan = PlanChain(source, target);
+    for (int j = 0; j < plan.count; ++j) {
+        const int k = plan.steps[static_cast<std::size_t>(j)];
         switch (k) {
             case slotUtmToBessel:
                 steps_.push_back({k, tm3Inverse_.size()});
@@ -29,6 +29,12 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
                 steps_.push_back({k, 0});
                 SheetCoefficients found;
                 if (sheets != nullptr && sheets->LocateSheetByCode(sheetCode, found)) sheet_ = found;
+                break;
+            }
+            case slotEgsaToHatt: {
+                steps_.push_back({k, 0});
+                SheetCoefficients found;
+                if (sheets != nullptr && sheets->LocateSheetByCode(source.Kod, found)) sourceSheet_.emplace(found);
                 break;
             }
             case slotHattToBessel:
@@ -55,6 +61,14 @@ void PreparedChain::ApplyOne(const Step& step, real& x, real& y) const {
             } else {
                 // The same warning as the per-point lookup; the point keeps
                 // its Hatt coordinates.
+                SheetCoefficients none;
+                FetchSheetCoefficients(0, none, nullptr, prompter_);
+            }
+            break;
+        case slotEgsaToHatt:
+            if (sourceSheet_) {
+                sourceSheet_->Apply(x, y, x, y);
+            } else {
                 SheetCoefficients none;
                 FetchSheetCoefficients(0, none, nullptr, prompter_);
             }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/conversion_chain.h"
+#include "core/egsa_to_hatt.h"
 #include "core/hatt_series.h"
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
@@ -23,7 +24,8 @@ public:
     // with the parameters handed on in double precision as the chain does.
     // `sheetCode` is the sheet of the grid step, looked up in `sheets` here,
     // once; when it has no sheet, every point the grid step meets shows the
-    // warning through `prompter` and stays in Hatt coordinates.
+    // warning through `prompter` and stays in Hatt coordinates. The way back
+    // from the grid uses the source's sheet (`source.Kod`) the same way.
     PreparedChain(const SystType& source, const SystType& target, std::int32_t sheetCode,
                   SheetCoefficientSource* sheets, Prompter& prompter);
 
@@ -50,6 +52,7 @@ private:
     std::vector<HattForward> hattForward_;
     std::vector<HattInverse> hattInverse_;
     std::optional<SheetCoefficients> sheet_;
+    std::optional<SheetPolynomialInverse> sourceSheet_;
     Prompter& prompter_;
 };
 

@@ -7,7 +7,7 @@
 namespace tessaro {
 
 std::string SystCaption(int kind, const std::string& separator, bool withName, real fo, real lo,
-                        const SystType& finalSet) {
+                        const SystType& sheetSet) {
     std::string params;
     switch (kind) {
         case skUTM:
@@ -17,7 +17,7 @@ std::string SystCaption(int kind, const std::string& separator, bool withName, r
             params = "(φο=" + DegreesToDms(fo) + "  λο=" + DegreesToDms(lo) + ")";
             break;
         case skEgsa:
-            params = "(" + finalSet.Periox + "[" + std::to_string(finalSet.Kod) + "] )";
+            params = "(" + sheetSet.Periox + "[" + std::to_string(sheetSet.Kod) + "] )";
             break;
         default:
             params = " ";

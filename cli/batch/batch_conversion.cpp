@@ -72,8 +72,8 @@ public:
     SystType& InitialSet() override { return initial_; }
     SystType& FinalSet() override { return final_; }
     void ShowPointInGrid(const std::string&, int, int, real, real, real, int) override {}
-    void FindSheet(const std::string& text) override {
-        if (env_.findSheet) env_.findSheet(text, final_);
+    void FindSheet(const std::string& text, SystType& set) override {
+        if (env_.findSheet) env_.findSheet(text, set);
     }
     void TakeHeightsFromGrid(int) override {}
 
@@ -361,9 +361,10 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
 
     Converter converter(state, env.prompter, env.sheets);
     if (!converter.CheckSystems()) return kBatchFailed;
-    if (state.FinalSet.Kind == skEgsa) {
+    for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
+        if (set->Kind != skEgsa) continue;
         SheetCoefficients found;
-        if (!FetchSheetCoefficients(state.FinalSet.Kod, found, env.sheets, env.prompter)) return kBatchFailed;
+        if (!FetchSheetCoefficients(set->Kod, found, env.sheets, env.prompter)) return kBatchFailed;
     }
     const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, env.sheets, env.prompter);
 

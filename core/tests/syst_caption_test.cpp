@@ -42,7 +42,7 @@ TEST(SystCaption, ParameterTextByKind) {
         {skBessel, true, 1, 2, "BESSEL\r "},
         {skHatt, true, 38.25L, -0.5L, "HATT\r(φο=38o 15΄  λο=-00o 30΄)"},
         {skHatt, false, 38.5125L, 1, "\r(φο=38o 30΄ 45.00000\"  λο=01o 00΄)"},
-        {skEgsa, true, 38, 0, "E\u0393\u03A3A\r(ΑΘΗΝΑ[6432] )"},  // the final set's sheet
+        {skEgsa, true, 38, 0, "E\u0393\u03A3A\r(ΑΘΗΝΑ[6432] )"},  // the given set's sheet
         {skNone, true, 0, 0, "\r "},
         {5, true, 0, 0, "\r "},
     };

@@ -101,7 +101,7 @@ void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportT
             }
             break;
         case skEgsa:
-            target.FindSheet(fields[3]);  // always the final set's sheet
+            target.FindSheet(fields[3], set);
             break;
         default:
             prompter.ShowMessage("Δεν αναγνωρίζεται συστημα \"" + name + "\"", IconKind::Error, ButtonSet::Ok);

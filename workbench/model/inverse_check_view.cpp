@@ -22,7 +22,7 @@ void InverseCheckView::Head() {
     const ConversionState& sets = workbench_.Sets();
     const SystType& ini = sets.InitialSet;
     const SystType& fin = sets.FinalSet;
-    const std::string initialCaption = SystCaption(ini.Kind, "\r", true, ini.Fo, ini.Lo, fin);
+    const std::string initialCaption = SystCaption(ini.Kind, "\r", true, ini.Fo, ini.Lo, ini);
     PointGrid::Batch batch(grid_);
     grid_.SetBandText(1, initialCaption);
     grid_.SetBandText(2, SystCaption(fin.Kind, "\r", true, fin.Fo, fin.Lo, fin));
@@ -37,8 +37,6 @@ void InverseCheckView::Head() {
 
 void InverseCheckView::MakeAntis() {
     ConversionState& sets = workbench_.Sets();
-    if (!InverseCheckPossible(sets, workbench_.Messages())) return;
-
     PointGrid::Batch batch(grid_);
     grid_.SetRowCount(workbench_.HG().RowCount());
     grid_.ClearCells(0, 1, grid_.RowCount() - 1);  // nothing of an earlier check stays

@@ -58,23 +58,26 @@ void SystemDialogModel::Load(const ConversionState& sets, const std::vector<std:
     SheetEntries = comboPeriox;
     HatPer.clear();
     HatPerB.clear();
+    EgsPerA.clear();
     EgsPer.clear();
 
     // Only kinds the lists offer are taken; anything else shows as no system.
     const int s = sets.InitialSet.Kind, t = sets.FinalSet.Kind;
-    SourceChoice = s >= skUTM && s <= skHatt ? s : 0;
+    SourceChoice = s >= skUTM && s <= skEgsa ? s : 0;
     TargetChoice = t >= skUTM && t <= skEgsa ? t : 0;
 
     if (SourceChoice == skUTM) ComboUTM = ZoneEntryFor(sets.InitialSet.Lo);
     if (SourceChoice == skHatt) Source = BoxesFromOrigin(sets.InitialSet.Fo, sets.InitialSet.Lo);
     if (TargetChoice == skUTM) ComboUTMb = ZoneEntryFor(sets.FinalSet.Lo);
     if (TargetChoice == skHatt) Target = BoxesFromOrigin(sets.FinalSet.Fo, sets.FinalSet.Lo);
-    if (TargetChoice == skEgsa &&
-        std::find(SheetEntries.begin(), SheetEntries.end(), sets.FinalSet.Periox) != SheetEntries.end())
-        EgsPer = sets.FinalSet.Periox;
+    const auto listed = [this](const std::string& area) {
+        return std::find(SheetEntries.begin(), SheetEntries.end(), area) != SheetEntries.end();
+    };
+    if (SourceChoice == skEgsa && listed(sets.InitialSet.Periox)) EgsPerA = sets.InitialSet.Periox;
+    if (TargetChoice == skEgsa && listed(sets.FinalSet.Periox)) EgsPer = sets.FinalSet.Periox;
 }
 
-void SystemDialogModel::ChooseSourceList(int index) { SourceChoice = index >= 0 && index <= 2 ? index + 1 : 0; }
+void SystemDialogModel::ChooseSourceList(int index) { SourceChoice = index >= 0 && index <= 3 ? index + 1 : 0; }
 
 void SystemDialogModel::ChooseTargetList(int index) { TargetChoice = index >= 0 && index <= 3 ? index + 1 : 0; }
 
@@ -126,13 +129,12 @@ bool SystemDialogModel::Confirm(Workbench& workbench, SheetLookup& table) const 
     } catch (const ConversionFailure&) {
         return false;  // cannot happen with the fixed zone entries; reported if it does
     }
-    if (TargetChoice == skEgsa) {
-        if (EgsPer.empty()) {
-            prompter.ShowMessage(kNoMapSheet, IconKind::Warning, ButtonSet::Cancel);
-            return false;
-        }
-        table.FindSheet(EgsPer, sets.FinalSet);
+    if ((SourceChoice == skEgsa && EgsPerA.empty()) || (TargetChoice == skEgsa && EgsPer.empty())) {
+        prompter.ShowMessage(kNoMapSheet, IconKind::Warning, ButtonSet::Cancel);
+        return false;
     }
+    if (SourceChoice == skEgsa) table.FindSheet(EgsPerA, sets.InitialSet);
+    if (TargetChoice == skEgsa) table.FindSheet(EgsPer, sets.FinalSet);
 
     workbench.BuildHeadings(sets.InitialSet, sets.FinalSet);
     workbench.EmptyResults();

@@ -21,9 +21,9 @@ inline constexpr const char* kJobSheetsHeading = "Φύλλα για τα σημ�
 // Entries of ComboUTM / ComboUTMb: the zone's offset from the Athens meridian.
 inline const std::array<std::string, 3> kZoneEntries{"-3", " 0", "+3"};
 
-// The entries of ComboSyst1 ("UTM", "BESSEL", "HATT", empty) and ComboSyst2
-// (the same, "Ε.Γ.Σ.Α.", empty).
-inline const std::array<std::string, 4> kSourceSystemEntries{"UTM", "BESSEL", "HATT", ""};
+// The entries of ComboSyst1 and ComboSyst2: the four systems, then the
+// empty entry. The grid is offered on both sides (it converts back).
+inline const std::array<std::string, 5> kSourceSystemEntries{"UTM", "BESSEL", "HATT", "Ε.Γ.Σ.Α.", ""};
 inline const std::array<std::string, 5> kTargetSystemEntries{"UTM", "BESSEL", "HATT", "Ε.Γ.Σ.Α.", ""};
 
 // The Hatt origin boxes of one side: degrees and minutes of φο and λο, and
@@ -55,9 +55,11 @@ public:
     OriginBoxes Source;  // EdF1, EdF2, EdProsA, EdL1, EdL2
     OriginBoxes Target;  // EdF1b, EdF2b, EdProsB, EdL1b, EdL2b
 
-    // The chosen entry of HatPer, HatPerB, EgsPer; empty for the empty entry or none.
+    // The chosen entry of HatPer, HatPerB, EgsPerA (the initial grid's
+    // sheet), EgsPer; empty for the empty entry or none.
     std::string HatPer;
     std::string HatPerB;
+    std::string EgsPerA;
     std::string EgsPer;
 
     // The entries of the three sheet lists (a copy of ComboPeriox).
@@ -75,10 +77,10 @@ public:
     // Opening: the lists and boxes from the two sets.
     void Load(const ConversionState& sets, const std::vector<std::string>& comboPeriox);
 
-    // A list index of ComboSyst1 (3 is the empty entry) / ComboSyst2 (4 is empty).
+    // A list index of ComboSyst1 / ComboSyst2 (4 is the empty entry).
     void ChooseSourceList(int index);
     void ChooseTargetList(int index);
-    int SourceListIndex() const { return SourceChoice == 0 ? 3 : SourceChoice - 1; }
+    int SourceListIndex() const { return SourceChoice == 0 ? 4 : SourceChoice - 1; }
     int TargetListIndex() const { return TargetChoice == 0 ? 4 : TargetChoice - 1; }
 
     SystemPanel SourcePanel() const { return PanelFor(SourceChoice); }

@@ -58,7 +58,9 @@ public:
     QLineEdit* EdProsB = nullptr;
     QComboBox* HatPer = nullptr;
     QComboBox* HatPerB = nullptr;
+    QComboBox* EgsPerA = nullptr;  // the initial grid's sheet
     QComboBox* EgsPer = nullptr;
+    QFrame* Panel8 = nullptr;      // the initial grid
 
 private:
     QFrame* MakePanel(const QString& name, const QString& heading, int x, int w, int h);
