@@ -1,5 +1,7 @@
 #include "cli/file_command.h"
 
+#include "cli/datum_shift.h"
+
 #include "cli/batch/batch_conversion.h"
 #include "cli/exchange_formats.h"
 #include "geo/exchange.h"
@@ -185,7 +187,7 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     };
     // A grid names its sheet: on either side, the table is needed now.
     for (auto [arg, set] : {std::pair{&from, &opt.batch.from}, std::pair{&to, &opt.batch.to}}) {
-        if (!*arg || (*arg)->kind != skEgsa) continue;
+        if (!*arg || !HasSheet((*arg)->kind) || (*arg)->sheet.empty()) continue;
         if (openOnce() == nullptr) {
             err << "tessaro-cli: EGSA needs the coefficient table\n";
             return kExitNoTable;
@@ -205,6 +207,12 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     }
 
     BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
+    // PROJ is set up only for a file that may meet WGS84 (a system line
+    // may name it too, so any file without --from/--to).
+    std::unique_ptr<GridDatumShift> datumShift;
+    const bool mayMeetWgs84 = !from || !to || from->kind == skWgs84 || to->kind == skWgs84;
+    if (mayMeetWgs84 && BuildHasWgs84()) datumShift = OpenDatumShift(err);
+    env.datumShift = datumShift.get();
     env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
         CliSheetTable* t = openOnce();
         if (t == nullptr) {

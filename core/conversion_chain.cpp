@@ -1,6 +1,7 @@
 #include "core/conversion_chain.h"
 
 #include "core/egsa_to_hatt.h"
+#include "core/grid_wgs84_steps.h"
 #include "core/hatt_projection.h"
 #include "core/hatt_to_egsa.h"
 #include "core/prepared_chain.h"
@@ -18,6 +19,8 @@ const std::string kMissingFinal = "Δεν έχει οριστεί το ΤΕΛΙ�
 const std::string kMissingBoth = "Δεν έχει οριστεί ούτε το ΑΡΧΙΚΟ ούτε το ΤΕΛΙΚΟ προβολικό σύστημα";
 const std::string kAskDefineNow = "Να οριστεί τώρα;";
 const std::string kEgsaToEgsa = "Η μετατροπή απο ΕΓΣΑ πάλι σε ΕΓΣΑ\rδεν έχει νόημα";
+const std::string kWgs84ToWgs84 = "Η μετατροπή απο WGS84 πάλι σε WGS84\rδεν έχει νόημα";
+const std::string kNoWgs84 = "Το σύστημα WGS84 δεν υπάρχει σε αυτή την έκδοση του προγράμματος (χωρίς τη βιβλιοθήκη PROJ)";
 // The first letter is a Latin capital H.
 const std::string kBesselToBessel = "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\rδεν έχει νόημα";
 const std::string kUnknownInitial = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το αρχικό σύστημα";
@@ -32,12 +35,14 @@ int UpSlot(int kind) {
         case skUTM: return slotUtmToBessel;
         case skBessel: return slotBesselToHatt;
         case skHatt: return slotHattToEgsa;
+        case skEgsa: return slotEgsaToWgs84;
         default: return 0;
     }
 }
 
 int DownSlot(int kind) {
     switch (kind) {
+        case skWgs84: return slotWgs84ToEgsa;
         case skEgsa: return slotEgsaToHatt;
         case skHatt: return slotHattToBessel;
         case skBessel: return slotBesselToUtm;
@@ -59,14 +64,14 @@ ChainPlan PlanChain(int s, int t, bool sameSheetOrigin) {
             add(slotHattToBessel);
             add(slotBesselToHatt);
         }
-        return plan;  // Bessel and the grid to themselves make no sense
+        return plan;  // Bessel, the grid and WGS84 to themselves make no sense
     }
     if (t > s) {
         for (int k = s; k < t; ++k) add(UpSlot(k));
         return plan;
     }
     for (int k = s; k > t; --k) add(DownSlot(k));
-    if (s == skEgsa && t == skHatt && !sameSheetOrigin) {
+    if (s >= skEgsa && t == skHatt && !sameSheetOrigin) {
         add(slotHattToBessel);
         add(slotBesselToHatt);
     }
@@ -85,13 +90,15 @@ int StepResultKind(int slot) {
         case slotHattToBessel: return skBessel;
         case slotBesselToHatt:
         case slotEgsaToHatt: return skHatt;
-        case slotHattToEgsa: return skEgsa;
+        case slotHattToEgsa:
+        case slotWgs84ToEgsa: return skEgsa;
         case slotBesselToUtm: return skUTM;
+        case slotEgsaToWgs84: return skWgs84;
         default: return skNone;
     }
 }
 
-bool StepResultInSourceSystem(int slot) { return slot == slotEgsaToHatt; }
+bool StepResultInSourceSystem(int slot) { return slot == slotEgsaToHatt || slot == slotWgs84ToEgsa; }
 
 Converter::Converter(ConversionState& state, Prompter& prompter, SheetCoefficientSource* sheets)
     : state_(state), prompter_(prompter), sheets_(sheets) {
@@ -108,7 +115,7 @@ Converter::Converter(ConversionState& state, Prompter& prompter, SheetCoefficien
 }
 
 std::int32_t Converter::GridStepSheetCode() const {
-    return state_.FinalSet.Kind == skEgsa ? state_.FinalSet.Kod : state_.InitialSet.Kod;
+    return HasSheet(state_.FinalSet.Kind) ? state_.FinalSet.Kod : state_.InitialSet.Kod;
 }
 
 bool Converter::CheckSystems() {
@@ -134,15 +141,22 @@ bool Converter::CheckSystems() {
         prompter_.ShowMessage(kEgsaToEgsa, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
+    if (s == skWgs84 && t == skWgs84) {
+        prompter_.ShowMessage(kWgs84ToWgs84, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    } else if ((s == skWgs84 || t == skWgs84) && datumShift_ == nullptr) {
+        prompter_.ShowMessage(kNoWgs84, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
     if (s == skBessel && t == skBessel) {
         prompter_.ShowMessage(kBesselToBessel, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
-    if (s < 0 || s > 4) {
+    if (!IsKnownKind(s)) {
         prompter_.ShowMessage(kUnknownInitial, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
-    if (t < 0 || t > 4) {
+    if (!IsKnownKind(t)) {
         prompter_.ShowMessage(kUnknownFinal, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
@@ -155,7 +169,7 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     // The projection steps, each prepared once for its parameters (handed
     // on in double precision). The grid steps stay per point: they fetch
     // their sheet's coefficients for every point.
-    const PreparedChain prepared(source, target, GridStepSheetCode(), nullptr, prompter_);
+    const PreparedChain prepared(source, target, GridStepSheetCode(), nullptr, prompter_, datumShift_);
 
     const ChainPlan plan = PlanChain(source, target);
     const int n = state_.InitialSet.Count > 0 ? state_.InitialSet.Count : 0;
@@ -194,7 +208,7 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
             if (progress_) progress_(static_cast<std::int64_t>(n) * (j - 1) + to, work);
         }
         if (j < plan.count && state_.ShowIntermediate && intermediate_) {
-            const bool angles = StepResultKind(k) == skBessel;
+            const bool angles = IsAngleKind(StepResultKind(k));
             intermediate_(target, angles ? kDisplayAngles : kDisplayNumbers, j + 1);
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/conversion_state.h"
+#include "core/grid_datum_shift.h"
 #include "core/projection_step.h"
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
@@ -16,7 +17,8 @@ namespace tessaro {
 
 // Slots of the step table. Walking up from slot k (1..3) follows the kinds
 // upward, slot 7 - k leaves kind k (1..3) downward; slot 6 leaves the grid
-// downward, back into Hatt coordinates of the grid's own sheet.
+// downward, back into Hatt coordinates of the grid's own sheet; slots 7 and
+// 8 are the datum shift between the grid and WGS84.
 enum StepSlot : int {
     slotUtmToBessel = 1,
     slotBesselToHatt = 2,
@@ -24,8 +26,10 @@ enum StepSlot : int {
     slotHattToBessel = 4,
     slotBesselToUtm = 5,
     slotEgsaToHatt = 6,
+    slotEgsaToWgs84 = 7,
+    slotWgs84ToEgsa = 8,
 };
-inline constexpr int kStepSlots = 6;
+inline constexpr int kStepSlots = 8;
 
 // Display kind the intermediate hook receives for angles (Bessel phi/lambda);
 // anything else means plain numbers.
@@ -60,6 +64,8 @@ extern const std::string kMissingFinal;
 extern const std::string kMissingBoth;
 extern const std::string kAskDefineNow;   // follows a carriage return
 extern const std::string kEgsaToEgsa;
+extern const std::string kWgs84ToWgs84;
+extern const std::string kNoWgs84;
 extern const std::string kBesselToBessel;
 extern const std::string kUnknownInitial;
 extern const std::string kUnknownFinal;
@@ -82,6 +88,10 @@ public:
     void SetIntermediateHook(IntermediateHook hook) { intermediate_ = std::move(hook); }
     void SetProgressHook(ProgressHook hook) { progress_ = std::move(hook); }
     void SetSheetSource(SheetCoefficientSource* sheets) { sheets_ = sheets; }
+    // The grid <-> WGS84 datum shift; without one WGS84 is refused by the
+    // pre-check (a build without PROJ).
+    void SetDatumShift(const GridDatumShift* shift) { datumShift_ = shift; }
+    const GridDatumShift* DatumShift() const { return datumShift_; }
 
     ConversionState& State() { return state_; }
     const ConversionState& State() const { return state_; }
@@ -101,8 +111,8 @@ public:
     bool ConvertChain(SystType source, SystType& target);
 
     // The sheet code of the grid step: the final set's when the final
-    // system is the grid, otherwise the initial set's (the inverse check's
-    // way back into an initial grid).
+    // system carries a sheet (the grid, WGS84), otherwise the initial set's
+    // (the inverse check's way back into an initial grid).
     std::int32_t GridStepSheetCode() const;
 
     // The step in `slot` (1..kStepSlots).
@@ -112,6 +122,7 @@ private:
     ConversionState& state_;
     Prompter& prompter_;
     SheetCoefficientSource* sheets_;
+    const GridDatumShift* datumShift_ = nullptr;
     IntermediateHook intermediate_;
     ProgressHook progress_;
     std::array<ProjectionStep, kStepSlots + 1> steps_;  // slot 0 unused

@@ -20,7 +20,7 @@ void ComputeInverseSet(Converter& converter) {
 std::vector<PointDifference> InverseDifferences(const ConversionState& st) {
     std::vector<PointDifference> out;
     const int n = st.InitialSet.Count;
-    const bool angles = st.InverseSet.Kind == skBessel;
+    const bool angles = IsAngleKind(st.InverseSet.Kind);
     for (int i = 1; i <= n; ++i) {
         const auto at = [i](const std::vector<real>& v) {
             return static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0L;

@@ -1,12 +1,14 @@
 #include "core/prepared_chain.h"
 
+#include "core/grid_wgs84_steps.h"
 #include "core/hatt_to_egsa.h"
 
 namespace tessaro {
 
 PreparedChain::PreparedChain(const SystType& source, const SystType& target, std::int32_t sheetCode,
-                             SheetCoefficientSource* sheets, Prompter& prompter)
-    : prompter_(prompter) {
+                             SheetCoefficientSource* sheets, Prompter& prompter,
+                             const GridDatumShift* datumShift)
+    : prompter_(prompter), datumShift_(datumShift) {
     // The chain hands the parameters on in double precision.
     const real srcFo = static_cast<double>(source.Fo);
     const real srcLo = static_cast<double>(source.Lo);
@@ -45,6 +47,10 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
                 steps_.push_back({k, tm3Forward_.size()});
                 tm3Forward_.emplace_back(tgtLo);
                 break;
+            case slotEgsaToWgs84:
+            case slotWgs84ToEgsa:
+                steps_.push_back({k, 0});
+                break;
             default:
                 break;
         }
@@ -75,6 +81,8 @@ void PreparedChain::ApplyOne(const Step& step, real& x, real& y) const {
             break;
         case slotHattToBessel: hattInverse_[step.index].Apply(x, y, x, y); break;
         case slotBesselToUtm: tm3Forward_[step.index].Apply(x, y, x, y); break;
+        case slotEgsaToWgs84: EgsaToWgs84(x, y, x, y, datumShift_); break;
+        case slotWgs84ToEgsa: Wgs84ToEgsa(x, y, x, y, datumShift_); break;
         default: break;
     }
 }

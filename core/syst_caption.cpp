@@ -17,6 +17,11 @@ std::string SystCaption(int kind, const std::string& separator, bool withName, r
             params = "(φο=" + DegreesToDms(fo) + "  λο=" + DegreesToDms(lo) + ")";
             break;
         case skEgsa:
+        case skWgs84:
+            if (kind == skWgs84 && sheetSet.Kod == 0) {
+                params = " ";  // no sheet: reached from and to the grid only
+                break;
+            }
             params = "(" + sheetSet.Periox + "[" + std::to_string(sheetSet.Kod) + "] )";
             break;
         default:

@@ -360,13 +360,23 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     if (request.to) state.FinalSet = *request.to;
 
     Converter converter(state, env.prompter, env.sheets);
+    converter.SetDatumShift(env.datumShift);
     if (!converter.CheckSystems()) return kBatchFailed;
+    const ChainPlan plan = PlanChain(state.InitialSet, state.FinalSet);
+    bool polynomial = false, datum = false;
+    for (int j = 0; j < plan.count; ++j) {
+        const int slot = plan.steps[static_cast<std::size_t>(j)];
+        polynomial = polynomial || slot == slotHattToEgsa || slot == slotEgsaToHatt;
+        datum = datum || slot == slotEgsaToWgs84 || slot == slotWgs84ToEgsa;
+    }
     for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
-        if (set->Kind != skEgsa) continue;
+        // A WGS84 set needs its sheet only when the chain meets a polynomial.
+        if (set->Kind != skEgsa && !(set->Kind == skWgs84 && polynomial)) continue;
         SheetCoefficients found;
         if (!FetchSheetCoefficients(set->Kod, found, env.sheets, env.prompter)) return kBatchFailed;
     }
-    const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, env.sheets, env.prompter);
+    const PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), env.sheets,
+                              env.prompter, env.datumShift);
 
     // An exchange format: refused before any point is read when it cannot be
     // had; the points are collected and handed over at the end.
@@ -408,7 +418,8 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     };
     OutOfRegionCount outside;
 
-    const unsigned threads = WorkerThreads(request.threads);
+    // One datum shift serves one thread: a chain through WGS84 runs on one.
+    const unsigned threads = datum ? 1 : WorkerThreads(request.threads);
     ProgressLine progress(env.err, request.progress && !request.quiet && ErrorStreamIsTerminal());
     BatchSummary total;
     const BlockContext context{request, settings, kinds, chain, state.InitialSet.Kind, state.FinalSet.Kind, encoding};

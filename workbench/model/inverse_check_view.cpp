@@ -41,8 +41,9 @@ void InverseCheckView::MakeAntis() {
     grid_.SetRowCount(workbench_.HG().RowCount());
     grid_.ClearCells(0, 1, grid_.RowCount() - 1);  // nothing of an earlier check stays
     Head();
-    ShowSetInGrid(sets.InitialSet, grid_, sets.InitialSet.Kind, 1);
-    ShowSetInGrid(sets.FinalSet, grid_, sets.FinalSet.Kind, 2);
+    const auto display = [](int kind) { return IsAngleKind(kind) ? kDisplayAngles : kDisplayNumbers; };
+    ShowSetInGrid(sets.InitialSet, grid_, display(sets.InitialSet.Kind), 1);
+    ShowSetInGrid(sets.FinalSet, grid_, display(sets.FinalSet.Kind), 2);
 
     // Before any conversion the final set may hold fewer points than the
     // initial one; the chain reads N of them.
@@ -52,7 +53,7 @@ void InverseCheckView::MakeAntis() {
 
     std::vector<PointDifference> diffs;
     workbench_.WithChainMessagesOnce([&] { diffs = RunInverseCheck(workbench_.Chain()); });
-    ShowSetInGrid(sets.InverseSet, grid_, sets.InverseSet.Kind, 3);
+    ShowSetInGrid(sets.InverseSet, grid_, display(sets.InverseSet.Kind), 3);
     for (std::size_t i = 0; i < diffs.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid_.SetCell(7, row, diffs[i].dXText);

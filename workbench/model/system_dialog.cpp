@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tessaro {
 
@@ -48,6 +49,7 @@ SystemPanel SystemDialogModel::PanelFor(int kind) {
         case skBessel: return SystemPanel::Bessel;
         case skHatt: return SystemPanel::Hatt;
         case skEgsa: return SystemPanel::Grid;
+        case skWgs84: return SystemPanel::Wgs84;
         default: return SystemPanel::None;
     }
 }
@@ -63,8 +65,8 @@ void SystemDialogModel::Load(const ConversionState& sets, const std::vector<std:
 
     // Only kinds the lists offer are taken; anything else shows as no system.
     const int s = sets.InitialSet.Kind, t = sets.FinalSet.Kind;
-    SourceChoice = s >= skUTM && s <= skEgsa ? s : 0;
-    TargetChoice = t >= skUTM && t <= skEgsa ? t : 0;
+    SourceChoice = s >= skUTM && s <= skWgs84 ? s : 0;
+    TargetChoice = t >= skUTM && t <= skWgs84 ? t : 0;
 
     if (SourceChoice == skUTM) ComboUTM = ZoneEntryFor(sets.InitialSet.Lo);
     if (SourceChoice == skHatt) Source = BoxesFromOrigin(sets.InitialSet.Fo, sets.InitialSet.Lo);
@@ -73,13 +75,13 @@ void SystemDialogModel::Load(const ConversionState& sets, const std::vector<std:
     const auto listed = [this](const std::string& area) {
         return std::find(SheetEntries.begin(), SheetEntries.end(), area) != SheetEntries.end();
     };
-    if (SourceChoice == skEgsa && listed(sets.InitialSet.Periox)) EgsPerA = sets.InitialSet.Periox;
-    if (TargetChoice == skEgsa && listed(sets.FinalSet.Periox)) EgsPer = sets.FinalSet.Periox;
+    if (HasSheet(SourceChoice) && listed(sets.InitialSet.Periox)) EgsPerA = sets.InitialSet.Periox;
+    if (HasSheet(TargetChoice) && listed(sets.FinalSet.Periox)) EgsPer = sets.FinalSet.Periox;
 }
 
-void SystemDialogModel::ChooseSourceList(int index) { SourceChoice = index >= 0 && index <= 3 ? index + 1 : 0; }
+void SystemDialogModel::ChooseSourceList(int index) { SourceChoice = index >= 0 && index <= 4 ? index + 1 : 0; }
 
-void SystemDialogModel::ChooseTargetList(int index) { TargetChoice = index >= 0 && index <= 3 ? index + 1 : 0; }
+void SystemDialogModel::ChooseTargetList(int index) { TargetChoice = index >= 0 && index <= 4 ? index + 1 : 0; }
 
 void SystemDialogModel::ChooseHatPer(const std::string& area, SheetLookup& table, Prompter& prompter) {
     HatPer = area;
@@ -133,8 +135,17 @@ bool SystemDialogModel::Confirm(Workbench& workbench, SheetLookup& table) const 
         prompter.ShowMessage(kNoMapSheet, IconKind::Warning, ButtonSet::Cancel);
         return false;
     }
-    if (SourceChoice == skEgsa) table.FindSheet(EgsPerA, sets.InitialSet);
-    if (TargetChoice == skEgsa) table.FindSheet(EgsPer, sets.FinalSet);
+    // WGS84 without a sheet forgets any it had: it then reaches the grid only.
+    for (auto [choice, area, set] : {std::tuple{SourceChoice, &EgsPerA, &sets.InitialSet},
+                                     std::tuple{TargetChoice, &EgsPer, &sets.FinalSet}}) {
+        if (!HasSheet(choice)) continue;
+        if (area->empty()) {
+            set->Kod = 0;
+            set->Periox.clear();
+        } else {
+            table.FindSheet(*area, *set);
+        }
+    }
 
     workbench.BuildHeadings(sets.InitialSet, sets.FinalSet);
     workbench.EmptyResults();

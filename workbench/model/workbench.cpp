@@ -198,7 +198,8 @@ void Workbench::BuildHeadings(const SystType& initial, const SystType& final) {
         for (int j = 0; j < plan.count; ++j) {
             const int slot = plan.steps[static_cast<std::size_t>(j)];
             kinds[static_cast<std::size_t>(j + 1)] = StepResultKind(slot);
-            inInitial[static_cast<std::size_t>(j + 1)] = StepResultInSourceSystem(slot);
+            // The last step's values are the final system's, whatever the step.
+            inInitial[static_cast<std::size_t>(j + 1)] = j + 1 < plan.count && StepResultInSourceSystem(slot);
         }
     } else if (s == t) {
         // A pair the pre-check refuses: as if it passed through Bessel.
@@ -256,7 +257,7 @@ void Workbench::PrepareSets() { state_.PrepareSets(std::max(sp1_, 1)); }
 
 void Workbench::ReadGrid(ProgressMeter* meter) {
     SystType& set = state_.InitialSet;
-    const bool angles = set.Kind == skBessel;
+    const bool angles = IsAngleKind(set.Kind);
     std::string tx, ty;
     gap_ = {};
     for (int r = 1; r <= set.Count; ++r) {
@@ -364,7 +365,8 @@ void Workbench::Convert() {
     if (converted) {
         {
             PointGrid::Batch batch(hg_);
-            ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup(), &meter);
+            ShowSetInGrid(state_.FinalSet, hg_, IsAngleKind(state_.FinalSet.Kind) ? kDisplayAngles : kDisplayNumbers,
+                          FinalGroup(), &meter);
             hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
         }
         WarnOfPointsOutsideTheRegion();

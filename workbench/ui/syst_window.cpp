@@ -99,7 +99,8 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     BuildHattPanel(Panel7, EdF1, EdF2, EdProsA, EdL1, EdL2, HatPer);
     HatPer->setObjectName(QStringLiteral("HatPer"));
     EdProsA->setObjectName(QStringLiteral("EdProsA"));
-    Panel8 = MakePanel(QStringLiteral("Panel8"), QStringLiteral("ΕΓΣΑ87"), 5, 150, 76);
+    Panel8 = MakePanel(QStringLiteral("Panel8"), QString(), 5, 150, 76);
+    GridHeadA = Bold(QStringLiteral("ΕΓΣΑ87"), Panel8, 8, 6);
     EgsPerA = new QComboBox(Panel8);
     EgsPerA->setObjectName(QStringLiteral("EgsPerA"));
     EgsPerA->setGeometry(6, 36, 138, 24);
@@ -117,7 +118,13 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     BuildHattPanel(Panel3, EdF1b, EdF2b, EdProsB, EdL1b, EdL2b, HatPerB);
     HatPerB->setObjectName(QStringLiteral("HatPerB"));
     EdProsB->setObjectName(QStringLiteral("EdProsB"));
-    Panel4 = MakePanel(QStringLiteral("Panel4"), QStringLiteral("ΕΓΣΑ87"), 200, 150, 76);
+    Panel4 = MakePanel(QStringLiteral("Panel4"), QString(), 200, 150, 76);
+    GridHeadB = Bold(QStringLiteral("ΕΓΣΑ87"), Panel4, 8, 6);
+    Wgs84Hint = new QLabel(QString::fromUtf8(kWgs84Hint), this);
+    Wgs84Hint->setObjectName(QStringLiteral("Wgs84Hint"));
+    Wgs84Hint->setWordWrap(true);
+    Wgs84Hint->setGeometry(8, 270, 364, 72);
+    Wgs84Hint->hide();
     EgsPer = new QComboBox(Panel4);
     EgsPer->setObjectName(QStringLiteral("EgsPer"));
     EgsPer->setGeometry(6, 36, 138, 24);
@@ -289,11 +296,16 @@ void TSystF::ShowPanels() {
     Panel5->setVisible(src == SystemPanel::Utm);
     Panel6->setVisible(src == SystemPanel::Bessel);
     Panel7->setVisible(src == SystemPanel::Hatt);
-    Panel8->setVisible(src == SystemPanel::Grid);
+    Panel8->setVisible(src == SystemPanel::Grid || src == SystemPanel::Wgs84);
+    GridHeadA->setText(src == SystemPanel::Wgs84 ? QStringLiteral("WGS84 · φύλλο") : QStringLiteral("ΕΓΣΑ87"));
+    GridHeadA->adjustSize();
+    GridHeadB->setText(dst == SystemPanel::Wgs84 ? QStringLiteral("WGS84 · φύλλο") : QStringLiteral("ΕΓΣΑ87"));
+    GridHeadB->adjustSize();
+    Wgs84Hint->setVisible(src == SystemPanel::Wgs84 || dst == SystemPanel::Wgs84);
     Panel1->setVisible(dst == SystemPanel::Utm);
     Panel2->setVisible(dst == SystemPanel::Bessel);
     Panel3->setVisible(dst == SystemPanel::Hatt);
-    Panel4->setVisible(dst == SystemPanel::Grid);
+    Panel4->setVisible(dst == SystemPanel::Grid || dst == SystemPanel::Wgs84);
 }
 
 void TSystF::ReadSourceBoxes() {

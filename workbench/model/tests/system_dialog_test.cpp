@@ -47,8 +47,8 @@ protected:
 
 TEST_F(SystemDialogTest, BothSetsEmptyShowNoPanelAndOkReportsTheMissingSystems) {
     Open();
-    EXPECT_EQ(dlg.SourceListIndex(), 4);
-    EXPECT_EQ(dlg.TargetListIndex(), 4);
+    EXPECT_EQ(dlg.SourceListIndex(), 5);
+    EXPECT_EQ(dlg.TargetListIndex(), 5);
     EXPECT_EQ(dlg.SourcePanel(), SystemPanel::None);
     EXPECT_EQ(dlg.TargetPanel(), SystemPanel::None);
     EXPECT_EQ(dlg.ComboUTM, " 0");
@@ -178,6 +178,31 @@ TEST_F(SystemDialogTest, TheGridAsTheInitialSystemTakesItsOwnSheet) {
     EXPECT_TRUE(dlg.Confirm(wb, table));
     EXPECT_EQ(ini().Kod, 12);
     EXPECT_EQ(fin().Kod, 7);
+}
+
+TEST_F(SystemDialogTest, Wgs84TakesASheetOnlyWhenOneIsChosen) {
+    Open();
+    dlg.ChooseSourceList(4);
+    EXPECT_EQ(dlg.SourcePanel(), SystemPanel::Wgs84);
+    dlg.ChooseTargetList(3);
+    dlg.EgsPer = "Λαμία";
+    EXPECT_TRUE(dlg.Confirm(wb, table)) << "WGS84 to the grid needs no sheet of its own";
+    EXPECT_EQ(ini().Kind, skWgs84);
+    EXPECT_EQ(ini().Kod, 0);
+    EXPECT_EQ(Bands(), (V{"WGS84\r ", "EΓΣA\r(Λαμία[12] )"}));
+
+    dlg.ChooseTargetList(0);
+    dlg.EgsPerA = "Αθήναι";
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kod, 7);
+    EXPECT_EQ(ini().Periox, "Αθήναι");
+    Open();
+    EXPECT_EQ(dlg.SourceListIndex(), 4);
+    EXPECT_EQ(dlg.EgsPerA, "Αθήναι");
+    dlg.EgsPerA.clear();
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kod, 0) << "no sheet chosen: none kept";
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(SystemDialogTest, AGridTargetWithoutASheetWarnsAfterStoringTheKinds) {

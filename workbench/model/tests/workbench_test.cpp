@@ -110,7 +110,8 @@ TEST_F(WorkbenchTest, GroupsForEachShapeOfPair) {
         {skUTM, skUTM, true, {1, 2, 1}},   {skHatt, skHatt, true, {3, 2, 3}}, {skHatt, skUTM, true, {3, 2, 1}},
         {skUTM, skHatt, false, {1, 3}},    {skUTM, skNone, true, {1, 0}},     {skNone, skHatt, true, {0, 3}},
         {skNone, skNone, true, {0}},       {skBessel, skEgsa, true, {2, 3, 4}},
-        {skUTM, kUnknownSystemKind, true, {1, 5}},
+        {skUTM, kUnknownSystemKind, true, {1, kUnknownSystemKind}},
+        {skUTM, skWgs84, true, {1, 2, 3, 4, 5}},  {skWgs84, skBessel, true, {5, 4, 3, 2}},
     };
     for (const Case& c : cases) {
         SetSystems(c.s, 0, c.t);
