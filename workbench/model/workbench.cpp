@@ -402,7 +402,7 @@ void Workbench::CellEdited(int col, int row) {
     PointGrid::Batch batch(hg_);
     SetLabel4(kLabelEdited);
     hg_.ClearCells(3, row, row);
-    if (state_.InitialSet.Kind == skBessel && (col == 1 || col == 2))
+    if (IsAngleKind(state_.InitialSet.Kind) && (col == 1 || col == 2))
         hg_.SetCell(col, row, TypedAngleText(hg_.Cell(col, row)));
 }
 
