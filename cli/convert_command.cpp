@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 
+#include "cli/datum_shift.h"
 #include "cli/exchange_formats.h"
 #include "cli/file_command.h"
 #include "cli/sheets_command.h"
@@ -20,6 +21,7 @@
 #include "data/system/program_data.h"
 #include "data/text/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -138,28 +140,56 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     state.FinalSet.Fo = to->fo;
     state.FinalSet.Lo = to->lo;
 
-    std::unique_ptr<CliSheetTable> table;
-    if (to->kind == skEgsa && from->kind != skEgsa) {
-        table = openTable ? openTable(err) : nullptr;
-        if (!table) {
-            err << "tessaro-cli: EGSA needs the coefficient table\n";
-            return kExitNoTable;
+    // A grid names its sheet on either side, and WGS84 may name one: the
+    // way to or from the old systems passes through that sheet's grid.
+    // Grid to grid is refused by the pre-check below without the table.
+    const ChainPlan plan = PlanChain(from->kind, to->kind);
+    const bool throughSheet = std::any_of(plan.steps.begin(), plan.steps.begin() + plan.count, [](int slot) {
+        return slot == slotHattToEgsa || slot == slotEgsaToHatt;
+    });
+    for (const SystemArgument* side : {&*from, &*to}) {
+        if (side->kind == skWgs84 && side->sheet.empty() && throughSheet) {
+            err << "tessaro-cli: WGS84 reaches UTM, BESSEL and HATT through the grid of a map sheet: "
+                   "write WGS84 CODE|AREA\n";
+            return kExitUsage;
         }
-        if (!table->FindSheet(to->sheet, state.FinalSet, prompter)) return kExitFailed;
+    }
+    std::unique_ptr<CliSheetTable> table;
+    const bool gridTwice = from->kind == skEgsa && to->kind == skEgsa;
+    for (auto [side, set] : {std::pair{&*from, &state.InitialSet}, std::pair{&*to, &state.FinalSet}}) {
+        if (gridTwice || !HasSheet(side->kind) || side->sheet.empty()) continue;
+        if (!table) {
+            table = openTable ? openTable(err) : nullptr;
+            if (!table) {
+                err << (side->kind == skEgsa ? "tessaro-cli: EGSA needs the coefficient table\n"
+                                             : "tessaro-cli: WGS84 through a sheet needs the coefficient table\n");
+                return kExitNoTable;
+            }
+        }
+        if (!table->FindSheet(side->sheet, *set, prompter)) return kExitFailed;
     }
 
+    std::unique_ptr<GridDatumShift> datumShift;
+    if (from->kind == skWgs84 || to->kind == skWgs84) datumShift = OpenDatumShift(err);
     Converter converter(state, prompter, table ? &table->Coefficients() : nullptr);
+    converter.SetDatumShift(datumShift.get());
     // Refused pairs are told before any input is read.
     if (!converter.CheckSystems()) return kExitFailed;
 
     SheetCoefficientSource* sheets = table ? &table->Coefficients() : nullptr;
-    if (state.FinalSet.Kind == skEgsa) {
+    for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
+        if (set->Kind != skEgsa && !(set->Kind == skWgs84 && throughSheet)) continue;
         SheetCoefficients found;
-        if (!FetchSheetCoefficients(state.FinalSet.Kod, found, sheets, prompter)) return kExitFailed;
+        if (!FetchSheetCoefficients(set->Kod, found, sheets, prompter)) return kExitFailed;
     }
-    const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, sheets, prompter);
-    const bool angles = state.FinalSet.Kind == skBessel && !opt.decimalAngles;
-    const unsigned threads = WorkerThreads(0);
+    const PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), sheets, prompter,
+                              datumShift.get());
+    const bool angles = IsAngleKind(state.FinalSet.Kind) && !opt.decimalAngles;
+    // One datum shift serves one thread: a chain through WGS84 runs on one.
+    const bool throughDatum = std::any_of(plan.steps.begin(), plan.steps.begin() + plan.count, [](int slot) {
+        return slot == slotEgsaToWgs84 || slot == slotWgs84ToEgsa;
+    });
+    const unsigned threads = throughDatum ? 1 : WorkerThreads(0);
 
     // The points are read, converted and formatted a block at a time and the
     // result held back in the spool: memory stays bounded, and nothing is
@@ -263,7 +293,30 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
 
 }  // namespace
 
+namespace {
+const char* UsageTemplate();
+}  // namespace
+
 const char* UsageText() {
+    static const std::string text = [] {
+        std::string t = UsageTemplate();
+        const std::string wgs84 =
+            BuildHasWgs84()
+                ? std::string("  WGS84 [CODE|AREA]        WGS84 latitude and longitude (GPS), from and to\n"
+                              "                            the national grid by PROJ's transformation\n"
+                              "                            ") + Wgs84TransformationName() + ";\n"
+                      "                            to or from UTM, BESSEL and HATT through the\n"
+                      "                            grid of the sheet CODE|AREA\n"
+                : std::string("  (WGS84 is not in this build: it has no PROJ)\n");
+        t.replace(t.find("@WGS84@"), 7, wgs84);
+        return t;
+    }();
+    return text.c_str();
+}
+
+namespace {
+
+const char* UsageTemplate() {
     return R"(Usage:
   tessaro-cli convert --from SYSTEM --to SYSTEM [--decimals N] [--angles dms|decimal]
   tessaro-cli convert INPUT [-o OUTPUT] [--from SYSTEM] [--to SYSTEM]
@@ -290,17 +343,20 @@ SYSTEM is written as in the system line of a point file:
                             and seconds; "-0 30" is half a degree west
   EGSA CODE|AREA            the national grid, through the Hatt sheet with
                             that sheet code or area name (needs the
-                            coefficient table)
-The words of a SYSTEM may also be given as one quoted argument.
+                            coefficient table); as --from it is converted
+                            back by inverting the sheet's polynomial, which
+                            departs from the true datum transformation by
+                            up to several metres; EGSA to EGSA is refused
+@WGS84@The words of a SYSTEM may also be given as one quoted argument.
 
-Values in and out: UTM easting and northing in metres; BESSEL latitude and
-longitude east of Greenwich in degrees; HATT and EGSA X (east) and Y (north)
-in metres.
+Values in and out: UTM easting and northing in metres; BESSEL and WGS84
+latitude and longitude east of Greenwich in degrees; HATT and EGSA X (east)
+and Y (north) in metres.
 
 Options:
   --decimals N              decimals written for metres (and for degrees under
                             --angles decimal); 0 to 15, default 3
-  --angles dms|decimal      BESSEL results as degrees-minutes-seconds text
+  --angles dms|decimal      BESSEL and WGS84 results as degrees-minutes-seconds text
                             (default, e.g. 38o 30΄ 45.00000") or as decimal
                             degrees
   --help                    this text
@@ -347,6 +403,8 @@ Exit status:
      are listed on standard error
 )";
 }
+
+}  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err, const SheetTableOpener& openTable) {

@@ -1,5 +1,7 @@
 #include "cli/file_command.h"
 
+#include "cli/datum_shift.h"
+
 #include "cli/batch/batch_conversion.h"
 #include "cli/exchange_formats.h"
 #include "geo/exchange.h"
@@ -154,8 +156,9 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     }
 
     std::string problem;
+    std::optional<SystemArgument> from;
     if (!opt.from.empty()) {
-        const auto from = ParseSystemArgument(opt.from, prompter, problem);
+        from = ParseSystemArgument(opt.from, prompter, problem);
         if (!from) {
             err << "tessaro-cli: --from: " << problem << "\n";
             return kExitUsage;
@@ -182,12 +185,14 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
         }
         return table.get();
     };
-    if (to && to->kind == skEgsa) {
+    // A grid names its sheet: on either side, the table is needed now.
+    for (auto [arg, set] : {std::pair{&from, &opt.batch.from}, std::pair{&to, &opt.batch.to}}) {
+        if (!*arg || !HasSheet((*arg)->kind) || (*arg)->sheet.empty()) continue;
         if (openOnce() == nullptr) {
             err << "tessaro-cli: EGSA needs the coefficient table\n";
             return kExitNoTable;
         }
-        if (!table->FindSheet(to->sheet, *opt.batch.to, prompter)) return kExitFailed;
+        if (!table->FindSheet((*arg)->sheet, **set, prompter)) return kExitFailed;
     }
 
     if (opt.sheet) {
@@ -202,6 +207,12 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     }
 
     BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
+    // PROJ is set up only for a file that may meet WGS84 (a system line
+    // may name it too, so any file without --from/--to).
+    std::unique_ptr<GridDatumShift> datumShift;
+    const bool mayMeetWgs84 = !from || !to || from->kind == skWgs84 || to->kind == skWgs84;
+    if (mayMeetWgs84 && BuildHasWgs84()) datumShift = OpenDatumShift(err);
+    env.datumShift = datumShift.get();
     env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
         CliSheetTable* t = openOnce();
         if (t == nullptr) {
@@ -210,7 +221,7 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
         }
         return t->FindSheet(codeOrArea, finalSet, prompter);
     };
-    // The grid step reads the polynomial of the final sheet.
+    // The grid steps read the polynomial of the grid's sheet.
     struct LazySheets : SheetCoefficientSource {
         std::function<CliSheetTable*()> open;
         bool LocateSheetByCode(std::int32_t code, SheetCoefficients& k) override {

@@ -155,7 +155,15 @@ std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>
         }
         return sys;
     }
-    error = "unknown system \"" + words[0] + "\" (UTM, BESSEL, HATT or EGSA)";
+    if (name == SystNames[skWgs84]) {
+        sys.kind = skWgs84;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (i != 0) sys.sheet += ' ';
+            sys.sheet += p[i];
+        }
+        return sys;
+    }
+    error = "unknown system \"" + words[0] + "\" (UTM, BESSEL, HATT, EGSA or WGS84)";
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // A coordinate system as written on the command line, in the words of a
 // point file's system line: UTM 3, BESSEL, HATT 38 15 -0 30 (or HATT 38.25
-// -0.5, or with seconds), EGSA <sheet code or area name>.
+// -0.5, or with seconds), EGSA <sheet code or area name>, WGS84 [<sheet code
+// or area name>].
 #pragma once
 
 #include "core/prompter.h"
@@ -16,7 +17,7 @@ struct SystemArgument {
     int kind = 0;
     real fo = 0;
     real lo = 0;
-    std::string sheet;  // EGSA: the sheet code or area name as written
+    std::string sheet;  // EGSA, WGS84: the sheet code or area name as written
 };
 
 // Upper-cases Latin and Greek letters and writes Greek capitals that look

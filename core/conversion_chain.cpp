@@ -1,5 +1,7 @@
 #include "core/conversion_chain.h"
 
+#include "core/egsa_to_hatt.h"
+#include "core/grid_wgs84_steps.h"
 #include "core/hatt_projection.h"
 #include "core/hatt_to_egsa.h"
 #include "core/prepared_chain.h"
@@ -16,21 +18,87 @@ const std::string kMissingInitial = "Δεν έχει οριστεί το ΑΡΧ�
 const std::string kMissingFinal = "Δεν έχει οριστεί το ΤΕΛΙΚΟ προβολικό σύστημα";
 const std::string kMissingBoth = "Δεν έχει οριστεί ούτε το ΑΡΧΙΚΟ ούτε το ΤΕΛΙΚΟ προβολικό σύστημα";
 const std::string kAskDefineNow = "Να οριστεί τώρα;";
-const std::string kFromEgsa = "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα ";
+const std::string kEgsaToEgsa = "Η μετατροπή απο ΕΓΣΑ πάλι σε ΕΓΣΑ\rδεν έχει νόημα";
+const std::string kWgs84ToWgs84 = "Η μετατροπή απο WGS84 πάλι σε WGS84\rδεν έχει νόημα";
+const std::string kNoWgs84 = "Το σύστημα WGS84 δεν υπάρχει σε αυτή την έκδοση του προγράμματος (χωρίς τη βιβλιοθήκη PROJ)";
 // The first letter is a Latin capital H.
 const std::string kBesselToBessel = "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\rδεν έχει νόημα";
 const std::string kUnknownInitial = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το αρχικό σύστημα";
 const std::string kUnknownFinal = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το τελικό σύστημα";
 }  // namespace chain_messages
 
-ChainPlan PlanChain(int s, int t) {
-    const int d = t - s;
-    if (d >= 1 && d <= 3) return {s, 1, d};
-    if (d == -1 || d == -2) return {7 - s, 1, -d};
-    if (d == 0 && s == skUTM) return {slotUtmToBessel, 4, 2};
-    if (d == 0) return {slotHattToBessel, -2, 2};
-    return {};
+namespace {
+
+// The step that leaves `kind` upward (towards the grid) and downward.
+int UpSlot(int kind) {
+    switch (kind) {
+        case skUTM: return slotUtmToBessel;
+        case skBessel: return slotBesselToHatt;
+        case skHatt: return slotHattToEgsa;
+        case skEgsa: return slotEgsaToWgs84;
+        default: return 0;
+    }
 }
+
+int DownSlot(int kind) {
+    switch (kind) {
+        case skWgs84: return slotWgs84ToEgsa;
+        case skEgsa: return slotEgsaToHatt;
+        case skHatt: return slotHattToBessel;
+        case skBessel: return slotBesselToUtm;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+ChainPlan PlanChain(int s, int t, bool sameSheetOrigin) {
+    ChainPlan plan;
+    auto add = [&plan](int slot) { plan.steps[static_cast<std::size_t>(plan.count++)] = slot; };
+    if (s == skNone || t == skNone || !IsKnownKind(s) || !IsKnownKind(t)) return plan;
+    if (s == t) {
+        if (s == skUTM) {
+            add(slotUtmToBessel);
+            add(slotBesselToUtm);
+        } else if (s == skHatt) {
+            add(slotHattToBessel);
+            add(slotBesselToHatt);
+        }
+        return plan;  // Bessel, the grid and WGS84 to themselves make no sense
+    }
+    if (t > s) {
+        for (int k = s; k < t; ++k) add(UpSlot(k));
+        return plan;
+    }
+    for (int k = s; k > t; --k) add(DownSlot(k));
+    if (s >= skEgsa && t == skHatt && !sameSheetOrigin) {
+        add(slotHattToBessel);
+        add(slotBesselToHatt);
+    }
+    return plan;
+}
+
+ChainPlan PlanChain(const SystType& source, const SystType& target) {
+    const bool same = static_cast<double>(source.Fo) == static_cast<double>(target.Fo) &&
+                      static_cast<double>(source.Lo) == static_cast<double>(target.Lo);
+    return PlanChain(source.Kind, target.Kind, same);
+}
+
+int StepResultKind(int slot) {
+    switch (slot) {
+        case slotUtmToBessel:
+        case slotHattToBessel: return skBessel;
+        case slotBesselToHatt:
+        case slotEgsaToHatt: return skHatt;
+        case slotHattToEgsa:
+        case slotWgs84ToEgsa: return skEgsa;
+        case slotBesselToUtm: return skUTM;
+        case slotEgsaToWgs84: return skWgs84;
+        default: return skNone;
+    }
+}
+
+bool StepResultInSourceSystem(int slot) { return slot == slotEgsaToHatt || slot == slotWgs84ToEgsa; }
 
 Converter::Converter(ConversionState& state, Prompter& prompter, SheetCoefficientSource* sheets)
     : state_(state), prompter_(prompter), sheets_(sheets) {
@@ -41,6 +109,13 @@ Converter::Converter(ConversionState& state, Prompter& prompter, SheetCoefficien
     };
     steps_[slotHattToBessel] = HattToBessel;
     steps_[slotBesselToUtm] = BesselToUtm;
+    steps_[slotEgsaToHatt] = [this](real& a, real& b, real x, real y, real p2, real p1) {
+        EgsaToHatt(a, b, x, y, p2, p1, sheets_, prompter_);
+    };
+}
+
+std::int32_t Converter::GridStepSheetCode() const {
+    return HasSheet(state_.FinalSet.Kind) ? state_.FinalSet.Kod : state_.InitialSet.Kod;
 }
 
 bool Converter::CheckSystems() {
@@ -62,19 +137,26 @@ bool Converter::CheckSystems() {
         }
         ok = false;
     }
-    if (s == skEgsa) {
-        prompter_.ShowMessage(kFromEgsa, IconKind::Error, ButtonSet::Ok);
+    if (s == skEgsa && t == skEgsa) {
+        prompter_.ShowMessage(kEgsaToEgsa, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
+    if (s == skWgs84 && t == skWgs84) {
+        prompter_.ShowMessage(kWgs84ToWgs84, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    } else if ((s == skWgs84 || t == skWgs84) && datumShift_ == nullptr) {
+        prompter_.ShowMessage(kNoWgs84, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
     if (s == skBessel && t == skBessel) {
         prompter_.ShowMessage(kBesselToBessel, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
-    if (s < 0 || s > 4) {
+    if (!IsKnownKind(s)) {
         prompter_.ShowMessage(kUnknownInitial, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
-    if (t < 0 || t > 4) {
+    if (!IsKnownKind(t)) {
         prompter_.ShowMessage(kUnknownFinal, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
@@ -85,11 +167,11 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     if (!CheckSystems()) return false;
 
     // The projection steps, each prepared once for its parameters (handed
-    // on in double precision). The grid step stays per point: it fetches its
-    // sheet's coefficients for every point.
-    const PreparedChain prepared(source, target, state_.FinalSet.Kod, nullptr, prompter_);
+    // on in double precision). The grid steps stay per point: they fetch
+    // their sheet's coefficients for every point.
+    const PreparedChain prepared(source, target, GridStepSheetCode(), nullptr, prompter_, datumShift_);
 
-    const ChainPlan plan = PlanChain(source.Kind, target.Kind);
+    const ChainPlan plan = PlanChain(source, target);
     const int n = state_.InitialSet.Count > 0 ? state_.InitialSet.Count : 0;
     const std::size_t need = static_cast<std::size_t>(n) + 1;
     if (source.X.size() < need || source.Y.size() < need) {
@@ -107,13 +189,15 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     // chunks (to tell the progress hook between them) gives the same points.
     const int chunk = progress_ ? kProgressChunk : std::max(n, 1);
     const std::int64_t work = static_cast<std::int64_t>(n) * plan.count;
-    int k = plan.firstSlot;
     for (int j = 1; j <= plan.count; ++j) {
+        const int k = plan.steps[static_cast<std::size_t>(j - 1)];
         for (int from = 1; from <= n; from += chunk) {
             const int to = std::min(n, from + chunk - 1);
-            if (k == slotHattToEgsa) {
-                const real code = static_cast<double>(state_.FinalSet.Kod);
-                const ProjectionStep& step = steps_.at(k);
+            if (k == slotHattToEgsa || k == slotEgsaToHatt) {
+                // Slot 3 reads its sheet code when the step starts; the way
+                // back uses the sheet of the grid the points come from.
+                const real code = static_cast<double>(k == slotHattToEgsa ? GridStepSheetCode() : source.Kod);
+                const ProjectionStep& step = steps_.at(static_cast<std::size_t>(k));
                 for (int i = from; i <= to; ++i) {
                     step(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);
                 }
@@ -124,10 +208,9 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
             if (progress_) progress_(static_cast<std::int64_t>(n) * (j - 1) + to, work);
         }
         if (j < plan.count && state_.ShowIntermediate && intermediate_) {
-            const bool angles = k == slotUtmToBessel || k == slotHattToBessel;
+            const bool angles = IsAngleKind(StepResultKind(k));
             intermediate_(target, angles ? kDisplayAngles : kDisplayNumbers, j + 1);
         }
-        k += plan.stride;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/conversion_state.h"
+#include "core/grid_datum_shift.h"
 #include "core/projection_step.h"
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
@@ -14,29 +15,47 @@
 
 namespace tessaro {
 
-// Slots of the step table (1..5); walking up from slot k follows the kinds
-// upward, slot 7 - k leaves kind k downward.
+// Slots of the step table. Walking up from slot k (1..3) follows the kinds
+// upward, slot 7 - k leaves kind k (1..3) downward; slot 6 leaves the grid
+// downward, back into Hatt coordinates of the grid's own sheet; slots 7 and
+// 8 are the datum shift between the grid and WGS84.
 enum StepSlot : int {
     slotUtmToBessel = 1,
     slotBesselToHatt = 2,
     slotHattToEgsa = 3,
     slotHattToBessel = 4,
     slotBesselToUtm = 5,
+    slotEgsaToHatt = 6,
+    slotEgsaToWgs84 = 7,
+    slotWgs84ToEgsa = 8,
 };
+inline constexpr int kStepSlots = 8;
 
 // Display kind the intermediate hook receives for angles (Bessel phi/lambda);
 // anything else means plain numbers.
 inline constexpr int kDisplayAngles = 2;
 inline constexpr int kDisplayNumbers = 0;
 
-// The steps a pair of kinds runs: the first slot, the stride and the count.
-// count is 0 for pairs the chain does not serve.
+// The steps a pair of systems runs, in order; count is 0 for pairs the
+// chain does not serve.
+inline constexpr int kMaxChainSteps = 4;
 struct ChainPlan {
-    int firstSlot = 0;
-    int stride = 0;
+    std::array<int, kMaxChainSteps> steps{};  // slot numbers, in order
     int count = 0;
 };
-ChainPlan PlanChain(int sourceKind, int targetKind);
+
+// By the two kinds alone. From the grid into Hatt coordinates the points
+// leave through the grid sheet's own Hatt system and then, unless
+// `sameSheetOrigin`, through Bessel into the target's origin.
+ChainPlan PlanChain(int sourceKind, int targetKind, bool sameSheetOrigin = false);
+// The same, judging the origins as the chain hands them on (in double).
+ChainPlan PlanChain(const SystType& source, const SystType& target);
+
+// The kind of the values a step leaves, and whether the system parameters of
+// those values are the source's (the grid sheet's Hatt system on the way
+// back) rather than the target's.
+int StepResultKind(int slot);
+bool StepResultInSourceSystem(int slot);
 
 // Pre-check messages, exactly as the user sees them.
 namespace chain_messages {
@@ -44,7 +63,9 @@ extern const std::string kMissingInitial;
 extern const std::string kMissingFinal;
 extern const std::string kMissingBoth;
 extern const std::string kAskDefineNow;   // follows a carriage return
-extern const std::string kFromEgsa;
+extern const std::string kEgsaToEgsa;
+extern const std::string kWgs84ToWgs84;
+extern const std::string kNoWgs84;
 extern const std::string kBesselToBessel;
 extern const std::string kUnknownInitial;
 extern const std::string kUnknownFinal;
@@ -67,12 +88,16 @@ public:
     void SetIntermediateHook(IntermediateHook hook) { intermediate_ = std::move(hook); }
     void SetProgressHook(ProgressHook hook) { progress_ = std::move(hook); }
     void SetSheetSource(SheetCoefficientSource* sheets) { sheets_ = sheets; }
+    // The grid <-> WGS84 datum shift; without one WGS84 is refused by the
+    // pre-check (a build without PROJ).
+    void SetDatumShift(const GridDatumShift* shift) { datumShift_ = shift; }
+    const GridDatumShift* DatumShift() const { return datumShift_; }
 
     ConversionState& State() { return state_; }
     const ConversionState& State() const { return state_; }
     Prompter& Messages() { return prompter_; }
 
-    // Runs the five tests on InitialSet.Kind and FinalSet.Kind, all of them,
+    // Runs the tests on InitialSet.Kind and FinalSet.Kind, all of them,
     // showing a box for each that fails; true when none failed. A missing
     // system offers the system dialog (Prompter::ShowSystemDialog on Yes).
     bool CheckSystems();
@@ -85,16 +110,22 @@ public:
     // False when the pre-check refused the pair (the target is untouched).
     bool ConvertChain(SystType source, SystType& target);
 
-    // The step in `slot` (1..5).
-    const ProjectionStep& StepTable(int slot) const { return steps_.at(slot); }
+    // The sheet code of the grid step: the final set's when the final
+    // system carries a sheet (the grid, WGS84), otherwise the initial set's
+    // (the inverse check's way back into an initial grid).
+    std::int32_t GridStepSheetCode() const;
+
+    // The step in `slot` (1..kStepSlots).
+    const ProjectionStep& StepTable(int slot) const { return steps_.at(static_cast<std::size_t>(slot)); }
 
 private:
     ConversionState& state_;
     Prompter& prompter_;
     SheetCoefficientSource* sheets_;
+    const GridDatumShift* datumShift_ = nullptr;
     IntermediateHook intermediate_;
     ProgressHook progress_;
-    std::array<ProjectionStep, 6> steps_;  // slot 0 unused
+    std::array<ProjectionStep, kStepSlots + 1> steps_;  // slot 0 unused
 };
 
 }  // namespace tessaro

@@ -28,18 +28,21 @@ void ApplySheetPolynomial(const SheetCoefficients& k, real x, real y, real& grid
     gridY = k.b[1] * x + k.b[0] + k.b[2] * y + k.b[3] * x2 + k.b[4] * y2 + k.b[5] * xy;
 }
 
-void HattToEgsa(real& gridX, real& gridY, real x, real y, real /*p2*/, real p1,
-                SheetCoefficientSource* source, Prompter& prompter) {
+std::int32_t SheetCodeOfParameter(real p1) {
     // The chain passes a whole sheet code; anything outside the code range
     // cannot name a sheet.
     const real whole = std::trunc(p1);
-    std::int32_t code = std::numeric_limits<std::int32_t>::min();
     if (whole >= static_cast<real>(std::numeric_limits<std::int32_t>::min()) &&
         whole <= static_cast<real>(std::numeric_limits<std::int32_t>::max())) {
-        code = static_cast<std::int32_t>(whole);
+        return static_cast<std::int32_t>(whole);
     }
+    return std::numeric_limits<std::int32_t>::min();
+}
+
+void HattToEgsa(real& gridX, real& gridY, real x, real y, real /*p2*/, real p1,
+                SheetCoefficientSource* source, Prompter& prompter) {
     SheetCoefficients k;
-    if (!FetchSheetCoefficients(code, k, source, prompter)) {
+    if (!FetchSheetCoefficients(SheetCodeOfParameter(p1), k, source, prompter)) {
         gridX = x;
         gridY = y;
         return;

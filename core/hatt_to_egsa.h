@@ -1,5 +1,5 @@
 // Hatt coordinates of a map sheet -> national grid, through the sheet's
-// second-order polynomial. There is no inverse.
+// second-order polynomial (its inverse: egsa_to_hatt.h).
 #pragma once
 
 #include "core/prompter.h"
@@ -21,6 +21,10 @@ bool FetchSheetCoefficients(std::int32_t code, SheetCoefficients& out,
 // point back unchanged.
 void HattToEgsa(real& gridX, real& gridY, real x, real y, real p2, real p1,
                 SheetCoefficientSource* source, Prompter& prompter);
+
+// The sheet code a step receives as P1: truncated toward zero; a value
+// outside the code range becomes a code no sheet has.
+std::int32_t SheetCodeOfParameter(real p1);
 
 // The polynomial alone.
 void ApplySheetPolynomial(const SheetCoefficients& k, real x, real y, real& gridX, real& gridY);

@@ -6,31 +6,21 @@
 
 namespace tessaro {
 
-const std::string kInverseFromEgsaMessage =
-    "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα \r"
-    "και επομένως δεν είναι δυνατός ο αντίστροφος υπολογισμός";
-
-bool InverseCheckPossible(const ConversionState& state, Prompter& prompter) {
-    if (state.FinalSet.Kind == skEgsa) {
-        prompter.ShowMessage(kInverseFromEgsaMessage, IconKind::Error, ButtonSet::Ok);
-        return false;
-    }
-    return true;
-}
-
 void ComputeInverseSet(Converter& converter) {
     ConversionState& st = converter.State();
     st.ShowIntermediate = false;
     st.InverseSet.Fo = st.InitialSet.Fo;
     st.InverseSet.Lo = st.InitialSet.Lo;
     st.InverseSet.Kind = st.InitialSet.Kind;
+    st.InverseSet.Kod = st.InitialSet.Kod;  // an initial grid's sheet
+    st.InverseSet.Periox = st.InitialSet.Periox;
     converter.ConvertChain(st.FinalSet, st.InverseSet);
 }
 
 std::vector<PointDifference> InverseDifferences(const ConversionState& st) {
     std::vector<PointDifference> out;
     const int n = st.InitialSet.Count;
-    const bool angles = st.InverseSet.Kind == skBessel;
+    const bool angles = IsAngleKind(st.InverseSet.Kind);
     for (int i = 1; i <= n; ++i) {
         const auto at = [i](const std::vector<real>& v) {
             return static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0L;

@@ -10,12 +10,6 @@
 
 namespace tessaro {
 
-extern const std::string kInverseFromEgsaMessage;
-
-// False, after the error box, when the final system is the grid (there is
-// no way back from it).
-bool InverseCheckPossible(const ConversionState& state, Prompter& prompter);
-
 struct PointDifference {
     real dX = 0;
     real dY = 0;
@@ -23,7 +17,7 @@ struct PointDifference {
     std::string dYText;
 };
 
-// Clears ShowIntermediate, gives InverseSet the initial kind and parameters
+// Clears ShowIntermediate, gives InverseSet the initial kind, parameters and sheet
 // and runs the chain from FinalSet into InverseSet. A refusal of the
 // pre-check shows its boxes and leaves InverseSet as it was.
 void ComputeInverseSet(Converter& converter);

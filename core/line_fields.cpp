@@ -31,7 +31,7 @@ bool ReadPointValues(const LineFields& fields, int layout, int f, int initialKin
         return DmsPartsToDegrees(fields[a], fields[b], c == 0 ? std::string_view("0") : fields[c],
                                  prompter);
     };
-    const bool besselOrNone = initialKind == skBessel || initialKind == skNone;
+    const bool besselOrNone = IsAngleKind(initialKind) || initialKind == skNone;
     real nx = 0, ny = 0, nh = 0;
     switch (layout) {
         case 2:
@@ -39,7 +39,7 @@ bool ReadPointValues(const LineFields& fields, int layout, int f, int initialKin
             ny = num(f + 1);
             break;
         case 3:
-            if (initialKind == skBessel) return false;
+            if (IsAngleKind(initialKind)) return false;
             nx = num(f);
             ny = num(f + 1);
             nh = num(f + 2);

@@ -1,21 +1,23 @@
 #include "core/prepared_chain.h"
 
+#include "core/grid_wgs84_steps.h"
 #include "core/hatt_to_egsa.h"
 
 namespace tessaro {
 
 PreparedChain::PreparedChain(const SystType& source, const SystType& target, std::int32_t sheetCode,
-                             SheetCoefficientSource* sheets, Prompter& prompter)
-    : prompter_(prompter) {
+                             SheetCoefficientSource* sheets, Prompter& prompter,
+                             const GridDatumShift* datumShift)
+    : prompter_(prompter), datumShift_(datumShift) {
     // The chain hands the parameters on in double precision.
     const real srcFo = static_cast<double>(source.Fo);
     const real srcLo = static_cast<double>(source.Lo);
     const real tgtFo = static_cast<double>(target.Fo);
     const real tgtLo = static_cast<double>(target.Lo);
 
-    const ChainPlan plan = PlanChain(source.Kind, target.Kind);
-    int k = plan.firstSlot;
-    for (int j = 0; j < plan.count; ++j, k += plan.stride) {
+    const ChainPlan plan = PlanChain(source, target);
+    for (int j = 0; j < plan.count; ++j) {
+        const int k = plan.steps[static_cast<std::size_t>(j)];
         switch (k) {
             case slotUtmToBessel:
                 steps_.push_back({k, tm3Inverse_.size()});
@@ -31,6 +33,12 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
                 if (sheets != nullptr && sheets->LocateSheetByCode(sheetCode, found)) sheet_ = found;
                 break;
             }
+            case slotEgsaToHatt: {
+                steps_.push_back({k, 0});
+                SheetCoefficients found;
+                if (sheets != nullptr && sheets->LocateSheetByCode(source.Kod, found)) sourceSheet_.emplace(found);
+                break;
+            }
             case slotHattToBessel:
                 steps_.push_back({k, hattInverse_.size()});
                 hattInverse_.emplace_back(srcFo, srcLo);
@@ -38,6 +46,10 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
             case slotBesselToUtm:
                 steps_.push_back({k, tm3Forward_.size()});
                 tm3Forward_.emplace_back(tgtLo);
+                break;
+            case slotEgsaToWgs84:
+            case slotWgs84ToEgsa:
+                steps_.push_back({k, 0});
                 break;
             default:
                 break;
@@ -59,8 +71,18 @@ void PreparedChain::ApplyOne(const Step& step, real& x, real& y) const {
                 FetchSheetCoefficients(0, none, nullptr, prompter_);
             }
             break;
+        case slotEgsaToHatt:
+            if (sourceSheet_) {
+                sourceSheet_->Apply(x, y, x, y);
+            } else {
+                SheetCoefficients none;
+                FetchSheetCoefficients(0, none, nullptr, prompter_);
+            }
+            break;
         case slotHattToBessel: hattInverse_[step.index].Apply(x, y, x, y); break;
         case slotBesselToUtm: tm3Forward_[step.index].Apply(x, y, x, y); break;
+        case slotEgsaToWgs84: EgsaToWgs84(x, y, x, y, datumShift_); break;
+        case slotWgs84ToEgsa: Wgs84ToEgsa(x, y, x, y, datumShift_); break;
         default: break;
     }
 }

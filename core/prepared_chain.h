@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/conversion_chain.h"
+#include "core/egsa_to_hatt.h"
 #include "core/hatt_series.h"
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
@@ -23,9 +24,12 @@ public:
     // with the parameters handed on in double precision as the chain does.
     // `sheetCode` is the sheet of the grid step, looked up in `sheets` here,
     // once; when it has no sheet, every point the grid step meets shows the
-    // warning through `prompter` and stays in Hatt coordinates.
+    // warning through `prompter` and stays in Hatt coordinates. The way back
+    // from the grid uses the source's sheet (`source.Kod`) the same way. The
+    // WGS84 steps go through `datumShift` (no result without one); it is
+    // not safe for several threads at once.
     PreparedChain(const SystType& source, const SystType& target, std::int32_t sheetCode,
-                  SheetCoefficientSource* sheets, Prompter& prompter);
+                  SheetCoefficientSource* sheets, Prompter& prompter, const GridDatumShift* datumShift = nullptr);
 
     int StepCount() const { return static_cast<int>(steps_.size()); }
     int Slot(int step) const { return steps_.at(static_cast<std::size_t>(step)).slot; }
@@ -50,7 +54,9 @@ private:
     std::vector<HattForward> hattForward_;
     std::vector<HattInverse> hattInverse_;
     std::optional<SheetCoefficients> sheet_;
+    std::optional<SheetPolynomialInverse> sourceSheet_;
     Prompter& prompter_;
+    const GridDatumShift* datumShift_;
 };
 
 }  // namespace tessaro

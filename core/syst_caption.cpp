@@ -7,7 +7,7 @@
 namespace tessaro {
 
 std::string SystCaption(int kind, const std::string& separator, bool withName, real fo, real lo,
-                        const SystType& finalSet) {
+                        const SystType& sheetSet) {
     std::string params;
     switch (kind) {
         case skUTM:
@@ -17,7 +17,12 @@ std::string SystCaption(int kind, const std::string& separator, bool withName, r
             params = "(φο=" + DegreesToDms(fo) + "  λο=" + DegreesToDms(lo) + ")";
             break;
         case skEgsa:
-            params = "(" + finalSet.Periox + "[" + std::to_string(finalSet.Kod) + "] )";
+        case skWgs84:
+            if (kind == skWgs84 && sheetSet.Kod == 0) {
+                params = " ";  // no sheet: reached from and to the grid only
+                break;
+            }
+            params = "(" + sheetSet.Periox + "[" + std::to_string(sheetSet.Kod) + "] )";
             break;
         default:
             params = " ";

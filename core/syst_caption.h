@@ -10,9 +10,11 @@
 namespace tessaro {
 
 // With `withName`: name text, separator, parameter text; without: separator,
-// parameter text. Kind 4 always shows the sheet of `finalSet` (area name and
-// code), whatever set the caption is for. Uses the separators in force.
+// parameter text. Kind 4 shows the sheet (area name and code) of `sheetSet`,
+// the set the caption is for (the final set's sheet when the grid is the
+// final system, the initial set's when it is the initial one). Uses the
+// separators in force.
 std::string SystCaption(int kind, const std::string& separator, bool withName, real fo, real lo,
-                        const SystType& finalSet);
+                        const SystType& sheetSet);
 
 }  // namespace tessaro

@@ -2,17 +2,19 @@
 
 namespace tessaro {
 
-const std::array<std::string, 5> SystNames = {
+const std::array<std::string, 6> SystNames = {
     "", "UTM", "BESSEL", "HATT",
     "E\xCE\x93\xCE\xA3" "A",  // Latin E, Greek Gamma, Greek Sigma, Latin A
+    "WGS84",
 };
 
-const std::array<std::string, 10> AxisCaptions = {
+const std::array<std::string, 12> AxisCaptions = {
     "", "",
     "EAST", "NORTH",
     "\xCF\x86", "\xCE\xBB",  // phi, lambda
     "X", "Y",
     "X", "Y",
+    "\xCF\x86", "\xCE\xBB",  // phi, lambda
 };
 
 namespace {

@@ -9,7 +9,7 @@
 namespace tessaro {
 
 // Codes as stored in SystType::Kind. A point file may name a system that is
-// none of these; its set then carries kUnknownSystemKind (5), which the
+// none of these; its set then carries kUnknownSystemKind (6), which the
 // pre-check refuses.
 enum SystKind : std::int8_t {
     skNone = 0,
@@ -17,18 +17,26 @@ enum SystKind : std::int8_t {
     skBessel = 2,
     skHatt = 3,
     skEgsa = 4,
+    skWgs84 = 5,  // WGS84 latitude/longitude, reached from and to the grid (geo/)
 };
 
-inline constexpr std::int8_t kUnknownSystemKind = 5;
+inline constexpr std::int8_t kUnknownSystemKind = 6;
 
-// Name text by kind 0..4. Kind 4 is Latin E, Greek Gamma and Sigma, Latin A.
-extern const std::array<std::string, 5> SystNames;
+// Name text by kind 0..5. Kind 4 is Latin E, Greek Gamma and Sigma, Latin A.
+extern const std::array<std::string, 6> SystNames;
 
 // Column captions: first coordinate of kind k at 2k, second at 2k + 1.
-extern const std::array<std::string, 10> AxisCaptions;
+extern const std::array<std::string, 12> AxisCaptions;
 
-// True for the codes 0..4.
-constexpr bool IsKnownKind(int kind) { return kind >= skNone && kind <= skEgsa; }
+// True for the codes 0..5.
+constexpr bool IsKnownKind(int kind) { return kind >= skNone && kind <= skWgs84; }
+
+// The kinds whose values are angles (degrees, shown as degrees-minutes-seconds).
+constexpr bool IsAngleKind(int kind) { return kind == skBessel || kind == skWgs84; }
+
+// The kinds that carry a map sheet (Fo, Lo, Kod, Periox): the grid, and
+// WGS84, which reaches the old systems through the grid of a sheet.
+constexpr bool HasSheet(int kind) { return kind == skEgsa || kind == skWgs84; }
 
 // The name text of `kind`, empty for codes outside 0..4.
 const std::string& SystName(int kind);

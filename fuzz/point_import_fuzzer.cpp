@@ -44,7 +44,7 @@ public:
         y.push_back(py);
         h.push_back(ph);
     }
-    void FindSheet(const std::string& text) override { (void)text; }
+    void FindSheet(const std::string&, SystType&) override {}
     void TakeHeightsFromGrid(int n) override { heightsTaken = n; }
 };
 

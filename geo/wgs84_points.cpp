@@ -19,6 +19,7 @@ void Carry(const SystType& from, const SystType& to, SheetCoefficientSource* she
 
 std::string ToWgs84(const SystType& system, const std::optional<SystType>& sheet, SheetCoefficientSource* sheets,
                     Prompter& prompter, const GridDatumShift& shift, std::vector<real>& x, std::vector<real>& y) {
+    if (system.Kind == skWgs84) return {};  // the final system is WGS84 itself
     if (system.Kind != skEgsa) {
         if (!sheet || sheet->Kind != skEgsa || sheet->Kod == 0) {
             return "the final system " + SystName(system.Kind) + " reaches WGS84 only through the grid of a map sheet";

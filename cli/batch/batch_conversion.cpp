@@ -72,8 +72,8 @@ public:
     SystType& InitialSet() override { return initial_; }
     SystType& FinalSet() override { return final_; }
     void ShowPointInGrid(const std::string&, int, int, real, real, real, int) override {}
-    void FindSheet(const std::string& text) override {
-        if (env_.findSheet) env_.findSheet(text, final_);
+    void FindSheet(const std::string& text, SystType& set) override {
+        if (env_.findSheet) env_.findSheet(text, set);
     }
     void TakeHeightsFromGrid(int) override {}
 
@@ -360,12 +360,23 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     if (request.to) state.FinalSet = *request.to;
 
     Converter converter(state, env.prompter, env.sheets);
+    converter.SetDatumShift(env.datumShift);
     if (!converter.CheckSystems()) return kBatchFailed;
-    if (state.FinalSet.Kind == skEgsa) {
-        SheetCoefficients found;
-        if (!FetchSheetCoefficients(state.FinalSet.Kod, found, env.sheets, env.prompter)) return kBatchFailed;
+    const ChainPlan plan = PlanChain(state.InitialSet, state.FinalSet);
+    bool polynomial = false, datum = false;
+    for (int j = 0; j < plan.count; ++j) {
+        const int slot = plan.steps[static_cast<std::size_t>(j)];
+        polynomial = polynomial || slot == slotHattToEgsa || slot == slotEgsaToHatt;
+        datum = datum || slot == slotEgsaToWgs84 || slot == slotWgs84ToEgsa;
     }
-    const PreparedChain chain(state.InitialSet, state.FinalSet, state.FinalSet.Kod, env.sheets, env.prompter);
+    for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
+        // A WGS84 set needs its sheet only when the chain meets a polynomial.
+        if (set->Kind != skEgsa && !(set->Kind == skWgs84 && polynomial)) continue;
+        SheetCoefficients found;
+        if (!FetchSheetCoefficients(set->Kod, found, env.sheets, env.prompter)) return kBatchFailed;
+    }
+    const PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), env.sheets,
+                              env.prompter, env.datumShift);
 
     // An exchange format: refused before any point is read when it cannot be
     // had; the points are collected and handed over at the end.
@@ -407,7 +418,8 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     };
     OutOfRegionCount outside;
 
-    const unsigned threads = WorkerThreads(request.threads);
+    // One datum shift serves one thread: a chain through WGS84 runs on one.
+    const unsigned threads = datum ? 1 : WorkerThreads(request.threads);
     ProgressLine progress(env.err, request.progress && !request.quiet && ErrorStreamIsTerminal());
     BatchSummary total;
     const BlockContext context{request, settings, kinds, chain, state.InitialSet.Kind, state.FinalSet.Kind, encoding};

@@ -6,6 +6,8 @@
 // result is the workbench's result file of the points that converted.
 #pragma once
 
+#include "core/grid_datum_shift.h"
+
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
 #include "core/syst_type.h"
@@ -52,6 +54,9 @@ struct BatchEnvironment {
     std::function<bool(const std::string& codeOrArea, SystType& finalSet)> findSheet;
     SheetCoefficientSource* sheets = nullptr;
     PointExporter* exporter = nullptr;  // the exchange formats; null in builds without them
+    // The grid <-> WGS84 datum shift; null in a build without PROJ (WGS84 is
+    // then refused by the pre-check).
+    const GridDatumShift* datumShift = nullptr;
 };
 
 enum BatchExit : int {

@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 #include "cli_runner.h"
+#include "core/bessel_constants.h"
 #include "core/hatt_projection.h"
 #include "core/service_region.h"
 #include "core/system_kind.h"
@@ -95,6 +96,30 @@ TEST(CliConvert, WritesWhatTheChainComputes) {
     EXPECT_EQ(near.err, "");
 }
 
+TEST(CliConvert, GridAsTheInitialSystemGoesBackThroughItsSheet) {
+    // The sheet shifts Hatt by (400000, 4200000); its origin is 38.25, -0.5.
+    const auto hatt = RunWith({"convert", "--from", "EGSA", "ΘΗΒΑ", "--to", "HATT", "38", "15", "-0", "30"},
+                              "412345.5 4176543.25\n", OneSheet());
+    ASSERT_EQ(hatt.code, 0) << hatt.err;
+    EXPECT_EQ(hatt.out, "1 12345.500 -23456.750\n");
+
+    const auto bessel = RunWith({"convert", "--from", "EGSA 6432", "--to", "BESSEL", "--angles", "decimal",
+                                 "--decimals", "9"},
+                                "400000 4200000\n", OneSheet());
+    ASSERT_EQ(bessel.code, 0) << bessel.err;
+    EXPECT_EQ(bessel.out, "1 38.250000000 23.216338890\n");
+
+    // Another origin: through Bessel, as the chain computes it.
+    const auto other = RunWith({"convert", "--from", "EGSA", "6432", "--to", "HATT", "38", "0"},
+                               "400000 4200000\n", OneSheet());
+    ASSERT_EQ(other.code, 0) << other.err;
+    real x, y;
+    BesselToHatt(x, y, 38.25L, bessel::kAthens - 0.5L, 38, 0);
+    char expected[100];
+    std::snprintf(expected, sizeof expected, "1 %.3Lf %.3Lf\n", x, y);
+    EXPECT_EQ(other.out, expected);
+}
+
 TEST(CliConvert, FailuresWriteNothing) {
     struct Case {
         std::vector<std::string> args;
@@ -105,8 +130,9 @@ TEST(CliConvert, FailuresWriteNothing) {
     const Case cases[] = {
         {{"convert", "--from", "BESSEL", "--to", "BESSEL"}, "38 23\n", kExitFailed,
          "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\nδεν έχει νόημα\n"},
-        {{"convert", "--from", "EGSA", "6432", "--to", "HATT", "38", "-0.5"}, "1 2\n", kExitFailed,
-         "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα \n"},
+        {{"convert", "--from", "EGSA", "6432", "--to", "EGSA", "6432"}, "1 2\n", kExitFailed,
+         "Η μετατροπή απο ΕΓΣΑ πάλι σε ΕΓΣΑ\nδεν έχει νόημα\n"},
+        {{"convert", "--from", "EGSA", "9999", "--to", "BESSEL"}, "1 2\n", kExitFailed, "no sheet 9999"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000 1,2.3.4\n",
          kExitFailed, "Error in transofmation of 12.3.4 to decimal number!\ntessaro-cli: line 2"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000\n", kExitFailed,

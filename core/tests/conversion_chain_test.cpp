@@ -1,5 +1,7 @@
 #include "core/bessel_constants.h"
 #include "core/conversion_chain.h"
+#include "core/egsa_to_hatt.h"
+#include "core/hatt_to_egsa.h"
 #include "core/hatt_projection.h"
 #include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -18,7 +21,10 @@ const std::string kAskNow = "\rΝα οριστεί τώρα;";
 const std::string kNoInitial = "Δεν έχει οριστεί το ΑΡΧΙΚΟ προβολικό σύστημα" + kAskNow;
 const std::string kNoFinal = "Δεν έχει οριστεί το ΤΕΛΙΚΟ προβολικό σύστημα" + kAskNow;
 const std::string kNoneAtAll = "Δεν έχει οριστεί ούτε το ΑΡΧΙΚΟ ούτε το ΤΕΛΙΚΟ προβολικό σύστημα" + kAskNow;
-const std::string kFromGrid = "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα ";
+const std::string kGridTwice = "Η μετατροπή απο ΕΓΣΑ πάλι σε ΕΓΣΑ\rδεν έχει νόημα";
+const std::string kWgs84Twice = "Η μετατροπή απο WGS84 πάλι σε WGS84\rδεν έχει νόημα";
+const std::string kNoWgs84 =
+    "Το σύστημα WGS84 δεν υπάρχει σε αυτή την έκδοση του προγράμματος (χωρίς τη βιβλιοθήκη PROJ)";
 const std::string kBesselTwice = "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\rδεν έχει νόημα";
 const std::string kWhatInitial = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το αρχικό σύστημα";
 const std::string kWhatFinal = "Το πρόγραμμα δεν έχει καταλάβει ποιό είναι το τελικό σύστημα";
@@ -58,8 +64,9 @@ protected:
         if (s == skUTM) state.InitialSet.Lo = 3;
         if (t == skUTM) state.FinalSet.Lo = 0;
         if (t == skEgsa) state.FinalSet.Kod = kSheetCode;
+        if (s == skEgsa) state.InitialSet.Kod = kSheetCode;
         const std::pair<real, real> sample[] = {
-            {0, 0}, {250000.0L, 460000.0L}, {38.3L, 23.4L}, {1234.5L, -2345.25L}, {0, 0}};
+            {0, 0}, {250000.0L, 460000.0L}, {38.3L, 23.4L}, {1234.5L, -2345.25L}, {-3456.5L, 4567.75L}};
         if (IsKnownKind(s)) {
             state.InitialSet.X[1] = sample[s].first;
             state.InitialSet.Y[1] = sample[s].second;
@@ -71,7 +78,7 @@ protected:
 
 std::vector<int> SlotsOf(const ChainPlan& p) {
     std::vector<int> slots;
-    for (int j = 0, k = p.firstSlot; j < p.count; ++j, k += p.stride) slots.push_back(k);
+    for (int j = 0; j < p.count; ++j) slots.push_back(p.steps[static_cast<std::size_t>(j)]);
     return slots;
 }
 
@@ -84,13 +91,23 @@ TEST(ChainPlanTest, EveryServedPairRunsItsSteps) {
         {skUTM, skUTM, {1, 5}},       {skUTM, skBessel, {1}},    {skUTM, skHatt, {1, 2}},
         {skUTM, skEgsa, {1, 2, 3}},   {skBessel, skUTM, {5}},    {skBessel, skHatt, {2}},
         {skBessel, skEgsa, {2, 3}},   {skHatt, skUTM, {4, 5}},   {skHatt, skBessel, {4}},
-        {skHatt, skHatt, {4, 2}},     {skHatt, skEgsa, {3}},
+        {skHatt, skHatt, {4, 2}},     {skHatt, skEgsa, {3}},     {skEgsa, skHatt, {6, 4, 2}},
+        {skEgsa, skBessel, {6, 4}},   {skEgsa, skUTM, {6, 4, 5}},
+        {skEgsa, skWgs84, {7}},       {skWgs84, skEgsa, {8}},    {skHatt, skWgs84, {3, 7}},
+        {skUTM, skWgs84, {1, 2, 3, 7}},                          {skWgs84, skBessel, {8, 6, 4}},
+        {skWgs84, skUTM, {8, 6, 4, 5}},                          {skWgs84, skHatt, {8, 6, 4, 2}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SlotsOf(PlanChain(c.s, c.t)), c.slots) << c.s << " -> " << c.t;
     }
-    EXPECT_EQ(PlanChain(skEgsa, skUTM).count, 0);
-    EXPECT_EQ(PlanChain(skNone, skEgsa).count, 0);
+    // Back into the grid sheet's own Hatt system: the inverse alone.
+    EXPECT_EQ(SlotsOf(PlanChain(skEgsa, skHatt, true)), std::vector<int>{6});
+    EXPECT_EQ(SlotsOf(PlanChain(skHatt, skHatt, true)), (std::vector<int>{4, 2}));
+    EXPECT_EQ(SlotsOf(PlanChain(skWgs84, skHatt, true)), (std::vector<int>{8, 6}));
+    for (auto [s, t] : {std::pair{skEgsa, skEgsa}, {skBessel, skBessel}, {skWgs84, skWgs84}, {skNone, skEgsa},
+                        {skEgsa, skNone}}) {
+        EXPECT_EQ(PlanChain(s, t).count, 0) << s << " -> " << t;
+    }
 }
 
 TEST_F(ChainTest, IntermediateHookShowsEveryStepButTheLast) {
@@ -104,7 +121,8 @@ TEST_F(ChainTest, IntermediateHookShowsEveryStepButTheLast) {
         {skBessel, skUTM, {}},              {skBessel, skHatt, {}},
         {skBessel, skEgsa, {{2, 0}}},       {skHatt, skUTM, {{2, 2}}},
         {skHatt, skBessel, {}},             {skHatt, skHatt, {{2, 2}}},
-        {skHatt, skEgsa, {}},
+        {skHatt, skEgsa, {}},               {skEgsa, skHatt, {}},
+        {skEgsa, skBessel, {{2, 0}}},       {skEgsa, skUTM, {{2, 0}, {3, 2}}},
     };
     for (const Case& c : cases) {
         Setup(c.s, c.t);
@@ -149,13 +167,17 @@ TEST_F(ChainTest, PreCheckRunsAllTestsAndShowsEachFailure) {
         {skUTM, 0, {kNoFinal}},
         {0, 0, {kNoneAtAll}},
         {0, skEgsa, {kNoInitial}},
-        {skEgsa, skUTM, {kFromGrid}},
+        {skEgsa, skEgsa, {kGridTwice}},
         {skBessel, skBessel, {kBesselTwice}},
-        {5, skUTM, {kWhatInitial}},
-        {skUTM, 5, {kWhatFinal}},
+        {kUnknownSystemKind, skUTM, {kWhatInitial}},
+        {skUTM, kUnknownSystemKind, {kWhatFinal}},
         {-1, 7, {kWhatInitial, kWhatFinal}},
-        {skEgsa, 5, {kFromGrid, kWhatFinal}},
-        {0, 5, {kNoInitial, kWhatFinal}},
+        {skEgsa, kUnknownSystemKind, {kWhatFinal}},
+        {kUnknownSystemKind, skEgsa, {kWhatInitial}},
+        {0, kUnknownSystemKind, {kNoInitial, kWhatFinal}},
+        {skWgs84, skWgs84, {kWgs84Twice}},
+        {skWgs84, skUTM, {kNoWgs84}},  // this converter has no datum shift
+        {skHatt, skWgs84, {kNoWgs84}},
     };
     for (const Case& c : cases) {
         prompter.shown.clear();
@@ -260,6 +282,129 @@ TEST_F(ChainTest, GridStepTakesTheFinalSetsSheetCode) {
     other.Kod = 1;
     converter.ConvertChain(state.InitialSet, other);
     EXPECT_EQ(table.lookups, std::vector<std::int32_t>{kSheetCode});
+}
+
+TEST_F(ChainTest, GridGoesBackThroughItsOwnSheetAndThenTheTargetsOrigin) {
+    // A sheet with every term, so that a wrong sheet or a skipped step shows.
+    SheetCoefficients k;
+    k.a = {452996.01L, 0.9996362L, 0.0057472L, -7.0e-11L, -1.1e-10L, -2.8e-10L};
+    k.b = {4178032.26L, -0.0057297L, 0.9996069L, -5.0e-11L, 8.0e-10L, -8.7e-10L};
+    table.sheets[77] = k;
+    state.PrepareSets(1);
+    state.InitialSet.Kind = skEgsa;
+    state.InitialSet.Kod = 77;
+    state.InitialSet.Fo = 37.75L;
+    state.InitialSet.Lo = -0.25L;
+    state.FinalSet.Kod = 1;  // a final set's stale sheet is not the grid's
+    state.InitialSet.X[1] = 470123.25L;
+    state.InitialSet.Y[1] = 4160321.5L;
+
+    real hx, hy;
+    SheetPolynomialInverse(k).Apply(hx, hy, 470123.25L, 4160321.5L);
+    real gx, gy;
+    ApplySheetPolynomial(k, hx, hy, gx, gy);
+    ASSERT_NEAR(gx, 470123.25L, 1e-7L);
+    ASSERT_NEAR(gy, 4160321.5L, 1e-7L);
+
+    // Into the sheet's own Hatt system: the inverse alone.
+    state.FinalSet.Kind = skHatt;
+    state.FinalSet.Fo = 37.75L;
+    state.FinalSet.Lo = -0.25L;
+    Convert();
+    EXPECT_EQ(state.FinalSet.X[1], hx);
+    EXPECT_EQ(state.FinalSet.Y[1], hy);
+
+    // Another origin: through Bessel with the sheet's origin, then the target's.
+    state.FinalSet.Fo = 38.0L;
+    state.FinalSet.Lo = 0.25L;
+    Convert();
+    real phi, lambda, x, y;
+    HattToBessel(phi, lambda, hx, hy, 37.75L, -0.25L);
+    BesselToHatt(x, y, phi, lambda, 38.0L, 0.25L);
+    EXPECT_EQ(state.FinalSet.X[1], x);
+    EXPECT_EQ(state.FinalSet.Y[1], y);
+
+    // UTM: through Bessel into the zone.
+    state.FinalSet.Kind = skUTM;
+    state.FinalSet.Lo = 0;
+    Convert();
+    real e, n;
+    BesselToUtm(e, n, phi, lambda, 0, 0);
+    EXPECT_EQ(state.FinalSet.X[1], e);
+    EXPECT_EQ(state.FinalSet.Y[1], n);
+
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(table.lookups, (std::vector<std::int32_t>{77, 77, 77}));
+}
+
+TEST_F(ChainTest, GridWithAnUnknownSheetWarnsForEveryPointAndKeepsItsValues) {
+    state.PrepareSets(2);
+    state.InitialSet.Kind = skEgsa;
+    state.InitialSet.Kod = 404;
+    state.FinalSet.Kind = skHatt;
+    for (int i = 1; i <= 2; ++i) state.InitialSet.X[i] = state.InitialSet.Y[i] = 100.0L * i;
+    Convert();
+    EXPECT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(state.FinalSet.X[2], 200);
+}
+
+// A datum shift with an exact inverse; no result west of the grid's x = 0.
+class LinearShift : public GridDatumShift {
+public:
+    bool GridToWgs84(real x, real y, real& lat, real& lon) const override {
+        if (x < 0) return false;
+        lat = 30 + y / 1e6L;
+        lon = 20 + x / 1e6L;
+        return true;
+    }
+    bool Wgs84ToGrid(real lat, real lon, real& x, real& y) const override {
+        x = (lon - 20) * 1e6L;
+        y = (lat - 30) * 1e6L;
+        return true;
+    }
+};
+
+TEST_F(ChainTest, Wgs84IsReachedThroughTheGridOfTheSetsSheet) {
+    LinearShift shift;
+    converter.SetDatumShift(&shift);
+    SheetCoefficients k;
+    k.a = {452996.01L, 0.9996362L, 0.0057472L, -7.0e-11L, -1.1e-10L, -2.8e-10L};
+    k.b = {4178032.26L, -0.0057297L, 0.9996069L, -5.0e-11L, 8.0e-10L, -8.7e-10L};
+    table.sheets[77] = k;
+
+    // Hatt of the sheet -> grid -> WGS84, the grid shown as an intermediate.
+    state.PrepareSets(2);
+    state.InitialSet.Kind = skHatt;
+    state.FinalSet.Kind = skWgs84;
+    state.FinalSet.Kod = 77;
+    state.InitialSet.X[1] = 12345.5L;
+    state.InitialSet.Y[1] = -2345.25L;
+    state.InitialSet.X[2] = -460000;  // west of the grid's x = 0: no result
+    Convert();
+    real gx, gy;
+    ApplySheetPolynomial(k, 12345.5L, -2345.25L, gx, gy);
+    EXPECT_EQ(state.FinalSet.X[1], 30 + gy / 1e6L);
+    EXPECT_EQ(state.FinalSet.Y[1], 20 + gx / 1e6L);
+    EXPECT_TRUE(std::isnan(state.FinalSet.X[2]) && std::isnan(state.FinalSet.Y[2]));
+    ASSERT_EQ(hookCalls.size(), 1u);
+    EXPECT_EQ(hookCalls[0].group, 2);
+    EXPECT_EQ(hookCalls[0].displayKind, kDisplayNumbers);
+    EXPECT_EQ(hookCalls[0].x1, gx);
+
+    // And back, WGS84 of that sheet -> grid -> Hatt of the sheet's origin:
+    // the polynomial's inverse; the grid itself needs no sheet.
+    hookCalls.clear();
+    std::swap(state.InitialSet, state.FinalSet);
+    state.InitialSet.Count = 1;
+    Convert();
+    EXPECT_NEAR(state.FinalSet.X[1], 12345.5L, 1e-7L);
+    EXPECT_NEAR(state.FinalSet.Y[1], -2345.25L, 1e-7L);
+    state.FinalSet.Kind = skEgsa;
+    state.FinalSet.Kod = 0;
+    Convert();
+    EXPECT_NEAR(state.FinalSet.X[1], gx, 1e-6L);
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(table.lookups, (std::vector<std::int32_t>{77, 77, 77}));  // two points there, one back
 }
 
 TEST_F(ChainTest, SameZoneUtmComesBackUnchanged) {

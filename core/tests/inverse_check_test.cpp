@@ -3,6 +3,7 @@
 #include "core/system_kind.h"
 #include "core/testing/scoped_separators.h"
 #include "core/testing/scripted_prompter.h"
+#include "fake_sheet_source.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +43,46 @@ protected:
     void Convert() { converter.ConvertChain(state.InitialSet, state.FinalSet); }
 };
 
-TEST_F(InverseCheckTest, GridFinalSystemHasNoWayBack) {
-    state.FinalSet.Kind = skEgsa;
-    EXPECT_FALSE(InverseCheckPossible(state, prompter));
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text,
-              "Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα \rκαι επομένως δεν "
-              "είναι δυνατός ο αντίστροφος υπολογισμός");
-    EXPECT_EQ(prompter.shown[0].icon, IconKind::Error);
-    EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::Ok);
-    state.FinalSet.Kind = skHatt;
-    EXPECT_TRUE(InverseCheckPossible(state, prompter));
+TEST_F(InverseCheckTest, TheGridComesBackOnEitherSide) {
+    // A published sheet's polynomial, every term in use.
+    testing::FakeSheetSource table;
+    SheetCoefficients k;
+    k.a = {452996.01L, 0.9996362L, 0.0057472L, -7.0e-11L, -1.1e-10L, -2.8e-10L};
+    k.b = {4178032.26L, -0.0057297L, 0.9996069L, -5.0e-11L, 8.0e-10L, -8.7e-10L};
+    table.sheets[86] = k;
+    converter.SetSheetSource(&table);
+    struct Case {
+        int s, t;
+        std::pair<real, real> point;
+        const char* dX;
+        const char* dY;
+    };
+    const Case cases[] = {
+        // Hatt of the grid's own sheet: the polynomial and its inverse.
+        {skHatt, skEgsa, {-28000, 29000}, "0.000", "0.000"},
+        {skEgsa, skHatt, {470123.25L, 4160321.5L}, "0.000", "0.000"},
+        // Through Bessel and UTM: the Hatt series' millimetres.
+        {skEgsa, skUTM, {425000, 4150000}, "-?0.000", "-?0.00[1-5]"},
+    };
+    for (const Case& c : cases) {
+        prompter.shown.clear();
+        Systems(c.s, 37.75L, -0.25L, c.t, 37.75L, -0.25L);
+        for (SystType* set : {&state.InitialSet, &state.FinalSet}) {
+            if (set->Kind == skEgsa) {
+                set->Kod = 86;
+                set->Periox = "Αθήναι-Πειραιεύς";
+            }
+        }
+        Points({c.point});
+        Convert();
+        const auto diffs = RunInverseCheck(converter);
+        ASSERT_EQ(diffs.size(), 1u);
+        EXPECT_TRUE(std::regex_match(diffs[0].dXText, std::regex(c.dX))) << c.s << "->" << c.t << " " << diffs[0].dXText;
+        EXPECT_TRUE(std::regex_match(diffs[0].dYText, std::regex(c.dY))) << c.s << "->" << c.t << " " << diffs[0].dYText;
+        EXPECT_EQ(state.InverseSet.Kind, c.s);
+        EXPECT_EQ(state.InverseSet.Kod, state.InitialSet.Kod);
+        EXPECT_TRUE(prompter.shown.empty());
+    }
 }
 
 TEST_F(InverseCheckTest, UtmToBesselAndBackIsZeroAtThreeDecimals) {

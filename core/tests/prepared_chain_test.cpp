@@ -7,6 +7,7 @@
 #include "core/conversion_chain.h"
 #include "core/hatt_to_egsa.h"
 #include "core/prepared_chain.h"
+#include "core/egsa_to_hatt.h"
 #include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
 #include "core/tests/reference_steps.h"
@@ -64,6 +65,7 @@ SystType System(int kind, real zone = 3.0L, SheetOrigin sheet = kSheets[0]) {
         s.Fo = sheet.fo;
         s.Lo = sheet.lo;
     }
+    if (kind == skEgsa) s.Kod = kSheetCode;
     return s;
 }
 
@@ -71,15 +73,15 @@ SystType System(int kind, real zone = 3.0L, SheetOrigin sheet = kSheets[0]) {
 void PlainChain(const SystType& from, const SystType& to, real& x, real& y) {
     const real srcFo = static_cast<double>(from.Fo), srcLo = static_cast<double>(from.Lo);
     const real tgtFo = static_cast<double>(to.Fo), tgtLo = static_cast<double>(to.Lo);
-    const ChainPlan plan = PlanChain(from.Kind, to.Kind);
-    int k = plan.firstSlot;
-    for (int j = 0; j < plan.count; ++j, k += plan.stride) {
+    const ChainPlan plan = PlanChain(from, to);
+    for (int j = 0; j < plan.count; ++j) {
         real a, b;
-        switch (k) {
+        switch (plan.steps[static_cast<std::size_t>(j)]) {
             case slotUtmToBessel: reference::UtmToBessel(a, b, x, y, srcLo); break;
             case slotBesselToHatt: reference::BesselToHatt(a, b, x, y, tgtFo, tgtLo); break;
             case slotHattToEgsa: ApplySheetPolynomial(Sheet(), x, y, a, b); break;
             case slotHattToBessel: reference::HattToBessel(a, b, x, y, srcFo, srcLo); break;
+            case slotEgsaToHatt: SheetPolynomialInverse(Sheet()).Apply(a, b, x, y); break;
             default: reference::BesselToUtm(a, b, x, y, tgtLo); break;
         }
         x = a;
@@ -98,7 +100,8 @@ void SourcePoints(const SystType& from, SheetOrigin sheet, int count, std::vecto
         const real v = static_cast<real>(state >> 11) / 9007199254740992.0L;
         real phi = sheet.fo - 0.5L + u, lambda = kAthens + sheet.lo - 0.5L + v, a = phi, b = lambda;
         if (from.Kind == skUTM) reference::BesselToUtm(a, b, phi, lambda, from.Lo);
-        if (from.Kind == skHatt) reference::BesselToHatt(a, b, phi, lambda, from.Fo, from.Lo);
+        if (from.Kind == skHatt || from.Kind == skEgsa) reference::BesselToHatt(a, b, phi, lambda, from.Fo, from.Lo);
+        if (from.Kind == skEgsa) ApplySheetPolynomial(Sheet(), a, b, a, b);
         x.push_back(a);
         y.push_back(b);
     }
@@ -109,9 +112,9 @@ void SourcePoints(const SystType& from, SheetOrigin sheet, int count, std::vecto
 TEST(PreparedChain, EveryServedPairAgreesWithThePlainSteps) {
   for (real zone : kZones) {
     for (const SheetOrigin& sheet : kSheets) {
-      for (int s = skUTM; s <= skHatt; ++s) {
+      for (int s = skUTM; s <= skEgsa; ++s) {
         for (int t = skUTM; t <= skEgsa; ++t) {
-            if (s == skBessel && t == skBessel) continue;
+            if (PlanChain(s, t).count == 0) continue;
             if (s != skUTM && t != skUTM && zone != kZones[0]) continue;  // the zone plays no part
             // UTM -> UTM from the zone to the next one.
             const SystType from = System(s, zone, sheet), to = System(t, s == skUTM ? zone - 3.0L : zone, sheet);
@@ -122,7 +125,7 @@ TEST(PreparedChain, EveryServedPairAgreesWithThePlainSteps) {
             OneSheet sheets;
             testing::ScriptedPrompter prompter;
             const PreparedChain chain(from, to, kSheetCode, &sheets, prompter);
-            ASSERT_EQ(chain.StepCount(), PlanChain(s, t).count);
+            ASSERT_EQ(chain.StepCount(), PlanChain(from, to).count);
             chain.Apply(px.data(), py.data(), px.size());
             for (int j = 0; j < chain.StepCount(); ++j) chain.ApplyStep(j, sx.data(), sy.data(), sx.size());
 

@@ -17,10 +17,11 @@ TEST(SystemKind, NamesAndCaptions) {
     // Latin E, Greek capital Gamma and Sigma, Latin A.
     EXPECT_EQ(SystNames[4], "E\u0393\u03A3A");
     EXPECT_EQ(SystNames[4].size(), 6u);
-    const std::array<std::string, 10> captions = {"", "", "EAST", "NORTH", "φ", "λ", "X", "Y", "X", "Y"};
+    EXPECT_EQ(SystNames[5], "WGS84");
+    const std::array<std::string, 12> captions = {"", "", "EAST", "NORTH", "φ", "λ", "X", "Y", "X", "Y", "φ", "λ"};
     EXPECT_EQ(AxisCaptions, captions);
     EXPECT_EQ(AxisCaption(skBessel, 1), "λ");
-    EXPECT_EQ(SystName(5), "");
+    EXPECT_EQ(SystName(kUnknownSystemKind), "");
     EXPECT_EQ(AxisCaption(-1, 0), "");
 }
 
@@ -42,9 +43,10 @@ TEST(SystCaption, ParameterTextByKind) {
         {skBessel, true, 1, 2, "BESSEL\r "},
         {skHatt, true, 38.25L, -0.5L, "HATT\r(φο=38o 15΄  λο=-00o 30΄)"},
         {skHatt, false, 38.5125L, 1, "\r(φο=38o 30΄ 45.00000\"  λο=01o 00΄)"},
-        {skEgsa, true, 38, 0, "E\u0393\u03A3A\r(ΑΘΗΝΑ[6432] )"},  // the final set's sheet
+        {skEgsa, true, 38, 0, "E\u0393\u03A3A\r(ΑΘΗΝΑ[6432] )"},  // the given set's sheet
         {skNone, true, 0, 0, "\r "},
-        {5, true, 0, 0, "\r "},
+        {skWgs84, true, 0, 0, "WGS84\r(ΑΘΗΝΑ[6432] )"},  // reached through that sheet
+        {kUnknownSystemKind, true, 0, 0, "\r "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SystCaption(c.kind, "\r", c.withName, c.fo, c.lo, final), c.text) << c.kind;

@@ -101,7 +101,12 @@ void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportT
             }
             break;
         case skEgsa:
-            target.FindSheet(fields[3]);  // always the final set's sheet
+            target.FindSheet(fields[3], set);
+            break;
+        case skWgs84:
+            // The sheet is optional: it is needed only on the way to or
+            // from the old systems.
+            if (r >= 3) target.FindSheet(fields[3], set);
             break;
         default:
             prompter.ShowMessage("Δεν αναγνωρίζεται συστημα \"" + name + "\"", IconKind::Error, ButtonSet::Ok);
@@ -154,7 +159,7 @@ ImportOutcome ImportPointFile(ImportLineReader& reader, const SettingsType& sett
             real x = 0, y = 0, h = 0;
             if (ReadPointValues(fields, layout, first, initialKind, x, y, h, prompter)) {
                 ++outcome.points;
-                const int display = layout >= 4 || initialKind == skBessel ? kDisplayAngles : 0;
+                const int display = layout >= 4 || IsAngleKind(initialKind) ? kDisplayAngles : 0;
                 target.ShowPointInGrid(name, outcome.points, 1, x, y, h, display);
             } else {
                 prompter.ShowMessage(MissingColumnsMessage(line, fields), IconKind::Error, ButtonSet::Ok);

@@ -25,9 +25,10 @@ public:
     // the height goes to the column after the group.
     virtual void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
                                  int displayKind) = 0;
-    // The sheet named by a code or an area name becomes the final set's
-    // sheet; a sheet that is not in the table is reported.
-    virtual void FindSheet(const std::string& text) = 0;
+    // The sheet named by a code or an area name becomes the sheet of `set`
+    // (the initial or the final set, by the system line); a sheet that is
+    // not in the table is reported.
+    virtual void FindSheet(const std::string& text, SystType& set) = 0;
     // Moves the heights of points 1..n from the grid into Heights.
     virtual void TakeHeightsFromGrid(int n) = 0;
 };

@@ -62,7 +62,7 @@ std::string ExportNumber(real value, const SettingsType& settings) {
 
 std::string ResultFields(int kind, real x, real y, real height, const SettingsType& s) {
     std::string t;
-    if (kind != skBessel) {
+    if (!IsAngleKind(kind)) {
         const int decimals = Decimals(s);
         t = FormatNumber(x, decimals, true) + "~" + FormatNumber(y, decimals, true);
         if (s.OutZ) t += "~" + FormatNumber(height, decimals, true);

@@ -1,3 +1,4 @@
+#include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
 #include "data/points/import_line_reader.h"
 #include "data/points/system_name.h"
@@ -109,7 +110,7 @@ TEST(ImportLineReader, ACommentMarkOfTwoCharactersMarksNoLine) {
     EXPECT_EQ(greek.ReadImportLine(), kCommentLine);
 }
 
-TEST(NormalizeSystemName, RecognisesTheFourSystemsInAnyCase) {
+TEST(NormalizeSystemName, RecognisesTheFiveSystemsInAnyCase) {
     struct Case {
         const char* text;
         const char* normalized;
@@ -119,8 +120,10 @@ TEST(NormalizeSystemName, RecognisesTheFourSystemsInAnyCase) {
         {"utm", "UTM", 1},        {" Utm\t", "UTM", 1},      {"bessel", "BESSEL", 2},
         {"Hatt", "HATT", 3},      {"ΗΑΤΤ", "HATT", 3},       {"ΕΓΣΑ", "EΓΣA", 4},
         {"εγσα", "EΓΣA", 4},      {"ΈΓΣΆ", "EΓΣA", 4},       {"EGSA", "EGSA", 4},
-        {"egsa", "EGSA", 4},      {"ΕΓΣΑ87", "EΓΣA87", 5},   {"ώρα", "ΩPA", 5},
-        {"λας", "ΛAΣ", 5},        {"ΪΫΧΡΖ", "IYXPZ", 5},     {"", "", 5},
+        {"egsa", "EGSA", 4},      {"wgs84", "WGS84", skWgs84},
+        {"ΕΓΣΑ87", "EΓΣA87", kUnknownSystemKind},            {"ώρα", "ΩPA", kUnknownSystemKind},
+        {"λας", "ΛAΣ", kUnknownSystemKind},                  {"ΪΫΧΡΖ", "IYXPZ", kUnknownSystemKind},
+        {"", "", kUnknownSystemKind},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NormalizeSystemName(c.text), c.normalized) << c.text;

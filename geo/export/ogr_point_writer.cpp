@@ -83,10 +83,10 @@ void RemoveWithCompanions(const std::filesystem::path& temp) {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(temp.string() + suffix, ec);
 }
 
-// Coordinates in the order GIS reads them: east first. Bessel sets hold
-// latitude first.
+// Coordinates in the order GIS reads them: east first. Bessel and WGS84
+// sets hold latitude first.
 void EastNorth(int kind, real x, real y, double& east, double& north) {
-    const bool latitudeFirst = kind == skBessel;
+    const bool latitudeFirst = IsAngleKind(kind);
     east = static_cast<double>(latitudeFirst ? y : x);
     north = static_cast<double>(latitudeFirst ? x : y);
 }
@@ -122,8 +122,9 @@ void WriteFeatures(GDALDataset& ds, const std::string& layerName, const Exchange
 
     OGRSpatialReference srs;
     OGRSpatialReference* layerSrs = nullptr;
-    if (wgs84 || file.system.Kind == skEgsa) {
-        srs.importFromEPSG(wgs84 ? 4326 : 2100);
+    const bool inWgs84 = wgs84 || file.system.Kind == skWgs84;
+    if (inWgs84 || file.system.Kind == skEgsa) {
+        srs.importFromEPSG(inWgs84 ? 4326 : 2100);
         srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
         layerSrs = &srs;
     }

@@ -116,6 +116,14 @@ TEST_F(ToWgs84Test, RefusesWhatCannotReachTheGrid) {
     }
 }
 
+TEST_F(ToWgs84Test, AWgs84FinalSystemIsTakenAsItIs) {
+    std::vector<real> x{38.0416L, 38.31L}, y{23.5524L, 23.32L};
+    const std::vector<real> lat = x, lon = y;
+    EXPECT_EQ(ToWgs84(Set(skWgs84), std::nullopt, &sheets, prompter, shift, x, y), "");
+    EXPECT_EQ(x, lat);
+    EXPECT_EQ(y, lon);
+}
+
 TEST_F(ToWgs84Test, APointWithoutAResultIsNamed) {
     std::vector<real> x{476000, std::numeric_limits<real>::quiet_NaN()}, y{4205000, 4205000};
     EXPECT_EQ(ToWgs84(Elefsina(), std::nullopt, nullptr, prompter, shift, x, y), "point 2 has no WGS84 coordinates");

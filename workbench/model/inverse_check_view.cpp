@@ -22,7 +22,7 @@ void InverseCheckView::Head() {
     const ConversionState& sets = workbench_.Sets();
     const SystType& ini = sets.InitialSet;
     const SystType& fin = sets.FinalSet;
-    const std::string initialCaption = SystCaption(ini.Kind, "\r", true, ini.Fo, ini.Lo, fin);
+    const std::string initialCaption = SystCaption(ini.Kind, "\r", true, ini.Fo, ini.Lo, ini);
     PointGrid::Batch batch(grid_);
     grid_.SetBandText(1, initialCaption);
     grid_.SetBandText(2, SystCaption(fin.Kind, "\r", true, fin.Fo, fin.Lo, fin));
@@ -37,14 +37,13 @@ void InverseCheckView::Head() {
 
 void InverseCheckView::MakeAntis() {
     ConversionState& sets = workbench_.Sets();
-    if (!InverseCheckPossible(sets, workbench_.Messages())) return;
-
     PointGrid::Batch batch(grid_);
     grid_.SetRowCount(workbench_.HG().RowCount());
     grid_.ClearCells(0, 1, grid_.RowCount() - 1);  // nothing of an earlier check stays
     Head();
-    ShowSetInGrid(sets.InitialSet, grid_, sets.InitialSet.Kind, 1);
-    ShowSetInGrid(sets.FinalSet, grid_, sets.FinalSet.Kind, 2);
+    const auto display = [](int kind) { return IsAngleKind(kind) ? kDisplayAngles : kDisplayNumbers; };
+    ShowSetInGrid(sets.InitialSet, grid_, display(sets.InitialSet.Kind), 1);
+    ShowSetInGrid(sets.FinalSet, grid_, display(sets.FinalSet.Kind), 2);
 
     // Before any conversion the final set may hold fewer points than the
     // initial one; the chain reads N of them.
@@ -54,7 +53,7 @@ void InverseCheckView::MakeAntis() {
 
     std::vector<PointDifference> diffs;
     workbench_.WithChainMessagesOnce([&] { diffs = RunInverseCheck(workbench_.Chain()); });
-    ShowSetInGrid(sets.InverseSet, grid_, sets.InverseSet.Kind, 3);
+    ShowSetInGrid(sets.InverseSet, grid_, display(sets.InverseSet.Kind), 3);
     for (std::size_t i = 0; i < diffs.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid_.SetCell(7, row, diffs[i].dXText);

@@ -79,7 +79,7 @@ void WorkbenchFiles::ShowPointInGrid(const std::string& name, int row, int group
     if (importMeter_ && reader_) importMeter_->AdvanceTo(static_cast<std::int64_t>(reader_->LinesRead()));
 }
 
-void WorkbenchFiles::FindSheet(const std::string& text) { sheets_.FindSheet(text, FinalSet()); }
+void WorkbenchFiles::FindSheet(const std::string& text, SystType& set) { sheets_.FindSheet(text, set); }
 
 void WorkbenchFiles::TakeHeightsFromGrid(int n) {
     n = std::max(n, 0);

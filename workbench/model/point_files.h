@@ -109,7 +109,7 @@ private:
     SystType& FinalSet() override { return workbench_.Sets().FinalSet; }
     void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
                          int displayKind) override;
-    void FindSheet(const std::string& text) override;
+    void FindSheet(const std::string& text, SystType& set) override;
     void PointsCleared() override { Heights.clear(); }
 
     // Reads the file's lines; reports a refusal.

@@ -48,9 +48,8 @@ std::string ReportData::SYSNAME(real group) const {
 std::string ReportData::BASCOR(real group) const {
     const int g = GroupOf(group);
     if (!g) return {};
-    const ConversionState& sets = workbench_.Sets();
-    const SystType& params = g == 1 ? sets.InitialSet : sets.FinalSet;
-    return SystCaption(workbench_.GroupKind(g), "\r", false, params.Fo, params.Lo, sets.FinalSet);
+    const SystType& params = workbench_.GroupSystem(g);
+    return SystCaption(workbench_.GroupKind(g), "\r", false, params.Fo, params.Lo, params);
 }
 
 std::string ReportData::COOR(real group, real column) const {

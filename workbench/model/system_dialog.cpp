@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tessaro {
 
@@ -48,6 +49,7 @@ SystemPanel SystemDialogModel::PanelFor(int kind) {
         case skBessel: return SystemPanel::Bessel;
         case skHatt: return SystemPanel::Hatt;
         case skEgsa: return SystemPanel::Grid;
+        case skWgs84: return SystemPanel::Wgs84;
         default: return SystemPanel::None;
     }
 }
@@ -58,25 +60,28 @@ void SystemDialogModel::Load(const ConversionState& sets, const std::vector<std:
     SheetEntries = comboPeriox;
     HatPer.clear();
     HatPerB.clear();
+    EgsPerA.clear();
     EgsPer.clear();
 
     // Only kinds the lists offer are taken; anything else shows as no system.
     const int s = sets.InitialSet.Kind, t = sets.FinalSet.Kind;
-    SourceChoice = s >= skUTM && s <= skHatt ? s : 0;
-    TargetChoice = t >= skUTM && t <= skEgsa ? t : 0;
+    SourceChoice = s >= skUTM && s <= skWgs84 ? s : 0;
+    TargetChoice = t >= skUTM && t <= skWgs84 ? t : 0;
 
     if (SourceChoice == skUTM) ComboUTM = ZoneEntryFor(sets.InitialSet.Lo);
     if (SourceChoice == skHatt) Source = BoxesFromOrigin(sets.InitialSet.Fo, sets.InitialSet.Lo);
     if (TargetChoice == skUTM) ComboUTMb = ZoneEntryFor(sets.FinalSet.Lo);
     if (TargetChoice == skHatt) Target = BoxesFromOrigin(sets.FinalSet.Fo, sets.FinalSet.Lo);
-    if (TargetChoice == skEgsa &&
-        std::find(SheetEntries.begin(), SheetEntries.end(), sets.FinalSet.Periox) != SheetEntries.end())
-        EgsPer = sets.FinalSet.Periox;
+    const auto listed = [this](const std::string& area) {
+        return std::find(SheetEntries.begin(), SheetEntries.end(), area) != SheetEntries.end();
+    };
+    if (HasSheet(SourceChoice) && listed(sets.InitialSet.Periox)) EgsPerA = sets.InitialSet.Periox;
+    if (HasSheet(TargetChoice) && listed(sets.FinalSet.Periox)) EgsPer = sets.FinalSet.Periox;
 }
 
-void SystemDialogModel::ChooseSourceList(int index) { SourceChoice = index >= 0 && index <= 2 ? index + 1 : 0; }
+void SystemDialogModel::ChooseSourceList(int index) { SourceChoice = index >= 0 && index <= 4 ? index + 1 : 0; }
 
-void SystemDialogModel::ChooseTargetList(int index) { TargetChoice = index >= 0 && index <= 3 ? index + 1 : 0; }
+void SystemDialogModel::ChooseTargetList(int index) { TargetChoice = index >= 0 && index <= 4 ? index + 1 : 0; }
 
 void SystemDialogModel::ChooseHatPer(const std::string& area, SheetLookup& table, Prompter& prompter) {
     HatPer = area;
@@ -126,12 +131,20 @@ bool SystemDialogModel::Confirm(Workbench& workbench, SheetLookup& table) const 
     } catch (const ConversionFailure&) {
         return false;  // cannot happen with the fixed zone entries; reported if it does
     }
-    if (TargetChoice == skEgsa) {
-        if (EgsPer.empty()) {
-            prompter.ShowMessage(kNoMapSheet, IconKind::Warning, ButtonSet::Cancel);
-            return false;
+    if ((SourceChoice == skEgsa && EgsPerA.empty()) || (TargetChoice == skEgsa && EgsPer.empty())) {
+        prompter.ShowMessage(kNoMapSheet, IconKind::Warning, ButtonSet::Cancel);
+        return false;
+    }
+    // WGS84 without a sheet forgets any it had: it then reaches the grid only.
+    for (auto [choice, area, set] : {std::tuple{SourceChoice, &EgsPerA, &sets.InitialSet},
+                                     std::tuple{TargetChoice, &EgsPer, &sets.FinalSet}}) {
+        if (!HasSheet(choice)) continue;
+        if (area->empty()) {
+            set->Kod = 0;
+            set->Periox.clear();
+        } else {
+            table.FindSheet(*area, *set);
         }
-        table.FindSheet(EgsPer, sets.FinalSet);
     }
 
     workbench.BuildHeadings(sets.InitialSet, sets.FinalSet);

@@ -21,10 +21,15 @@ inline constexpr const char* kJobSheetsHeading = "Φύλλα για τα σημ�
 // Entries of ComboUTM / ComboUTMb: the zone's offset from the Athens meridian.
 inline const std::array<std::string, 3> kZoneEntries{"-3", " 0", "+3"};
 
-// The entries of ComboSyst1 ("UTM", "BESSEL", "HATT", empty) and ComboSyst2
-// (the same, "Ε.Γ.Σ.Α.", empty).
-inline const std::array<std::string, 4> kSourceSystemEntries{"UTM", "BESSEL", "HATT", ""};
-inline const std::array<std::string, 5> kTargetSystemEntries{"UTM", "BESSEL", "HATT", "Ε.Γ.Σ.Α.", ""};
+// The entries of ComboSyst1 and ComboSyst2: the five systems, then the
+// empty entry. The grid is offered on both sides (it converts back).
+inline const std::array<std::string, 6> kSourceSystemEntries{"UTM", "BESSEL", "HATT", "Ε.Γ.Σ.Α.", "WGS84", ""};
+inline const std::array<std::string, 6> kTargetSystemEntries = kSourceSystemEntries;
+
+// The hint of the WGS84 panel: how WGS84 is reached and how well.
+inline constexpr const char* kWgs84Hint =
+    "Μέσω του ΕΓΣΑ87, με τον μετασχηματισμό EPSG:1272 (GGRS87 to WGS 84) του PROJ: ακρίβεια περίπου 1 m. "
+    "Για UTM, BESSEL και HATT διαλέξτε και φύλλο χάρτη.";
 
 // The Hatt origin boxes of one side: degrees and minutes of φο and λο, and
 // the sign of λο ("-" is west of Athens, anything else east).
@@ -40,7 +45,7 @@ struct OriginBoxes {
 };
 
 // Panels of the two sides, by chosen kind.
-enum class SystemPanel { None, Utm, Bessel, Hatt, Grid };
+enum class SystemPanel { None, Utm, Bessel, Hatt, Grid, Wgs84 };
 
 class SystemDialogModel {
 public:
@@ -55,9 +60,12 @@ public:
     OriginBoxes Source;  // EdF1, EdF2, EdProsA, EdL1, EdL2
     OriginBoxes Target;  // EdF1b, EdF2b, EdProsB, EdL1b, EdL2b
 
-    // The chosen entry of HatPer, HatPerB, EgsPer; empty for the empty entry or none.
+    // The chosen entry of HatPer, HatPerB, EgsPerA (the initial grid's or
+    // WGS84's sheet), EgsPer (the final one's); empty for the empty entry or
+    // none. WGS84 may go without a sheet.
     std::string HatPer;
     std::string HatPerB;
+    std::string EgsPerA;
     std::string EgsPer;
 
     // The entries of the three sheet lists (a copy of ComboPeriox).
@@ -75,11 +83,11 @@ public:
     // Opening: the lists and boxes from the two sets.
     void Load(const ConversionState& sets, const std::vector<std::string>& comboPeriox);
 
-    // A list index of ComboSyst1 (3 is the empty entry) / ComboSyst2 (4 is empty).
+    // A list index of ComboSyst1 / ComboSyst2 (5 is the empty entry).
     void ChooseSourceList(int index);
     void ChooseTargetList(int index);
-    int SourceListIndex() const { return SourceChoice == 0 ? 3 : SourceChoice - 1; }
-    int TargetListIndex() const { return TargetChoice == 0 ? 4 : TargetChoice - 1; }
+    int SourceListIndex() const { return SourceChoice == 0 ? 5 : SourceChoice - 1; }
+    int TargetListIndex() const { return TargetChoice == 0 ? 5 : TargetChoice - 1; }
 
     SystemPanel SourcePanel() const { return PanelFor(SourceChoice); }
     SystemPanel TargetPanel() const { return PanelFor(TargetChoice); }

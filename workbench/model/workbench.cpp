@@ -155,7 +155,13 @@ void Workbench::SetComboPeriox(std::vector<std::string> names) {
 }
 
 std::int32_t Workbench::GroupKind(int group) const {
-    return group >= 1 && group <= 4 ? groupKinds_[static_cast<std::size_t>(group - 1)] : 0;
+    return group >= 1 && group <= kMaxGroups ? groupKinds_[static_cast<std::size_t>(group - 1)] : 0;
+}
+
+const SystType& Workbench::GroupSystem(int group) const {
+    const bool initial =
+        group >= 1 && group <= kMaxGroups && groupInInitialSystem_[static_cast<std::size_t>(group - 1)];
+    return initial ? state_.InitialSet : state_.FinalSet;
 }
 
 void Workbench::SetAntisActEnabled(bool enabled) {
@@ -164,7 +170,9 @@ void Workbench::SetAntisActEnabled(bool enabled) {
     Changed();
 }
 
-void Workbench::UpdateAntisAct() { SetAntisActEnabled(state_.FinalSet.Kind != skEgsa); }
+// Every final system has a way back now that the grid converts back too;
+// a pair the chain refuses is told by the pre-check when the check runs.
+void Workbench::UpdateAntisAct() { SetAntisActEnabled(true); }
 
 bool Workbench::NumberingMode() const { return !PointsAreNamed(label4_, importHasNames_); }
 
@@ -175,23 +183,32 @@ void Workbench::BuildHeadings(const SystType& initial, const SystType& final) {
     state_.ShowIntermediate = checkBox1_;
 
     int n = 2;
-    std::array<std::int32_t, 4> kinds = groupKinds_;
+    std::array<std::int32_t, kMaxGroups> kinds = groupKinds_;
+    std::array<bool, kMaxGroups> inInitial{};
     kinds[0] = s;
     kinds[1] = t;
+    inInitial[0] = true;
     if (s * t == 0) {
         n = s + t == 0 ? 1 : 2;
     } else if (!IsKnownKind(s) || !IsKnownKind(t) || !state_.ShowIntermediate) {
         // An unknown kind (the pre-check refuses it) gets the two plain groups.
+    } else if (const ChainPlan plan = PlanChain(initial, final); plan.count > 0) {
+        // A group for what each step leaves; the last step's is the result.
+        n = plan.count + 1;
+        for (int j = 0; j < plan.count; ++j) {
+            const int slot = plan.steps[static_cast<std::size_t>(j)];
+            kinds[static_cast<std::size_t>(j + 1)] = StepResultKind(slot);
+            // The last step's values are the final system's, whatever the step.
+            inInitial[static_cast<std::size_t>(j + 1)] = j + 1 < plan.count && StepResultInSourceSystem(slot);
+        }
     } else if (s == t) {
+        // A pair the pre-check refuses: as if it passed through Bessel.
         n = 3;
         kinds[1] = skBessel;
         kinds[2] = t;
-    } else {
-        const int d = t > s ? 1 : -1;
-        n = std::abs(t - s) + 1;
-        for (int g = 0; g < n; ++g) kinds[static_cast<std::size_t>(g)] = s + g * d;
     }
     groupKinds_ = kinds;
+    groupInInitialSystem_ = inInitial;
 
     PointGrid::Batch batch(hg_);
     hg_.SetVisible(true);
@@ -207,8 +224,8 @@ void Workbench::BuildHeadings(const SystType& initial, const SystType& final) {
     }
     for (int g = 1; g <= n; ++g) {
         const int k = groupKinds_[static_cast<std::size_t>(g - 1)];
-        const SystType& params = g == 1 ? initial : final;
-        hg_.SetBandText(g, SystCaption(k, "\r", true, params.Fo, params.Lo, state_.FinalSet));
+        const SystType& params = groupInInitialSystem_[static_cast<std::size_t>(g - 1)] ? initial : final;
+        hg_.SetBandText(g, SystCaption(k, "\r", true, params.Fo, params.Lo, params));
         hg_.SetColumnTitle(2 * g - 1, AxisCaption(k, 0));
         hg_.SetColumnTitle(2 * g, AxisCaption(k, 1));
     }
@@ -240,7 +257,7 @@ void Workbench::PrepareSets() { state_.PrepareSets(std::max(sp1_, 1)); }
 
 void Workbench::ReadGrid(ProgressMeter* meter) {
     SystType& set = state_.InitialSet;
-    const bool angles = set.Kind == skBessel;
+    const bool angles = IsAngleKind(set.Kind);
     std::string tx, ty;
     gap_ = {};
     for (int r = 1; r <= set.Count; ++r) {
@@ -336,7 +353,7 @@ void Workbench::Convert() {
     // The result follows the points actually read: rows below them get no
     // stale or zero results.
     const int n = state_.InitialSet.Count;
-    const int steps = PlanChain(state_.InitialSet.Kind, state_.FinalSet.Kind).count;
+    const int steps = PlanChain(state_.InitialSet, state_.FinalSet).count;
     meter.SetTotal(static_cast<std::int64_t>(n) * (1 + steps + std::max(hg_.GroupCount() - 1, 0)));
     state_.FinalSet.Count = n;
     state_.InverseSet.Count = n;
@@ -348,7 +365,8 @@ void Workbench::Convert() {
     if (converted) {
         {
             PointGrid::Batch batch(hg_);
-            ShowSetInGrid(state_.FinalSet, hg_, state_.FinalSet.Kind, FinalGroup(), &meter);
+            ShowSetInGrid(state_.FinalSet, hg_, IsAngleKind(state_.FinalSet.Kind) ? kDisplayAngles : kDisplayNumbers,
+                          FinalGroup(), &meter);
             hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
         }
         WarnOfPointsOutsideTheRegion();
@@ -384,7 +402,7 @@ void Workbench::CellEdited(int col, int row) {
     PointGrid::Batch batch(hg_);
     SetLabel4(kLabelEdited);
     hg_.ClearCells(3, row, row);
-    if (state_.InitialSet.Kind == skBessel && (col == 1 || col == 2))
+    if (IsAngleKind(state_.InitialSet.Kind) && (col == 1 || col == 2))
         hg_.SetCell(col, row, TypedAngleText(hg_.Cell(col, row)));
 }
 

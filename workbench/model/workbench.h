@@ -120,8 +120,14 @@ public:
 
     // The system kind shown in column group g (1..4); entries beyond the
     // current group count keep old values.
-    const std::array<std::int32_t, 4>& GroupKinds() const { return groupKinds_; }
+    static constexpr int kMaxGroups = kMaxChainSteps + 1;
+    const std::array<std::int32_t, kMaxGroups>& GroupKinds() const { return groupKinds_; }
     std::int32_t GroupKind(int group) const;
+    // The set whose system parameters (zone, sheet origin, sheet) the values
+    // of column group `group` are in: the initial set's for the first group
+    // and for the grid sheet's Hatt system on the way back from the grid,
+    // otherwise the final set's.
+    const SystType& GroupSystem(int group) const;
 
     std::int32_t ReportRow = 0;
 
@@ -196,7 +202,8 @@ private:
     std::string lastSavePath_;
     std::string programFolder_;
     std::vector<std::string> comboPeriox_{std::string()};
-    std::array<std::int32_t, 4> groupKinds_{};
+    std::array<std::int32_t, kMaxGroups> groupKinds_{};
+    std::array<bool, kMaxGroups> groupInInitialSystem_{true};
     bool antisEnabled_ = true;
 
     std::vector<WorkbenchListener*> listeners_;

@@ -99,6 +99,12 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     BuildHattPanel(Panel7, EdF1, EdF2, EdProsA, EdL1, EdL2, HatPer);
     HatPer->setObjectName(QStringLiteral("HatPer"));
     EdProsA->setObjectName(QStringLiteral("EdProsA"));
+    Panel8 = MakePanel(QStringLiteral("Panel8"), QString(), 5, 150, 76);
+    GridHeadA = Bold(QStringLiteral("ΕΓΣΑ87"), Panel8, 8, 6);
+    EgsPerA = new QComboBox(Panel8);
+    EgsPerA->setObjectName(QStringLiteral("EgsPerA"));
+    EgsPerA->setGeometry(6, 36, 138, 24);
+    EgsPerA->setMaxVisibleItems(20);
 
     // Final side.
     Panel1 = MakePanel(QStringLiteral("Panel1"), QStringLiteral("UTM"), 200, 153, 105);
@@ -112,7 +118,13 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     BuildHattPanel(Panel3, EdF1b, EdF2b, EdProsB, EdL1b, EdL2b, HatPerB);
     HatPerB->setObjectName(QStringLiteral("HatPerB"));
     EdProsB->setObjectName(QStringLiteral("EdProsB"));
-    Panel4 = MakePanel(QStringLiteral("Panel4"), QStringLiteral("ΕΓΣΑ87"), 200, 150, 76);
+    Panel4 = MakePanel(QStringLiteral("Panel4"), QString(), 200, 150, 76);
+    GridHeadB = Bold(QStringLiteral("ΕΓΣΑ87"), Panel4, 8, 6);
+    Wgs84Hint = new QLabel(QString::fromUtf8(kWgs84Hint), this);
+    Wgs84Hint->setObjectName(QStringLiteral("Wgs84Hint"));
+    Wgs84Hint->setWordWrap(true);
+    Wgs84Hint->setGeometry(8, 270, 364, 72);
+    Wgs84Hint->hide();
     EgsPer = new QComboBox(Panel4);
     EgsPer->setObjectName(QStringLiteral("EgsPer"));
     EgsPer->setGeometry(6, 36, 138, 24);
@@ -120,7 +132,7 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     auto* picture = new ArrowPicture(this);
     picture->setGeometry(160, 160, 38, 30);
 
-    for (QFrame* p : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7}) p->hide();
+    for (QFrame* p : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8}) p->hide();
 
     connect(ComboSyst1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (syncing_) return;
@@ -151,6 +163,10 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     connect(EgsPer, &QComboBox::textActivated, this, [this](const QString& t) {
         m_.EgsPer = t.toStdString();
         WarnIfDoubtful(m_.EgsPer);
+    });
+    connect(EgsPerA, &QComboBox::textActivated, this, [this](const QString& t) {
+        m_.EgsPerA = t.toStdString();
+        WarnIfDoubtful(m_.EgsPerA);
     });
     for (NumericBox* b : {EdF1, EdF2, EdL1, EdL2}) connect(b, &NumericBox::valueChanged, this, &TSystF::ReadSourceBoxes);
     for (NumericBox* b : {EdF1b, EdF2b, EdL1b, EdL2b})
@@ -207,7 +223,7 @@ void TSystF::Opening() {
     std::stable_sort(sheets.begin(), sheets.end(),
                      [&greek](const QString& a, const QString& b) { return greek.compare(a, b) < 0; });
     syncing_ = true;
-    for (QComboBox* list : {HatPer, HatPerB, EgsPer}) {
+    for (QComboBox* list : {HatPer, HatPerB, EgsPerA, EgsPer}) {
         FillSheetList(list, sheets);
         list->setCurrentIndex(-1);
     }
@@ -269,6 +285,7 @@ void TSystF::ShowBoxes() {
     EdProsB->setText(Q(m_.Target.Pros));
     SelectSheet(HatPer, m_.HatPer);
     SelectSheet(HatPerB, m_.HatPerB);
+    SelectSheet(EgsPerA, m_.EgsPerA);
     SelectSheet(EgsPer, m_.EgsPer);
     syncing_ = false;
 }
@@ -279,10 +296,16 @@ void TSystF::ShowPanels() {
     Panel5->setVisible(src == SystemPanel::Utm);
     Panel6->setVisible(src == SystemPanel::Bessel);
     Panel7->setVisible(src == SystemPanel::Hatt);
+    Panel8->setVisible(src == SystemPanel::Grid || src == SystemPanel::Wgs84);
+    GridHeadA->setText(src == SystemPanel::Wgs84 ? QStringLiteral("WGS84 · φύλλο") : QStringLiteral("ΕΓΣΑ87"));
+    GridHeadA->adjustSize();
+    GridHeadB->setText(dst == SystemPanel::Wgs84 ? QStringLiteral("WGS84 · φύλλο") : QStringLiteral("ΕΓΣΑ87"));
+    GridHeadB->adjustSize();
+    Wgs84Hint->setVisible(src == SystemPanel::Wgs84 || dst == SystemPanel::Wgs84);
     Panel1->setVisible(dst == SystemPanel::Utm);
     Panel2->setVisible(dst == SystemPanel::Bessel);
     Panel3->setVisible(dst == SystemPanel::Hatt);
-    Panel4->setVisible(dst == SystemPanel::Grid);
+    Panel4->setVisible(dst == SystemPanel::Grid || dst == SystemPanel::Wgs84);
 }
 
 void TSystF::ReadSourceBoxes() {

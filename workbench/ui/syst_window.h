@@ -10,6 +10,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -58,7 +59,12 @@ public:
     QLineEdit* EdProsB = nullptr;
     QComboBox* HatPer = nullptr;
     QComboBox* HatPerB = nullptr;
+    QComboBox* EgsPerA = nullptr;  // the initial grid's sheet
     QComboBox* EgsPer = nullptr;
+    QFrame* Panel8 = nullptr;      // the initial grid or WGS84 (its sheet list)
+    QLabel* GridHeadA = nullptr;   // "ΕΓΣΑ87" or "WGS84" over the sheet lists
+    QLabel* GridHeadB = nullptr;
+    QLabel* Wgs84Hint = nullptr;   // how WGS84 is reached, and how well
 
 private:
     QFrame* MakePanel(const QString& name, const QString& heading, int x, int w, int h);

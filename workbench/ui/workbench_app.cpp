@@ -5,6 +5,9 @@
 #include "geo/exchange.h"
 #include "data/system/path_text.h"
 #include "data/table/egsa_table_loader.h"
+#if TESSARO_HAVE_PROJ
+#include "geo/proj_grid_datum_shift.h"
+#endif
 #include "workbench/model/coef_table_sheets.h"
 #include "workbench/report/workbench_report.h"
 #include "workbench/ui/antis_window.h"
@@ -41,6 +44,15 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     }
     sheets_ = sheets;
     wb_ = std::make_unique<Workbench>(prompter, coefficients ? coefficients : &memT_);
+#if TESSARO_HAVE_PROJ
+    // WGS84 through PROJ; if PROJ cannot set its transformation up, the
+    // pre-check says WGS84 is not available.
+    try {
+        datumShift_ = std::make_unique<geo::ProjGridDatumShift>();
+        wb_->Chain().SetDatumShift(datumShift_.get());
+    } catch (const geo::DatumShiftError&) {
+    }
+#endif
     files_ = std::make_unique<WorkbenchFiles>(*wb_, *sheets_);
     exporter_ = MakeExchangeExporter(coefficients ? coefficients : &memT_, prompter_);
     files_->SetExchangeExporter(exporter_.get());

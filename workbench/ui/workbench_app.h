@@ -3,6 +3,7 @@
 // window bound to the work it starts.
 #pragma once
 
+#include "core/grid_datum_shift.h"
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
 #include "data/table/coef_table.h"
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<SheetLookup> ownLookup_;
     SheetLookup* sheets_;
     WindowFramework fw_;
+    std::unique_ptr<GridDatumShift> datumShift_;  // WGS84; null without PROJ
     std::unique_ptr<Workbench> wb_;
     std::unique_ptr<PointExporter> exporter_;  // null in builds without the exchange formats
     std::unique_ptr<WorkbenchFiles> files_;

@@ -34,7 +34,7 @@ public:
         names.push_back(name);
         heights.push_back(h);
     }
-    void FindSheet(const std::string&) override {}
+    void FindSheet(const std::string&, SystType&) override {}
     void TakeHeightsFromGrid(int) override {}
 };
 

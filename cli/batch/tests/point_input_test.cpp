@@ -156,7 +156,7 @@ TEST(PointFileImport, ASystemLineWithoutMeaningIsReportedAndRefusedLater) {
         SystType& InitialSet() override { return initial; }
         SystType& FinalSet() override { return final; }
         void ShowPointInGrid(const std::string&, int, int, real, real, real, int) override { ++points; }
-        void FindSheet(const std::string&) override {}
+        void FindSheet(const std::string&, SystType&) override {}
         void TakeHeightsFromGrid(int) override {}
     } target;
     testing::RegionalSampleScope separators("1,500.3");

@@ -1,5 +1,8 @@
 // The table file the build ships, read as an installation reads it.
+#include "core/conversion_chain.h"
+#include "core/egsa_to_hatt.h"
 #include "core/hatt_to_egsa.h"
+#include "core/system_kind.h"
 #include "core/syst_type.h"
 #include "core/testing/scripted_prompter.h"
 #include "data/table/coef_table.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace tessaro {
@@ -118,6 +122,72 @@ TEST_F(ShippedTable, EverySheetIsSuggestedForAPointNearItsOrigin) {
         most = std::max(most, sheets.size());
     }
     EXPECT_EQ(most, 6u);
+}
+
+// Hatt -> grid -> Hatt over each sheet and its margins (+-30 km about the
+// origin, every kilometre), on every row of the table, the doubtful ones too.
+TEST_F(ShippedTable, GridInverseUndoesEverySheetsPolynomialWithinATenthOfAMillimetre) {
+    real worst = 0;
+    int mostRounds = 0;
+    for (std::size_t r = 0; r < table_->RowCount(); ++r) {
+        const std::int32_t code = table_->RowAt(r).kod;
+        SheetCoefficients k;
+        ASSERT_TRUE(table_->LocateSheetByCode(code, k));
+        const SheetPolynomialInverse inverse(k);
+        for (real x = -30000; x <= 30000; x += 1000) {
+            for (real y = -30000; y <= 30000; y += 1000) {
+                real gx, gy, bx, by;
+                ApplySheetPolynomial(k, x, y, gx, gy);
+                mostRounds = std::max(mostRounds, inverse.Apply(bx, by, gx, gy));
+                const real off = std::max(std::fabs(bx - x), std::fabs(by - y));
+                ASSERT_LT(off, 1e-4L) << "sheet " << code << " at " << x << ", " << y;
+                worst = std::max(worst, off);
+            }
+        }
+    }
+    EXPECT_LT(worst, 1e-6L);  // Newton's last step is far below its stopping change
+    EXPECT_LE(mostRounds, 5);
+}
+
+// The same through the chain, as the inverse check runs it: a Hatt job on a
+// sheet's origin converted to the grid and back, on every row.
+TEST_F(ShippedTable, HattToGridAndBackThroughTheChainOnEverySheet) {
+    testing::ScriptedPrompter prompter;
+    ConversionState state;
+    Converter converter(state, prompter, table_);
+    state.ShowIntermediate = false;
+    std::vector<std::pair<real, real>> points;
+    for (real x = -30000; x <= 30000; x += 7500)
+        for (real y = -30000; y <= 30000; y += 7500) points.emplace_back(x, y);
+    state.PrepareSets(static_cast<std::int32_t>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        state.InitialSet.X[i + 1] = points[i].first;
+        state.InitialSet.Y[i + 1] = points[i].second;
+    }
+    for (std::size_t r = 0; r < table_->RowCount(); ++r) {
+        SystType grid;
+        grid.Kind = skEgsa;
+        ASSERT_TRUE(table_->LocateByCode(table_->RowAt(r).kod));
+        SelectSheet(*table_, grid, prompter);
+        state.InitialSet.Kind = skHatt;
+        state.InitialSet.Fo = grid.Fo;
+        state.InitialSet.Lo = grid.Lo;
+        state.FinalSet.Kind = skEgsa;
+        state.FinalSet.Fo = grid.Fo;
+        state.FinalSet.Lo = grid.Lo;
+        state.FinalSet.Kod = grid.Kod;
+        ASSERT_TRUE(converter.ConvertChain(state.InitialSet, state.FinalSet));
+
+        state.InverseSet.Kind = skHatt;
+        state.InverseSet.Fo = grid.Fo;
+        state.InverseSet.Lo = grid.Lo;
+        ASSERT_TRUE(converter.ConvertChain(state.FinalSet, state.InverseSet));
+        for (std::size_t i = 1; i <= points.size(); ++i) {
+            ASSERT_NEAR(state.InverseSet.X[i], state.InitialSet.X[i], 1e-4L) << grid.Periox;
+            ASSERT_NEAR(state.InverseSet.Y[i], state.InitialSet.Y[i], 1e-4L) << grid.Periox;
+        }
+    }
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 }  // namespace

@@ -53,18 +53,21 @@ TEST_F(InverseCheckViewTest, UtmToBesselAndBackShowsZeroDifferencesInMetres) {
     EXPECT_FALSE(wb.Sets().ShowIntermediate) << "cleared until the next heading rebuild";
 }
 
-TEST_F(InverseCheckViewTest, AGridFinalSystemShowsOnlyTheErrorBox) {
-    SetSystems(skUTM, 0, skEgsa);
+TEST_F(InverseCheckViewTest, AGridFinalSystemIsConvertedBack) {
+    SetSystems(skHatt, 0, skEgsa);
     SheetTarget();
-    Type(1, "200000", "0");
+    ini().Fo = 38;  // Hatt of the grid's own sheet; four rows, one point
+    Type(1, "-12345.678", "23456.789");
     wb.Convert();
     view.MakeAntis();
-    ASSERT_EQ(prompter.Texts(), V{"Το πρόγραμμα δεν υποστηρίζει μετατροπή απο ΕΓΣΑ σε άλλο σύστημα \r"
-                                  "και επομένως δεν είναι δυνατός ο αντίστροφος υπολογισμός"});
-    EXPECT_EQ(prompter.shown[0].icon, IconKind::Error);
-    EXPECT_EQ(view.Grid().RowCount(), 2);
-    EXPECT_EQ(view.Grid().Cell(1, 1), "");
-    EXPECT_EQ(view.Grid().BandText(1), "");
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(view.Grid().BandText(2), "EΓΣA\r(Αθήναι[7] )");
+    EXPECT_EQ(view.Grid().BandText(3), "HATT\r(φο=38o 00΄  λο=00o 00΄)");
+    EXPECT_EQ(ViewCol(3), (V{"387654.322 ", "", "", ""}));
+    EXPECT_EQ(ViewCol(4), (V{"4023456.789 ", "", "", ""}));
+    EXPECT_EQ(ViewCol(5), (V{"-12345.678 ", "", "", ""}));
+    EXPECT_EQ(ViewCol(7), (V{"0.000", "", "", ""}));
+    EXPECT_EQ(ViewCol(8), (V{"0.000", "", "", ""}));
 }
 
 TEST_F(InverseCheckViewTest, BeforeAnyConversionTheCheckRunsOnWhatTheSetsHold) {

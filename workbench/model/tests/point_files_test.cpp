@@ -167,6 +167,18 @@ TEST_F(PointFilesTest, GridTargetLineLooksTheSheetUp) {
     EXPECT_EQ(Initial().Count, 1);
 }
 
+TEST_F(PointFilesTest, GridSourceLineGivesTheInitialSetItsSheet) {
+    ASSERT_TRUE(files_.OpenActExecute(kFixtures / "egsa_source.txt"));
+    EXPECT_EQ(sheets_.asked, std::vector<std::string>{"123"});
+    EXPECT_EQ(Initial().Kind, skEgsa);
+    EXPECT_EQ(Initial().Kod, 123);
+    EXPECT_EQ(Initial().Fo, 38.25L);
+    EXPECT_EQ(Initial().Periox, "ΑΘΗΝΑΙ");
+    EXPECT_EQ(Initial().Count, 1);
+    EXPECT_EQ(Final().Kind, skUTM);
+    EXPECT_EQ(Final().Kod, 0) << "the final set keeps no sheet";
+}
+
 TEST_F(PointFilesTest, AFileWithOnlySystemLinesHasNoPoints) {
     ASSERT_TRUE(files_.OpenActExecute(kFixtures / "systems_only.txt"));
     EXPECT_TRUE(prompter_.shown.empty());

@@ -47,8 +47,8 @@ protected:
 
 TEST_F(SystemDialogTest, BothSetsEmptyShowNoPanelAndOkReportsTheMissingSystems) {
     Open();
-    EXPECT_EQ(dlg.SourceListIndex(), 3);
-    EXPECT_EQ(dlg.TargetListIndex(), 4);
+    EXPECT_EQ(dlg.SourceListIndex(), 5);
+    EXPECT_EQ(dlg.TargetListIndex(), 5);
     EXPECT_EQ(dlg.SourcePanel(), SystemPanel::None);
     EXPECT_EQ(dlg.TargetPanel(), SystemPanel::None);
     EXPECT_EQ(dlg.ComboUTM, " 0");
@@ -131,7 +131,7 @@ TEST_F(SystemDialogTest, UtmPlusThreeToAGridSheet) {
     EXPECT_EQ(fin().Lo, -1.5L);
     EXPECT_EQ(fin().Kod, 12);
     EXPECT_EQ(fin().Periox, "Λαμία");
-    EXPECT_FALSE(wb.AntisActEnabled());
+    EXPECT_TRUE(wb.AntisActEnabled()) << "the grid converts back";
     EXPECT_EQ(hg().ColCount(), 9);
     EXPECT_EQ(Col(0), (V{"v", "v"}));
     EXPECT_EQ(Col(2), (V{"v", "v"}));
@@ -148,6 +148,61 @@ TEST_F(SystemDialogTest, UtmPlusThreeToAGridSheet) {
     EXPECT_TRUE(dlg.Confirm(wb, table));
     EXPECT_TRUE(wb.AntisActEnabled());
     EXPECT_EQ(fin().Kod, 12) << "parameters a kind does not use are left as they were";
+}
+
+TEST_F(SystemDialogTest, TheGridAsTheInitialSystemTakesItsOwnSheet) {
+    Open();
+    dlg.ChooseSourceList(3);
+    EXPECT_EQ(dlg.SourcePanel(), SystemPanel::Grid);
+    dlg.ChooseTargetList(0);
+    dlg.ComboUTMb = "+3";
+    EXPECT_FALSE(dlg.Confirm(wb, table)) << "no sheet chosen";
+    EXPECT_EQ(prompter.Texts(), V{"Δεν έχει οριστεί το φύλο χάρτου"});
+
+    dlg.EgsPerA = "Λαμία";
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kind, skEgsa);
+    EXPECT_EQ(ini().Kod, 12);
+    EXPECT_EQ(ini().Fo, 38.25L);
+    EXPECT_EQ(ini().Periox, "Λαμία");
+    EXPECT_EQ(fin().Kind, skUTM);
+    EXPECT_EQ(fin().Kod, 0) << "the final set's sheet is not touched";
+    EXPECT_EQ(hg().BandText(1), "EΓΣA\r(Λαμία[12] )");
+
+    // Reopened: the grid and its sheet; grid to grid is left to the pre-check.
+    Open();
+    EXPECT_EQ(dlg.SourceListIndex(), 3);
+    EXPECT_EQ(dlg.EgsPerA, "Λαμία");
+    dlg.ChooseTargetList(3);
+    dlg.EgsPer = "Αθήναι";
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kod, 12);
+    EXPECT_EQ(fin().Kod, 7);
+}
+
+TEST_F(SystemDialogTest, Wgs84TakesASheetOnlyWhenOneIsChosen) {
+    Open();
+    dlg.ChooseSourceList(4);
+    EXPECT_EQ(dlg.SourcePanel(), SystemPanel::Wgs84);
+    dlg.ChooseTargetList(3);
+    dlg.EgsPer = "Λαμία";
+    EXPECT_TRUE(dlg.Confirm(wb, table)) << "WGS84 to the grid needs no sheet of its own";
+    EXPECT_EQ(ini().Kind, skWgs84);
+    EXPECT_EQ(ini().Kod, 0);
+    EXPECT_EQ(Bands(), (V{"WGS84\r ", "EΓΣA\r(Λαμία[12] )"}));
+
+    dlg.ChooseTargetList(0);
+    dlg.EgsPerA = "Αθήναι";
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kod, 7);
+    EXPECT_EQ(ini().Periox, "Αθήναι");
+    Open();
+    EXPECT_EQ(dlg.SourceListIndex(), 4);
+    EXPECT_EQ(dlg.EgsPerA, "Αθήναι");
+    dlg.EgsPerA.clear();
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kod, 0) << "no sheet chosen: none kept";
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(SystemDialogTest, AGridTargetWithoutASheetWarnsAfterStoringTheKinds) {
@@ -168,7 +223,7 @@ TEST_F(SystemDialogTest, AGridTargetWithoutASheetWarnsAfterStoringTheKinds) {
 }
 
 TEST_F(SystemDialogTest, KindsAndZonesTheListsDoNotOfferShowAsNone) {
-    SetSystems(skEgsa, 6, kUnknownSystemKind);
+    SetSystems(kUnknownSystemKind, 6, kUnknownSystemKind);
     Open();
     EXPECT_EQ(dlg.SourceChoice, 0);
     EXPECT_EQ(dlg.TargetChoice, 0);

@@ -84,7 +84,7 @@ TEST_F(WorkbenchTest, UtmToGridShowsNineColumnsWithTheGridPairWidened) {
         EXPECT_EQ(hg().Alignment(c), CellAlign::Right);
         EXPECT_TRUE(hg().TitleBold(c));
     }
-    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 2, 3, 4, 0}));
 
     // The switch takes effect at the next rebuild only.
     wb.SetCheckBox1(false);
@@ -92,7 +92,7 @@ TEST_F(WorkbenchTest, UtmToGridShowsNineColumnsWithTheGridPairWidened) {
     wb.BuildHeadings(ini(), fin());
     EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 120, 120}));
     EXPECT_EQ(Bands(), (V{"UTM\r(λο=3.000)", "EΓΣA\r(Αθήναι[7] )"}));
-    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, 4>{1, 4, 3, 4})) << "entries beyond n keep old values";
+    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 4, 3, 4, 0})) << "entries beyond n keep old values";
 
     // Widened columns stay widened as long as they exist.
     wb.SetCheckBox1(true);
@@ -110,7 +110,8 @@ TEST_F(WorkbenchTest, GroupsForEachShapeOfPair) {
         {skUTM, skUTM, true, {1, 2, 1}},   {skHatt, skHatt, true, {3, 2, 3}}, {skHatt, skUTM, true, {3, 2, 1}},
         {skUTM, skHatt, false, {1, 3}},    {skUTM, skNone, true, {1, 0}},     {skNone, skHatt, true, {0, 3}},
         {skNone, skNone, true, {0}},       {skBessel, skEgsa, true, {2, 3, 4}},
-        {skUTM, kUnknownSystemKind, true, {1, 5}},
+        {skUTM, kUnknownSystemKind, true, {1, kUnknownSystemKind}},
+        {skUTM, skWgs84, true, {1, 2, 3, 4, 5}},  {skWgs84, skBessel, true, {5, 4, 3, 2}},
     };
     for (const Case& c : cases) {
         SetSystems(c.s, 0, c.t);
@@ -141,7 +142,7 @@ TEST_F(WorkbenchTest, UtmToGridWritesBothIntermediateGroupsAndTheResult) {
     EXPECT_EQ(hg().Cell(5, 1), "     0.000 ");                      // Hatt X on the sheet's meridian
     EXPECT_EQ(hg().Cell(7, 1), "400000.000 ");                      // grid X = 400000 + Hatt X
     EXPECT_FALSE(hg().Cell(8, 2).empty());
-    EXPECT_FALSE(wb.AntisActEnabled());
+    EXPECT_TRUE(wb.AntisActEnabled()) << "the grid converts back";
 }
 
 TEST_F(WorkbenchTest, PointsFarOutsideTheRegionWarnOncePerConversion) {
@@ -214,14 +215,36 @@ TEST_F(WorkbenchTest, ANonNumberStopsConvertAfterItsMessage) {
     EXPECT_EQ(hg().Cell(3, 1), "");
 }
 
-TEST_F(WorkbenchTest, AntisActFollowsTheFinalKindAfterConvert) {
+TEST_F(WorkbenchTest, AntisActStaysEnabledForAGridOnEitherSide) {
     SetSystems(skUTM, 0, skEgsa);
     SheetTarget();
-    wb.Convert();
-    EXPECT_FALSE(wb.AntisActEnabled());
-    fin().Kind = skBessel;
+    wb.SetAntisActEnabled(false);
     wb.Convert();
     EXPECT_TRUE(wb.AntisActEnabled());
+    std::swap(ini(), fin());
+    fin().Kind = skBessel;
+    wb.SetAntisActEnabled(false);
+    wb.Convert();
+    EXPECT_TRUE(wb.AntisActEnabled());
+}
+
+TEST_F(WorkbenchTest, GridToUtmHeadsTheSheetsHattGroupWithTheInitialSheet) {
+    wb.SetSp1(1);
+    SheetTarget();
+    ini() = fin();  // the grid of sheet 7 as the initial system
+    fin() = SystType{};
+    SetSystems(skEgsa, 0, skUTM, 0, 3);
+    ini().Fo = 38;
+    ini().Lo = 0;
+    Type(1, "400000", "4000000");
+    wb.Convert();
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(Bands(), (V{"EΓΣA\r(Αθήναι[7] )", "HATT\r(φο=38o 00΄  λο=00o 00΄)", "BESSEL\r ", "UTM\r(λο=3.000)"}));
+    EXPECT_EQ(Titles(), (V{"AA", "X", "Y", "X", "Y", "φ", "λ", "EAST", "NORTH"}));
+    EXPECT_EQ(hg().Cell(3, 1), "     0.000 ");  // the sheet shifts Hatt by (400000, 4000000)
+    EXPECT_EQ(hg().Cell(4, 1), "     0.000 ");
+    EXPECT_EQ(hg().Cell(5, 1), "38o 00΄");
+    EXPECT_EQ(wb.GroupSystem(2).Kind, skEgsa) << "the Hatt group is in the initial grid's sheet";
 }
 
 TEST_F(WorkbenchTest, EditingAnInitialCellEmptiesTheRowsResultsAndMarksTheSource) {

@@ -71,10 +71,12 @@ TEST_F(ConversionFlowTest, TypedPointsChosenSystemsConvertedAndCheckedBack) {
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral(" Ορισμός Συστημάτων και Συντεταγμένων Αναφοράς"));
     EXPECT_EQ(dlg->size(), QSize(380, 348));
     // Both sets without a kind: empty entries and no panel.
-    EXPECT_EQ(dlg->ComboSyst1->currentIndex(), 3);
-    EXPECT_EQ(dlg->ComboSyst2->currentIndex(), 4);
-    for (QFrame* p : {dlg->Panel1, dlg->Panel2, dlg->Panel3, dlg->Panel4, dlg->Panel5, dlg->Panel6, dlg->Panel7})
+    EXPECT_EQ(dlg->ComboSyst1->currentIndex(), 5);
+    EXPECT_EQ(dlg->ComboSyst2->currentIndex(), 5);
+    for (QFrame* p :
+         {dlg->Panel1, dlg->Panel2, dlg->Panel3, dlg->Panel4, dlg->Panel5, dlg->Panel6, dlg->Panel7, dlg->Panel8})
         EXPECT_FALSE(p->isVisible());
+    EXPECT_FALSE(dlg->Wgs84Hint->isVisible());
     QTest::mouseClick(dlg->Apply, Qt::LeftButton);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "Πρέπει να οριστούν και τα δύο προβολικά συστήματα");
@@ -153,7 +155,7 @@ TEST_F(ConversionFlowTest, TypedPointsChosenSystemsConvertedAndCheckedBack) {
     }
 }
 
-TEST_F(ConversionFlowTest, GridTargetDisablesTheInverseCheckAndWidensItsColumns) {
+TEST_F(ConversionFlowTest, GridTargetKeepsTheInverseCheckAndWidensItsColumns) {
     TypeUtmPoints();
     TSystF* dlg = OpenSystemDialog();
     dlg->ComboSyst1->setCurrentIndex(0);
@@ -167,7 +169,7 @@ TEST_F(ConversionFlowTest, GridTargetDisablesTheInverseCheckAndWidensItsColumns)
     EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::Cancel);
     emit dlg->EgsPer->textActivated(QStringLiteral("Αθήναι"));
     QTest::mouseClick(dlg->Apply, Qt::LeftButton);
-    EXPECT_FALSE(main().AntisAct->isEnabled());
+    EXPECT_TRUE(main().AntisAct->isEnabled()) << "the grid converts back";
 
     main().ConvertAct->trigger();
     PointGridModel* hg = main().HGModel;
@@ -177,8 +179,15 @@ TEST_F(ConversionFlowTest, GridTargetDisablesTheInverseCheckAndWidensItsColumns)
     EXPECT_EQ(main().HG->columnWidth(8), 120);
     EXPECT_FALSE(Cell(7, 1).trimmed().isEmpty());
     EXPECT_GT(table.lookups, 0);
-    EXPECT_FALSE(main().AntisAct->isEnabled());
-    EXPECT_FALSE(main().MenuItemFor(main().AntisAct)->isEnabled());
+    EXPECT_TRUE(main().AntisAct->isEnabled());
+    EXPECT_TRUE(main().MenuItemFor(main().AntisAct)->isEnabled());
+
+    // WGS84 on either side: its panel (the sheet list) and the hint on accuracy.
+    dlg = OpenSystemDialog();
+    dlg->ComboSyst1->setCurrentIndex(4);
+    EXPECT_TRUE(dlg->Panel8->isVisible());
+    EXPECT_TRUE(dlg->Wgs84Hint->isVisible());
+    EXPECT_TRUE(dlg->Wgs84Hint->text().contains(QStringLiteral("περίπου 1 m")));
 }
 
 TEST_F(ConversionFlowTest, EveryWindowOpensOnceWhenAskedTwice) {
