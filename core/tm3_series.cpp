@@ -109,9 +109,9 @@ real FootpointBySeries(real arc, real& s, real& c) {
     const real poly = (b[0] + b[1] * y) + y2 * (b[2] + b[3] * y) +
                       y4 * ((b[4] + b[5] * y) + y2 * (b[6] + b[7] * y));
     const real d = poly * (2.0L * sm * cm);  // phi - mu, below 0.0026
-    // sin d and cos d - 1 to d^7 and d^6 (the next terms are below 1e-21).
+    // sin d and cos d - 1 to d^5 and d^6 (the next terms are below 2e-22).
     const real d2 = d * d;
-    const real sd = d * (1.0L - d2 * (1.0L / 6.0L) * (1.0L - d2 * (1.0L / 20.0L) * (1.0L - d2 * (1.0L / 42.0L))));
+    const real sd = d * (1.0L - d2 * (1.0L / 6.0L) * (1.0L - d2 * (1.0L / 20.0L)));
     const real cd1 = -d2 * 0.5L * (1.0L - d2 * (1.0L / 12.0L) * (1.0L - d2 * (1.0L / 30.0L)));
     s = sm + (sm * cd1 + cm * sd);
     c = cm + (cm * cd1 - sm * sd);
