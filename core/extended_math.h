@@ -5,6 +5,8 @@
 #include "core/real.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace tessaro {
 
@@ -86,7 +88,8 @@ inline constexpr TableEntry kSineTable[17] = {
         cosine = Cos(x);
         return;
     }
-    const real k = (x * kThirtyTwoOverPi + kRoundingShift) - kRoundingShift;
+    const real shifted = x * kThirtyTwoOverPi + kRoundingShift;
+    const real k = shifted - kRoundingShift;
     // r + rLow = x - k pi/32: the first difference is exact, the rounding
     // error of the second is kept in rLow.
     const real a = x - k * kStep1;
@@ -103,13 +106,18 @@ inline constexpr TableEntry kSineTable[17] = {
                     z * (-0xb60b60b60b60b60bp-73L +
                     z * (0xd00d00d00d00d00dp-79L +
                     z * -0x93f27dbbc4fae397p-85L)))) - r * rLow;
-    const long long n = static_cast<long long>(k);
-    const int i = static_cast<int>(n & 15);
+    // The low bits of the shifted value's 64-bit significand are k itself
+    // (modulo 2^64): read there rather than converted, which on the x87
+    // switches the rounding mode twice.
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const unsigned n = static_cast<unsigned>(significand);
+    const unsigned i = n & 15u;
     const real sa = kSineTable[i].head;
     const real ca = kSineTable[16 - i].head;
     const real s = sa + (kSineTable[i].tail + (sa * cm + ca * sr));
     const real c = ca + (kSineTable[16 - i].tail + (ca * cm - sa * sr));
-    switch ((n >> 4) & 3) {
+    switch ((n >> 4) & 3u) {
         case 0: sine = s; cosine = c; break;
         case 1: sine = c; cosine = -s; break;
         case 2: sine = -s; cosine = -c; break;
