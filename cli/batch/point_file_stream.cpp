@@ -134,9 +134,23 @@ bool PointFileStream::FillBuffer() {
     return got > 0;
 }
 
+namespace {
+
+// The first CR or LF from `from` on, npos when none: find_first_of would
+// look each byte up in the set of two with a call.
+std::size_t LineEnd(const std::string& s, std::size_t from) {
+    const char* p = s.data();
+    for (std::size_t k = from; k < s.size(); ++k) {
+        if (p[k] == '\r' || p[k] == '\n') return k;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
 bool PointFileStream::NextRawLine(std::string& raw) {
     for (;;) {
-        const std::size_t end = buffer_.find_first_of("\r\n", pos_);
+        const std::size_t end = LineEnd(buffer_, pos_);
         if (end != std::string::npos && (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
             raw.assign(buffer_, pos_, end - pos_);
             std::size_t next = end + 1;
@@ -175,7 +189,7 @@ bool PointFileStream::NextLine(std::string& line) {
         atStart_ = false;
         if (encoding_ == TextEncoding::Utf8WithBom) raw.erase(0, 3);
     }
-    if (encoding_ == TextEncoding::Windows1253) {
+    if (encoding_ == TextEncoding::Windows1253 && !IsAscii(raw)) {
         line = DecodeWindows1253(raw);
     } else if (encoding_ == TextEncoding::Utf8WithBom) {
         line = utf8::Sanitize(raw);  // a byte-order mark does not make the rest well formed
