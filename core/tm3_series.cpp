@@ -75,6 +75,7 @@ const Tm3Constants& Constants() {
 }
 
 constexpr real kOneOverA = 1.0L / kA;
+constexpr real kOneOverASquared = 1.0L / (kA * kA);
 constexpr real kOneOverK0 = 1.0L / kK0;
 constexpr real kDegreesPerRadian = 57.295779513082320876798L;
 
@@ -210,24 +211,24 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     const real s2 = s * s;
     const real c2 = c * c;
     const real ep2c2 = kEp2 * c2;
-    const real inu = std::sqrt(1.0L - kE2 * s2) * kOneOverA;  // 1/N
-    const real inu2 = inu * inu;
+    const real nuFactor = 1.0L - kE2 * s2;
+    const real inu = std::sqrt(nuFactor) * kOneOverA;  // 1/N
+    const real inu2 = nuFactor * kOneOverASquared;      // the latitude's terms wait for no root
 
     const real q = std::fabs(easting - kFalseEasting);
     const real q2 = q * q;
 
-    const real l2 = t * inu2 * k.l2 * (1.0L + ep2c2);
-    const real l4 = t * (inu2 * inu2) * k.l4 *
-                    (5.0L + 3.0L * t2 + k6Ep2 * c2 - k6Ep2 * s2 - 3.0L * (ep2c2 * ep2c2) - k9Ep4 * c2 * s2);
-    const real l6 = t * (inu2 * inu2 * inu2) * k.l6 *
-                    (61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 - k45Ep2 * t2 * s2);
-    const real lat = fp * kDegreesPerRadian - q2 * (l2 - q2 * (l4 - q2 * l6));  // l2, l4, l6 per degree
+    // The powers of q/N as powers of one small w = (q/N)^2, so each term
+    // costs one multiplication more than the one before.
+    const real w = q2 * inu2;
+    const real p4 = 5.0L + 3.0L * t2 + k6Ep2 * (c2 - s2) - 3.0L * (ep2c2 * ep2c2) - k9Ep4 * c2 * s2;
+    const real p6 = 61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 - k45Ep2 * t2 * s2;
+    const real lat =
+        fp * kDegreesPerRadian - t * w * (k.l2 * (1.0L + ep2c2) - w * (k.l4 * p4 - w * (k.l6 * p6)));  // degrees
 
-    const real m1 = ic * inu * k.m1;
-    const real m3 = ic * (inu * inu2) * k.m3 * (1.0L + 2.0L * t2 + ep2c2);
-    const real m5 = ic * (inu * inu2 * inu2) * k.m5 *
-                    (5.0L + 28.0L * t2 + 24.0L * (t2 * t2) + k6Ep2 * c2 + k8Ep2 * s2);
-    real dl = q * (m1 - q2 * (m3 - q2 * m5));  // m1, m3, m5 per degree
+    const real p3 = 1.0L + 2.0L * t2 + ep2c2;
+    const real p5 = 5.0L + 28.0L * t2 + 24.0L * (t2 * t2) + k6Ep2 * c2 + k8Ep2 * s2;
+    real dl = q * inu * ic * (k.m1 - w * (k.m3 * p3 - w * (k.m5 * p5)));  // degrees
 
     // Far from the central meridian the seventh-order term starts to matter.
     if (dl > 3.0L) {
