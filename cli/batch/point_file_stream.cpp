@@ -15,12 +15,6 @@ constexpr std::size_t kPiece = 1 << 20;
 // it are dropped (the line reader refuses it anyway).
 constexpr std::size_t kLongestLine = 1 << 16;
 
-bool PlainAscii(const std::string& s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 // Copies what `source` holds into an unnamed temporary file (gone when
 // closed, also after a kill), positioned at its start.
 std::FILE* Spool(std::FILE* source, const std::filesystem::path& path) {
@@ -79,7 +73,7 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
     const std::string head = buffer_.substr(0, 3);
     while (NextRawLine(raw)) {
         if (raw.find('\0') != std::string::npos) hasNul_ = true;
-        if (ascii && !PlainAscii(raw)) ascii = false;
+        if (ascii && !IsAscii(raw)) ascii = false;
         if (validUtf8 && !utf8::IsValid(raw)) validUtf8 = false;
         if (validUtf8 && !greek && !ascii) greek = utf8::HoldsGreekLetter(raw);
     }
