@@ -79,7 +79,9 @@ std::string DegreesToDms(real v) {
         }
     }
 
-    std::string out = negative ? "-" : "";
+    std::string out;
+    out.reserve(32);  // the longest text, in one allocation
+    if (negative) out += '-';
     out += TwoDigits(FormatNumber(d, 0));
     out += kDegreeMark;
     out += ' ';

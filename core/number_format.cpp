@@ -49,10 +49,14 @@ std::string FormatNumber(real value, int decimals, bool grouping, int width) {
     const bool negative =
         value < 0 && digits.find_first_not_of("0.") != std::string::npos;
 
-    std::string out;
-    out.reserve(digits.size() + 8);
-    if (negative) out += '-';
     const std::string& sep = ThousandSep();
+    // The exact length: most results fit the string's own small buffer and
+    // then need no allocation at all.
+    const std::size_t groups = grouping && !whole.empty() ? (whole.size() - 1) / 3 : 0;
+    std::string out;
+    out.reserve((negative ? 1 : 0) + whole.size() + groups * sep.size() +
+                (decimals > 0 && point < digits.size() ? DecimalSep().size() + (digits.size() - point - 1) : 0));
+    if (negative) out += '-';
     if (grouping) {
         for (std::size_t i = 0; i < whole.size(); ++i) {
             if (i != 0 && (whole.size() - i) % 3 == 0) out += sep;

@@ -75,54 +75,77 @@ const Tm3Constants& Constants() {
 }
 
 constexpr real kOneOverA = 1.0L / kA;
+constexpr real kOneOverASquared = 1.0L / (kA * kA);
 constexpr real kOneOverK0 = 1.0L / kK0;
 constexpr real kDegreesPerRadian = 57.295779513082320876798L;
 
-// phi - mu as a sine series in the rectifying latitude mu: the reversion of
+// phi - mu as a sine series in the rectifying latitude mu, the reversion of
 // mu = phi + (B0 sin 2phi + C0/2 sin 4phi + D0/3 sin 6phi) / A0 for the
-// Bessel n, its coefficients found numerically at high precision (Fourier
-// sine coefficients of phi(mu) - mu). Five terms leave about 5e-16 rad, far
-// inside the 1e-12 that lets the first Newton round settle.
-constexpr real kReversion[5] = {
-    0xa4942c74c37614c8p-72L, 0xf6e10f51a6ddb07ep-82L, 0xfd9b3a1709fbe524p-91L,
-    0xbe91d326d2f37b9bp-99L, 0xd54c63ce6dd9edc3p-107L,
+// Bessel n: sum of b_j sin(2 j mu), j = 1..8, its coefficients found
+// numerically at high precision (Fourier sine coefficients of phi(mu) - mu).
+// They fall by about n each: the ninth, left out, is 5e-23 rad, so the sum
+// is the footpoint latitude itself to the last bit and no Newton round has
+// to follow it. Written as sin 2mu times a polynomial in y = cos 2mu
+// (sin 2j mu = sin 2mu U_{j-1}(y)), whose coefficients still fall by a
+// factor of 100 or more each, so its terms can be summed in parallel.
+constexpr real kReversion[8] = {
+    0xa4940cc176dc9392p-72L, 0xf6e050c173ac2297p-81L, 0xfd98ba3a339f7cf4p-89L,
+    0xbe8d7df607b088a8p-96L, 0xd545724207613688p-103L, 0x8aa320957b6e5057p-109L,
+    0xb1c13d7278b92340p-116L, 0xd960d3200122d49dp-123L,
 };
 
 constexpr real kFarArc = 1e9L;  // metres
 
-// The latitude whose arc from the origin is `arc`, to about 2e-18 rad, with
-// its sine and cosine: the start of the footpoint iteration, which then
-// settles in one round.
-real FootpointStart(real arc, real& s, real& c) {
+// The latitude whose arc from the origin is `arc` (0 < arc < kFarArc), to
+// about one unit in the last place, with its sine and cosine.
+real FootpointBySeries(real arc, real& s, real& c) {
     const Tm3Constants& k = Constants();
-    // On the origin parallel itself, and for arcs of many times the
-    // meridian (where no start settles the iteration), the plain start.
-    if (arc == 0.0L || !(arc < kFarArc)) {
-        const real phi = arc / k.inverseArc.G() / k.inverseArc.A0() + kPhi0Rad;
-        SinCos(phi, s, c);
-        return phi;
-    }
     const real mu = arc * k.muPerMetre + k.inverseArc.OriginMu();
     real sm, cm;
     SinCos(mu, sm, cm);
-    // Clenshaw's sum of b_j sin(2 j mu).
-    const real x = 2.0L * ((cm - sm) * (cm + sm));
-    real y1 = 0, y2 = 0;
-    for (int j = 4; j >= 0; --j) {
-        const real y = kReversion[j] + x * y1 - y2;
-        y2 = y1;
-        y1 = y;
-    }
-    const real d = y1 * (2.0L * sm * cm);  // phi - mu, below 0.0026
-    // sin d and cos d - 1 to d^7 and d^6 (the next terms are below 1e-21):
-    // the first Newton round takes these as the sine and cosine of its
-    // latitude, so they carry the full precision.
+    const real y = (cm - sm) * (cm + sm);
+    const real y2 = y * y;
+    const real y4 = y2 * y2;
+    const real* b = kReversion;
+    const real poly = (b[0] + b[1] * y) + y2 * (b[2] + b[3] * y) +
+                      y4 * ((b[4] + b[5] * y) + y2 * (b[6] + b[7] * y));
+    const real d = poly * (2.0L * sm * cm);  // phi - mu, below 0.0026
+    // sin d and cos d - 1 to d^5 and d^6 (the next terms are below 2e-22).
     const real d2 = d * d;
-    const real sd = d * (1.0L - d2 * (1.0L / 6.0L) * (1.0L - d2 * (1.0L / 20.0L) * (1.0L - d2 * (1.0L / 42.0L))));
+    const real sd = d * (1.0L - d2 * (1.0L / 6.0L) * (1.0L - d2 * (1.0L / 20.0L)));
     const real cd1 = -d2 * 0.5L * (1.0L - d2 * (1.0L / 12.0L) * (1.0L - d2 * (1.0L / 30.0L)));
     s = sm + (sm * cd1 + cm * sd);
     c = cm + (cm * cd1 - sm * sd);
     return mu + d;
+}
+
+// The same by Newton's method on the meridian arc from the plain start: on
+// the origin parallel itself (where it gives phi0 exactly) and for arcs of
+// many times the meridian. Returns the rounds taken, or 0 when it did not
+// settle within kFootpointRoundLimit.
+int FootpointByNewton(const MeridianArc& arc, real q0, real& fp, real& s, real& c) {
+    fp = q0 / arc.G() / arc.A0() + kPhi0Rad;
+    real step = 0;
+    int rounds = 0;
+    while (rounds < kFootpointRoundLimit) {
+        ++rounds;
+        SinCos(fp, s, c);
+        const MultipleAngles m(s, c);
+        step = (arc.Length(fp - kPhi0Rad, m) - q0) / arc.Slope(m);
+        fp -= step;
+        if (std::fabs(step) <= 1e-12L) {
+            // The sine and cosine of the settled latitude from those of the
+            // last round: it moved by at most 1e-12, so the second order
+            // closes it.
+            const real half = step * step / 2.0L;
+            const real sf = s - c * step - s * half;
+            const real cf = c + s * step - c * half;
+            s = sf;
+            c = cf;
+            return rounds;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -167,35 +190,20 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     const bool south = northing < 0.0L;
     const real q0 = std::fabs(northing) * kOneOverK0;
 
-    // Footpoint latitude by Newton's method on the meridian arc, from a start
-    // that is already within 1e-17 of it where the series hold.
-    real s, c, step = 0;
-    real fp = FootpointStart(q0, s, c);
-    int rounds = 0;
-    bool settled = false;
-    while (rounds < kFootpointRoundLimit) {
-        if (rounds++ > 0) SinCos(fp, s, c);
-        const MultipleAngles m(s, c);
-        step = (arc_.Length(fp - kPhi0Rad, m) - q0) / arc_.Slope(m);
-        const real next = fp - step;
-        fp = next;
-        if (std::fabs(step) <= 1e-12L) {
-            settled = true;
-            break;
+    // The footpoint latitude: one series where it holds, which stands for
+    // the single round the iteration would take from there.
+    real fp, s, c;
+    int rounds = 1;
+    if (q0 != 0.0L && q0 < kFarArc) {
+        fp = FootpointBySeries(q0, s, c);
+    } else {
+        rounds = FootpointByNewton(arc_, q0, fp, s, c);
+        if (rounds == 0) {
+            phi = std::numeric_limits<real>::quiet_NaN();
+            lambda = std::numeric_limits<real>::quiet_NaN();
+            return kFootpointRoundLimit;
         }
     }
-    if (!settled) {
-        phi = std::numeric_limits<real>::quiet_NaN();
-        lambda = std::numeric_limits<real>::quiet_NaN();
-        return rounds;
-    }
-    // The sine and cosine of the settled latitude from those of the last
-    // round: it moved by at most 1e-12, so the second order closes it.
-    const real half = step * step / 2.0L;
-    const real sf = s - c * step - s * half;
-    const real cf = c + s * step - c * half;
-    s = sf;
-    c = cf;
 
     const real ic = 1.0L / c;
     const real t = s * ic;
@@ -203,24 +211,24 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     const real s2 = s * s;
     const real c2 = c * c;
     const real ep2c2 = kEp2 * c2;
-    const real inu = std::sqrt(1.0L - kE2 * s2) * kOneOverA;  // 1/N
-    const real inu2 = inu * inu;
+    const real nuFactor = 1.0L - kE2 * s2;
+    const real inu = std::sqrt(nuFactor) * kOneOverA;  // 1/N
+    const real inu2 = nuFactor * kOneOverASquared;      // the latitude's terms wait for no root
 
     const real q = std::fabs(easting - kFalseEasting);
     const real q2 = q * q;
 
-    const real l2 = t * inu2 * k.l2 * (1.0L + ep2c2);
-    const real l4 = t * (inu2 * inu2) * k.l4 *
-                    (5.0L + 3.0L * t2 + k6Ep2 * c2 - k6Ep2 * s2 - 3.0L * (ep2c2 * ep2c2) - k9Ep4 * c2 * s2);
-    const real l6 = t * (inu2 * inu2 * inu2) * k.l6 *
-                    (61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 - k45Ep2 * t2 * s2);
-    const real lat = fp * kDegreesPerRadian - q2 * (l2 - q2 * (l4 - q2 * l6));  // l2, l4, l6 per degree
+    // The powers of q/N as powers of one small w = (q/N)^2, so each term
+    // costs one multiplication more than the one before.
+    const real w = q2 * inu2;
+    const real p4 = 5.0L + 3.0L * t2 + k6Ep2 * (c2 - s2) - 3.0L * (ep2c2 * ep2c2) - k9Ep4 * c2 * s2;
+    const real p6 = 61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 - k45Ep2 * t2 * s2;
+    const real lat =
+        fp * kDegreesPerRadian - t * w * (k.l2 * (1.0L + ep2c2) - w * (k.l4 * p4 - w * (k.l6 * p6)));  // degrees
 
-    const real m1 = ic * inu * k.m1;
-    const real m3 = ic * (inu * inu2) * k.m3 * (1.0L + 2.0L * t2 + ep2c2);
-    const real m5 = ic * (inu * inu2 * inu2) * k.m5 *
-                    (5.0L + 28.0L * t2 + 24.0L * (t2 * t2) + k6Ep2 * c2 + k8Ep2 * s2);
-    real dl = q * (m1 - q2 * (m3 - q2 * m5));  // m1, m3, m5 per degree
+    const real p3 = 1.0L + 2.0L * t2 + ep2c2;
+    const real p5 = 5.0L + 28.0L * t2 + 24.0L * (t2 * t2) + k6Ep2 * c2 + k8Ep2 * s2;
+    real dl = q * inu * ic * (k.m1 - w * (k.m3 * p3 - w * (k.m5 * p5)));  // degrees
 
     // Far from the central meridian the seventh-order term starts to matter.
     if (dl > 3.0L) {

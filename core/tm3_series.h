@@ -73,7 +73,8 @@ class Tm3Inverse {
 public:
     explicit Tm3Inverse(real zoneOffset);
     // easting, northing (m) -> phi, lambda (degrees). Returns the rounds the
-    // footpoint iteration took; both results are NaN when it did not settle.
+    // footpoint iteration took (1 where the footpoint series replaces it);
+    // both results are NaN when it did not settle.
     int Apply(real& phi, real& lambda, real easting, real northing) const;
 
 private:

@@ -35,7 +35,9 @@ std::vector<std::string_view> CodePoints(std::string_view text) {
 
 std::size_t CodePointCount(std::string_view text) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size(); i += SequenceLength(text, i)) ++n;
+    for (std::size_t i = 0; i < text.size(); ++n) {
+        i += static_cast<unsigned char>(text[i]) < 0x80 ? 1 : SequenceLength(text, i);  // ASCII without a call
+    }
     return n;
 }
 

@@ -172,7 +172,7 @@ struct BlockContext {
 
 // Appends UTF-8 text in the result's encoding.
 void AppendEncoded(std::string& out, const std::string& utf8, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) {
+    if (encoding == TextEncoding::Utf8 || IsAscii(utf8)) {
         out += utf8;
     } else {
         out += EncodeWindows1253(utf8);

@@ -15,12 +15,6 @@ constexpr std::size_t kPiece = 1 << 20;
 // it are dropped (the line reader refuses it anyway).
 constexpr std::size_t kLongestLine = 1 << 16;
 
-bool PlainAscii(const std::string& s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 // Copies what `source` holds into an unnamed temporary file (gone when
 // closed, also after a kill), positioned at its start.
 std::FILE* Spool(std::FILE* source, const std::filesystem::path& path) {
@@ -79,7 +73,7 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
     const std::string head = buffer_.substr(0, 3);
     while (NextRawLine(raw)) {
         if (raw.find('\0') != std::string::npos) hasNul_ = true;
-        if (ascii && !PlainAscii(raw)) ascii = false;
+        if (ascii && !IsAscii(raw)) ascii = false;
         if (validUtf8 && !utf8::IsValid(raw)) validUtf8 = false;
         if (validUtf8 && !greek && !ascii) greek = utf8::HoldsGreekLetter(raw);
     }
@@ -134,9 +128,23 @@ bool PointFileStream::FillBuffer() {
     return got > 0;
 }
 
+namespace {
+
+// The first CR or LF from `from` on, npos when none: find_first_of would
+// look each byte up in the set of two with a call.
+std::size_t LineEnd(const std::string& s, std::size_t from) {
+    const char* p = s.data();
+    for (std::size_t k = from; k < s.size(); ++k) {
+        if (p[k] == '\r' || p[k] == '\n') return k;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
 bool PointFileStream::NextRawLine(std::string& raw) {
     for (;;) {
-        const std::size_t end = buffer_.find_first_of("\r\n", pos_);
+        const std::size_t end = LineEnd(buffer_, pos_);
         if (end != std::string::npos && (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
             raw.assign(buffer_, pos_, end - pos_);
             std::size_t next = end + 1;
@@ -175,7 +183,7 @@ bool PointFileStream::NextLine(std::string& line) {
         atStart_ = false;
         if (encoding_ == TextEncoding::Utf8WithBom) raw.erase(0, 3);
     }
-    if (encoding_ == TextEncoding::Windows1253) {
+    if (encoding_ == TextEncoding::Windows1253 && !IsAscii(raw)) {
         line = DecodeWindows1253(raw);
     } else if (encoding_ == TextEncoding::Utf8WithBom) {
         line = utf8::Sanitize(raw);  // a byte-order mark does not make the rest well formed

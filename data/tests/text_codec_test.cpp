@@ -22,6 +22,7 @@ const CodecCase kCodecCases[] = {
     {"\xDA\xDB\xFA\xFB\xC0\xE0", "ΪΫϊϋΐΰ"},
     {"\x80\x85\x96\xA0", "€…–\u00A0"},                   // euro, ellipsis, en dash, no-break space
     {"P1;312456,78", "P1;312456,78"},
+    {"P1 312456.78 4178032.26\t\xE1", "P1 312456.78 4178032.26\tα"},  // one letter after a long plain part
     {"", ""},
 };
 

@@ -16,7 +16,7 @@ int SequenceLength(unsigned char b) {
 
 }  // namespace
 
-char32_t Next(std::string_view s, std::size_t& pos) {
+char32_t NextSequence(std::string_view s, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos]);
     const int n = SequenceLength(lead);
     if (n == 1) {

@@ -11,7 +11,15 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 
 // The code point that starts at s[pos]; pos moves past it. A malformed
 // sequence gives U+FFFD and moves on by one byte.
-char32_t Next(std::string_view s, std::size_t& pos);
+char32_t NextSequence(std::string_view s, std::size_t& pos);  // any lead byte
+inline char32_t Next(std::string_view s, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    if (lead < 0x80) {  // most text is ASCII: no call for it
+        ++pos;
+        return lead;
+    }
+    return NextSequence(s, pos);
+}
 
 void Append(std::string& out, char32_t cp);
 std::string FromCodePoint(char32_t cp);

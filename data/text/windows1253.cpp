@@ -30,6 +30,12 @@ constexpr std::array<char16_t, 128> kHighHalf = {
 
 }  // namespace
 
+bool IsAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 char32_t Windows1253ToCodePoint(unsigned char byte) {
     if (byte < 0x80) return byte;
     const char16_t cp = kHighHalf[byte - 0x80];
@@ -59,6 +65,7 @@ bool CodePointToWindows1253(char32_t cp, unsigned char& byte) {
 }
 
 std::string DecodeWindows1253(std::string_view bytes) {
+    if (IsAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2);
     for (char c : bytes) utf8::Append(out, Windows1253ToCodePoint(static_cast<unsigned char>(c)));
@@ -66,6 +73,10 @@ std::string DecodeWindows1253(std::string_view bytes) {
 }
 
 std::string EncodeWindows1253(std::string_view text, bool* exact) {
+    if (IsAscii(text)) {
+        if (exact != nullptr) *exact = true;
+        return std::string(text);
+    }
     std::string out;
     out.reserve(text.size());
     bool all = true;

@@ -21,6 +21,10 @@ bool CodePointToWindows1253(char32_t cp, unsigned char& byte);
 // Bytes → UTF-8. Every byte decodes.
 std::string DecodeWindows1253(std::string_view bytes);
 
+// True when every byte is below 0x80: then the text is the same bytes in
+// Windows-1253 and in UTF-8 (most point lines are).
+bool IsAscii(std::string_view bytes);
+
 // UTF-8 → bytes. A character the code page lacks is written as '?', and
 // `exact` (when given) turns false.
 std::string EncodeWindows1253(std::string_view text, bool* exact = nullptr);
