@@ -40,6 +40,16 @@ std::filesystem::path UserSettingsFolder() {
 #endif
 }
 
+std::filesystem::path UserHomeFolder() {
+#ifdef _WIN32
+    const wchar_t* value = _wgetenv(L"USERPROFILE");
+    const std::filesystem::path home = value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
+#else
+    const std::filesystem::path home = EnvironmentPath("HOME");
+#endif
+    return home.is_absolute() ? home : std::filesystem::path();
+}
+
 SettingsFolders SettingsFoldersOf(const std::filesystem::path& programFolder) {
     return SettingsFolders(programFolder, UserSettingsFolder());
 }

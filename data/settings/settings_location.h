@@ -29,6 +29,10 @@ struct SettingsFolders {
 // %APPDATA%\Tessaro on Windows. Empty when the environment names no home.
 std::filesystem::path UserSettingsFolder();
 
+// The user's home folder ($HOME; %USERPROFILE% on Windows); empty when the
+// environment names none or only a relative one.
+std::filesystem::path UserHomeFolder();
+
 // The program folder of the running program with the user's folder.
 SettingsFolders SettingsFoldersOf(const std::filesystem::path& programFolder);
 

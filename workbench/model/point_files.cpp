@@ -58,12 +58,22 @@ WorkbenchFiles::WorkbenchFiles(Workbench& workbench, SheetLookup& sheets) : work
 
 WorkbenchFiles::~WorkbenchFiles() { workbench_.RemoveListener(this); }
 
+// Where the dialogs start when no folder is remembered: the program folder,
+// unless the program is installed where the user cannot write (a package
+// under /usr): then the user's home, not a system folder.
+std::string WorkbenchFiles::DefaultDialogFolder() const {
+    const std::string& program = workbench_.ProgramFolder();
+    if (program.empty() || FolderWritable(program)) return program;
+    const std::filesystem::path home = UserHomeFolder();
+    return home.empty() ? program : PathText(home);
+}
+
 std::string WorkbenchFiles::LoadDialogFolder() const {
-    return workbench_.LastLoadPath().empty() ? workbench_.ProgramFolder() : workbench_.LastLoadPath();
+    return workbench_.LastLoadPath().empty() ? DefaultDialogFolder() : workbench_.LastLoadPath();
 }
 
 std::string WorkbenchFiles::SaveDialogFolder() const {
-    return workbench_.LastSavePath().empty() ? workbench_.ProgramFolder() : workbench_.LastSavePath();
+    return workbench_.LastSavePath().empty() ? DefaultDialogFolder() : workbench_.LastSavePath();
 }
 
 // --- Import -------------------------------------------------------------------

@@ -50,7 +50,8 @@ public:
     const LineFields& Fields() const { return fields_; }
     const std::string& LastImportLine() const { return lastImportLine_; }
 
-    // Where the file dialogs start: the remembered folder, else the program's.
+    // Where the file dialogs start: the remembered folder, else the program's
+    // (the user's home when the program folder cannot be written).
     std::string LoadDialogFolder() const;
     std::string SaveDialogFolder() const;
 
@@ -105,6 +106,7 @@ public:
     bool SaveSettings();
 
 private:
+    std::string DefaultDialogFolder() const;
     SystType& InitialSet() override { return workbench_.Sets().InitialSet; }
     SystType& FinalSet() override { return workbench_.Sets().FinalSet; }
     void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,

@@ -1,6 +1,7 @@
 #include "core/number_format.h"
 #include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
+#include "data/testing/read_only_folder.h"
 #include "data/testing/regional_sample.h"
 #include "data/testing/temp_folder.h"
 #include "data/text/text_file.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tessaro {
 namespace {
@@ -350,6 +352,22 @@ TEST_F(PointFilesTest, DialogsStartInTheRememberedFolderElseTheProgramFolder) {
     EXPECT_EQ(files_.SaveDialogFolder(), dir_.Path().string());
     ASSERT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));
     EXPECT_EQ(files_.LoadDialogFolder(), kFixtures.string() + "/");
+}
+
+TEST_F(PointFilesTest, DialogsOfAProgramInstalledWhereTheUserCannotWriteStartAtHome) {
+    TempFolder home;
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.Path().c_str(), 1);
+    {
+        testing::ReadOnlyFolder readOnly(dir_.Path());
+        if (!readOnly.Made()) GTEST_SKIP() << "no read-only folder can be made here";
+        EXPECT_EQ(files_.LoadDialogFolder(), home.Path().string());
+        EXPECT_EQ(files_.SaveDialogFolder(), home.Path().string());
+        ASSERT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));
+        EXPECT_EQ(files_.LoadDialogFolder(), kFixtures.string() + "/");  // a remembered folder still wins
+    }
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
 }
 
 }  // namespace
