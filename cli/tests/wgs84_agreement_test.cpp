@@ -1,6 +1,7 @@
 // WGS84 through tessaro-cli against PROJ's own cs2cs (EPSG:2100 <-> EPSG:4326)
 // on the same points: thousands of grid points over Greece both ways, and the
 // way through a sheet's polynomial from and to Hatt coordinates.
+#include "geo/testing/cs2cs.h"
 #include "cli/sheet_table.h"
 #include "cli_runner.h"
 #include "core/egsa_to_hatt.h"
@@ -22,33 +23,8 @@ namespace {
 
 using testing::RunWith;
 
-struct Pair {
-    double a, b;
-};
-
-std::vector<Pair> Cs2cs(const std::string& from, const std::string& to, const std::vector<Pair>& in) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("tessaro-wgs84-" + std::to_string(::getpid()) + ".txt");
-    {
-        std::ofstream f(file);
-        f.precision(17);
-        for (const Pair& p : in) f << p.a << ' ' << p.b << '\n';
-    }
-    const std::string command = std::string(TESSARO_CS2CS) + " -f %.12f " + from + " " + to + " < " + file.string();
-    std::vector<Pair> out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, pipe) != nullptr) {
-            std::istringstream s(line);
-            Pair p{};
-            s >> p.a >> p.b;
-            out.push_back(p);
-        }
-        ::pclose(pipe);
-    }
-    std::filesystem::remove(file);
-    return out;
-}
+using cs2cs_test::Cs2cs;
+using cs2cs_test::Pair;
 
 std::string Lines(const std::vector<Pair>& points) {
     std::ostringstream s;

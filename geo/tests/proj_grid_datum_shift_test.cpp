@@ -1,6 +1,7 @@
 // The datum shift against PROJ's own cs2cs on the same points: a lattice over
 // the grid's extent of Greece, both directions.
 #include "geo/proj_grid_datum_shift.h"
+#include "geo/testing/cs2cs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +19,8 @@
 namespace tessaro::geo {
 namespace {
 
-struct Pair {
-    double a, b;
-};
-
-// Runs cs2cs from one EPSG system to another on `in` and returns its answers.
-std::vector<Pair> Cs2cs(const std::string& from, const std::string& to, const std::vector<Pair>& in) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("tessaro-cs2cs-" + std::to_string(::getpid()) + ".txt");
-    {
-        std::ofstream f(file);
-        f.precision(17);
-        for (const Pair& p : in) f << p.a << ' ' << p.b << '\n';
-    }
-    const std::string command = std::string(TESSARO_CS2CS) + " -f %.12f " + from + " " + to + " < " + file.string();
-    std::vector<Pair> out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, pipe) != nullptr) {
-            std::istringstream s(line);
-            Pair p{};
-            s >> p.a >> p.b;
-            out.push_back(p);
-        }
-        ::pclose(pipe);
-    }
-    std::filesystem::remove(file);
-    return out;
-}
+using cs2cs_test::Cs2cs;
+using cs2cs_test::Pair;
 
 // 60 x 50 points from Corfu to Rhodes and from Crete to Evros, in grid metres.
 std::vector<Pair> GridLattice() {
