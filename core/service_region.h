@@ -17,6 +17,9 @@
 //           280 km);
 //   grid    none of its own: its polynomial is as good as the Hatt
 //           coordinates of its sheet, which the source system bounds.
+//   WGS84   Greece with a margin (latitude 33 .. 43 N, longitude 18 .. 31 E):
+//           where the grid's datum shift holds; a WGS84 point reaches the
+//           other systems only through the grid, which has no bound itself.
 #pragma once
 
 #include "core/real.h"
