@@ -28,19 +28,12 @@ SystType JobPoints(const Workbench& workbench) {
     std::int32_t n = 0;
     std::vector<real> xs{0}, ys{0};
     for (int r = 1; r < grid.RowCount(); ++r) {
-        std::string tx = grid.Cell(1, r), ty = grid.Cell(2, r);
+        const std::string& tx = grid.Cell(1, r);
+        const std::string& ty = grid.Cell(2, r);
         if (tx.empty() || ty.empty()) break;
         real x, y;
         try {
-            if (angles) {
-                x = DmsToDegrees(tx, quiet);
-                y = DmsToDegrees(ty, quiet);
-            } else {
-                NormalizeNumberText(tx);
-                NormalizeNumberText(ty);
-                x = TextToNumber(tx, quiet);
-                y = TextToNumber(ty, quiet);
-            }
+            ReadCoordinateCells(tx, ty, angles, quiet, x, y);
         } catch (const ConversionFailure&) {
             break;
         }

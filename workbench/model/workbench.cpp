@@ -253,6 +253,18 @@ void Workbench::SetHGRows(PointGrid& grid, int count) {
     for (int r = 1; r <= count; ++r) grid.SetCell(0, r, std::to_string(r));
 }
 
+void ReadCoordinateCells(std::string tx, std::string ty, bool angles, Prompter& prompter, real& x, real& y) {
+    if (angles) {
+        x = DmsToDegrees(tx, prompter);
+        y = DmsToDegrees(ty, prompter);
+    } else {
+        NormalizeNumberText(tx);
+        NormalizeNumberText(ty);
+        x = TextToNumber(tx, prompter);
+        y = TextToNumber(ty, prompter);
+    }
+}
+
 void Workbench::PrepareSets() { state_.PrepareSets(std::max(sp1_, 1)); }
 
 void Workbench::ReadGrid(ProgressMeter* meter) {
@@ -273,15 +285,7 @@ void Workbench::ReadGrid(ProgressMeter* meter) {
             return;
         }
         real x, y;
-        if (angles) {
-            x = DmsToDegrees(tx, prompter_);
-            y = DmsToDegrees(ty, prompter_);
-        } else {
-            NormalizeNumberText(tx);
-            NormalizeNumberText(ty);
-            x = TextToNumber(tx, prompter_);
-            y = TextToNumber(ty, prompter_);
-        }
+        ReadCoordinateCells(std::move(tx), std::move(ty), angles, prompter_, x, y);
         set.X[static_cast<std::size_t>(r)] = x;
         set.Y[static_cast<std::size_t>(r)] = y;
         if (meter) meter->Advance();

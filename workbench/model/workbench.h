@@ -54,6 +54,11 @@ std::string DropRowsQuestion(int first, int last);
 void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group,
                    ProgressMeter* meter = nullptr);
 
+// The two coordinate texts of a grid row as values: degrees-minutes-seconds
+// when `angles`, otherwise numbers with either decimal mark. A text that does
+// not convert is reported through `prompter` and throws.
+void ReadCoordinateCells(std::string tx, std::string ty, bool angles, Prompter& prompter, real& x, real& y);
+
 class Workbench {
 public:
     static constexpr int kInitialPointCount = 4;
