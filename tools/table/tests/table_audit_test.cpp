@@ -8,6 +8,8 @@
 #include "core/testing/scripted_prompter.h"
 #include "tools/table/table_audit.h"
 
+#include "tools/table/tests/table_tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,24 +75,9 @@ TEST_F(ShippedTableAudit, TheBuiltInListIsTheAuditsWithTheHandNotes) {
     }
 }
 
-struct ToolRun {
-    int status;
-    std::string output;
-};
-
-ToolRun RunTool(const std::string& arguments) {
-    const std::string command = std::string("'") + TESSARO_TABLE_TOOL + "' " + arguments + " 2>&1";
-    ToolRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-    run.status = pclose(pipe);
-    return run;
-}
-
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+using table_tool_test::Quoted;
+using table_tool_test::RunTableTool;
+using table_tool_test::ToolRun;
 
 // The published Athens-Piraeus row, and the same origin with a2 off by 0.01
 // (250 m at the sheet's top and bottom edges).
@@ -103,14 +90,14 @@ protected:
                       "0,9996069|-7,00E-011|-5,00E-011|-1,10E-010|8,00E-010|-2,80E-010|-8,70E-010\n"
                       "1|37|45|-|0|15|2|Κακό|452996,01|4178032,26|0,9996362|-0,0057297|0,0157472|"
                       "0,9996069|-7,00E-011|-5,00E-011|-1,10E-010|8,00E-010|-2,80E-010|-8,70E-010\n");
-        const ToolRun encode = RunTool("encode " + Quoted(folder_ / "plain.txt") + " " + Quoted(folder_ / "Egsa_Enc.Dat"));
+        const ToolRun encode = RunTableTool("encode " + Quoted(folder_ / "plain.txt") + " " + Quoted(folder_ / "Egsa_Enc.Dat"));
         ASSERT_EQ(encode.status, 0) << encode.output;
     }
     testing::TempFolder folder_;
 };
 
 TEST_F(AuditCommand, ListsTheSpoiledRowFirstAndMarksOnlyIt) {
-    const ToolRun run = RunTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat"));
+    const ToolRun run = RunTableTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat"));
     ASSERT_EQ(run.status, 0) << run.output;
     const auto bad = run.output.find("Κακό  DOUBTFUL");
     const auto sound = run.output.find("Αθήναι-Πειραιεύς\n");
@@ -119,20 +106,20 @@ TEST_F(AuditCommand, ListsTheSpoiledRowFirstAndMarksOnlyIt) {
     EXPECT_LT(bad, sound);
     EXPECT_NE(run.output.find("1 beyond the bound of 25 m"), std::string::npos) << run.output;
 
-    const ToolRun tight = RunTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat") + " --bound 0.5");
+    const ToolRun tight = RunTableTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat") + " --bound 0.5");
     EXPECT_NE(tight.output.find("2 beyond the bound of 0.5 m"), std::string::npos) << tight.output;
 }
 
 TEST_F(AuditCommand, WritesTheListWithHandNotesWhereThereAreAny) {
     const auto list = folder_ / "list.txt";
-    ASSERT_EQ(RunTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat") + " --write-doubtful " + Quoted(list)).status, 0);
+    ASSERT_EQ(RunTableTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat") + " --write-doubtful " + Quoted(list)).status, 0);
     auto sheets = ParseDoubtfulSheets(folder_.Read("list.txt"));
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].area, "Κακό");
     EXPECT_NE(sheets[0].english.find("Up to 25"), std::string::npos) << sheets[0].english;  // 250 m
 
     folder_.Write("notes.txt", "# notes\nΚακό|σημείωση|a note\nΆλλο|x|y\n");
-    ASSERT_EQ(RunTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat") + " --write-doubtful " + Quoted(list) + " --notes " +
+    ASSERT_EQ(RunTableTool("audit " + Quoted(folder_ / "Egsa_Enc.Dat") + " --write-doubtful " + Quoted(list) + " --notes " +
                   Quoted(folder_ / "notes.txt")).status, 0);
     sheets = ParseDoubtfulSheets(folder_.Read("list.txt"));
     ASSERT_EQ(sheets.size(), 1u);
@@ -155,7 +142,7 @@ TEST_F(AuditCommand, RefusesWordsItDoesNotTakeAndTablesItCannotRead) {
         {"audit " + Quoted(folder_ / "none.Dat") + " --key " + Quoted(folder_ / "Egsa_Enc.Key"), 1, "no table file"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = RunTool(c.arguments);
+        const ToolRun run = RunTableTool(c.arguments);
         EXPECT_EQ(WEXITSTATUS(run.status), c.exitStatus) << c.arguments << "\n" << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
     }

@@ -5,6 +5,8 @@
 #include "data/table/table_key.h"
 #include "data/testing/temp_folder.h"
 
+#include "tools/table/tests/table_tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,24 +15,9 @@
 namespace tessaro {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string output;  // standard output and standard error
-};
-
-ToolRun RunTableTool(const std::string& arguments) {
-    const std::string command = std::string("'") + TESSARO_TABLE_TOOL + "' " + arguments + " 2>&1";
-    ToolRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-    run.status = pclose(pipe);
-    return run;
-}
-
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+using table_tool_test::Quoted;
+using table_tool_test::RunTableTool;
+using table_tool_test::ToolRun;
 
 TEST(TableTool, EncodesDecodesAndChecksAPlainTable) {
     testing::TempFolder folder;
