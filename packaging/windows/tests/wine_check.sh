@@ -4,6 +4,7 @@
 # entry in Programs and Features; the installed tessaro-cli.exe and, under
 # Xvfb, Tessaro.exe convert a file of UTM points to the grid and give the
 # bytes of the Linux tessaro-cli (Tessaro.exe through its Greek save dialog);
+# a box Convert opens stays answerable while the user reads it for 5 s;
 # an installer of an older version is replaced by this one; `msiexec /x`
 # leaves nothing of the program and keeps the user's settings.
 #
@@ -109,6 +110,34 @@ timeout 240 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/gui.sh" ||
     fail "Tessaro.exe did not run the job: $(cat "$work/tessaro.err" 2>/dev/null)"
 [ -s "$work/gui.OUT" ] || fail "Tessaro.exe wrote no result file"
 cmp "$work/gui.OUT" "$work/linux.out" || fail "Tessaro.exe's result differs from the Linux tessaro-cli's"
+timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+
+# --- A box held open during Convert: Tessaro.exe with no systems chosen asks
+# whether to choose them now. The box is read for 5 s, answered with Escape,
+# and the program takes the next command (Convert asks again).
+cat >"$work/box.sh" <<GUI
+set -euo pipefail
+openbox >/dev/null 2>&1 &
+timeout 150 "$wine" "$program/Tessaro.exe" 2>"$work/tessaro-box.err" &
+pid=\$!
+box() { timeout "\$1" xdotool search --sync --onlyvisible --name '^Korvel\$' | head -n 1; }
+win=\$(timeout 60 xdotool search --sync --onlyvisible --name '^ Korvel' | head -n 1)
+sleep 2
+for round in 1 2; do
+    xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus --sync "\$win"
+    xdotool key ctrl+c
+    b=\$(box 20)
+    [ -n "\$b" ] || { echo "round \$round: no box after Convert" >&2; exit 1; }
+    [ \$round = 2 ] || { sleep 5; import -window root "$work/box.png" 2>/dev/null || true; }
+    xdotool windowactivate --sync "\$b" 2>/dev/null || true
+    xdotool key Escape
+    for _ in \$(seq 50); do xdotool search --onlyvisible --name '^Korvel\$' >/dev/null 2>&1 || break; sleep 0.2; done
+    ! xdotool search --onlyvisible --name '^Korvel\$' >/dev/null 2>&1 || { echo "round \$round: the box took no key" >&2; exit 1; }
+done
+kill -0 \$pid || { echo "Tessaro.exe ended early" >&2; exit 1; }
+GUI
+timeout 200 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/box.sh" ||
+    fail "Tessaro.exe locked up around a box: $(cat "$work/tessaro-box.err" 2>/dev/null)"
 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
 
 # --- Removal: nothing of the program left, the user's settings kept.
