@@ -10,8 +10,8 @@
 # Per-machine, into Program Files\Tessaro; a Start menu shortcut; the entry in
 # Programs and Features shows the version and the publisher. The upgrade code
 # is fixed for good: an installer of a newer version removes the older one.
-# (The shortcut is named in Latin letters: wixl 0.101 writes non-ASCII
-# strings so that msiexec reads an empty name, and crashes on some.)
+# The shortcut gets its Greek name afterwards (name-shortcut.sh): wixl 0.101
+# writes non-ASCII strings so that msiexec reads an empty name.
 set -euo pipefail
 stage=$1
 version=$2

@@ -36,12 +36,14 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI" "Tahoma"; do
     w reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" /d "DejaVu Sans" /f >/dev/null 2>&1
 done
 program="$WINEPREFIX/drive_c/Program Files/Tessaro"
+shortcut_name='Tessaro - Μετατροπή Συντεταγμένων.lnk'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # --- An older version first: this installer has to replace it.
 older=$work/Tessaro-0.9.0-win64.msi
 packaging/windows/make-wxs.sh "$wb/stage" 0.9.0 >"$work/older.wxs"
 (cd "$wb/stage" && wixl -a x64 -o "$older" "$work/older.wxs")
+packaging/windows/name-shortcut.sh "$older"
 w msiexec /i "$older" /qn || fail "msiexec /i of the older installer failed"
 w msiexec /i "$msi" /qn || fail "msiexec /i $msi failed"
 entries=$(w reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | grep -a 'DisplayName.*Tessaro' || true)
@@ -56,7 +58,7 @@ for f in Tessaro.exe tessaro-cli.exe tessaro-table.exe Qt6Widgets.dll libstdc++-
          tessaro_el.qm Settings.ini; do
     [ -s "$program/$f" ] || fail "the installation lacks $f"
 done
-shortcuts=$(find "$WINEPREFIX/drive_c" -name 'Tessaro.lnk')
+shortcuts=$(find "$WINEPREFIX/drive_c" -name "$shortcut_name")
 [ -n "$shortcuts" ] || fail "no Start menu shortcut"
 
 # --- tessaro-cli.exe as installed against the Linux tessaro-cli: UTM points
@@ -145,7 +147,7 @@ mkdir -p "$appdata_unix/Tessaro"
 cp data/settings/Settings.ini "$appdata_unix/Tessaro/Settings.ini"
 w msiexec /x "$msi" /qn || fail "msiexec /x failed"
 [ ! -e "$program" ] || fail "left after removal: $(cd "$program" && find . | head)"
-[ -z "$(find "$WINEPREFIX/drive_c" -name 'Tessaro.lnk')" ] || fail "the Start menu shortcut is left"
+[ -z "$(find "$WINEPREFIX/drive_c" -name "$shortcut_name")" ] || fail "the Start menu shortcut is left"
 ! w reg query "$uninstall_key" /s 2>/dev/null | grep -aq 'DisplayName.*Tessaro' || fail "the Programs and Features entry is left"
 ! w reg query 'HKLM\Software\Tessaro' >/dev/null 2>&1 || fail "HKLM\\Software\\Tessaro is left"
 [ -s "$appdata_unix/Tessaro/Settings.ini" ] || fail "the user's Settings.ini went with the program"
