@@ -1,0 +1,107 @@
+#include "core/grs80_transverse_mercator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tessaro {
+
+namespace {
+
+constexpr real kDegree = std::numbers::pi_v<real> / 180.0L;
+constexpr real kN = kGrs80F / (2.0L - kGrs80F);
+const real kE = std::sqrt(kGrs80F * (2.0L - kGrs80F));
+const real kE2 = kGrs80F * (2.0L - kGrs80F);
+
+// tan(conformal latitude) from tan(latitude) (Karney 2011, eq. 7-9).
+real TauPrime(real tau) {
+    const real tau1 = std::hypot(1.0L, tau);
+    const real sig = std::sinh(kE * std::atanh(kE * tau / tau1));
+    return std::hypot(1.0L, sig) * tau - sig * tau1;
+}
+
+// Its inverse by Newton's method (ibid., eq. 19-21); three or four rounds
+// reach the last bit.
+real TauFromTauPrime(real taup) {
+    real tau = taup / (1.0L - kE2);
+    for (int i = 0; i < 10; ++i) {
+        const real tp = TauPrime(tau);
+        const real d = (taup - tp) * (1.0L + (1.0L - kE2) * tau * tau) /
+                       ((1.0L - kE2) * std::hypot(1.0L, tau) * std::hypot(1.0L, tp));
+        tau += d;
+        if (std::fabs(d) <= 1e-19L * std::max(1.0L, std::fabs(tau))) break;
+    }
+    return tau;
+}
+
+}  // namespace
+
+Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scale, real falseEasting,
+                                                 real falseNorthing)
+    : lon0_(centralMeridian), fe_(falseEasting), fn_(falseNorthing) {
+    const real n = kN, n2 = n * n, n3 = n2 * n, n4 = n3 * n, n5 = n4 * n, n6 = n5 * n;
+    const real a = kGrs80A / (1.0L + n) * (1.0L + n2 / 4.0L + n4 / 64.0L + n6 / 256.0L);
+    k0A_ = scale * a;
+    alpha_ = {
+        n / 2.0L - 2.0L * n2 / 3.0L + 5.0L * n3 / 16.0L + 41.0L * n4 / 180.0L - 127.0L * n5 / 288.0L +
+            7891.0L * n6 / 37800.0L,
+        13.0L * n2 / 48.0L - 3.0L * n3 / 5.0L + 557.0L * n4 / 1440.0L + 281.0L * n5 / 630.0L -
+            1983433.0L * n6 / 1935360.0L,
+        61.0L * n3 / 240.0L - 103.0L * n4 / 140.0L + 15061.0L * n5 / 26880.0L + 167603.0L * n6 / 181440.0L,
+        49561.0L * n4 / 161280.0L - 179.0L * n5 / 168.0L + 6601661.0L * n6 / 7257600.0L,
+        34729.0L * n5 / 80640.0L - 3418889.0L * n6 / 1995840.0L,
+        212378941.0L * n6 / 319334400.0L,
+    };
+    beta_ = {
+        n / 2.0L - 2.0L * n2 / 3.0L + 37.0L * n3 / 96.0L - n4 / 360.0L - 81.0L * n5 / 512.0L +
+            96199.0L * n6 / 604800.0L,
+        n2 / 48.0L + n3 / 15.0L - 437.0L * n4 / 1440.0L + 46.0L * n5 / 105.0L - 1118711.0L * n6 / 3870720.0L,
+        17.0L * n3 / 480.0L - 37.0L * n4 / 840.0L - 209.0L * n5 / 4480.0L + 5569.0L * n6 / 90720.0L,
+        4397.0L * n4 / 161280.0L - 11.0L * n5 / 504.0L - 830251.0L * n6 / 7257600.0L,
+        4583.0L * n5 / 161280.0L - 108847.0L * n6 / 3991680.0L,
+        20648693.0L * n6 / 638668800.0L,
+    };
+}
+
+void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real& northing) const {
+    const real lam = (lambda - lon0_) * kDegree;
+    const real taup = TauPrime(std::tan(phi * kDegree));
+    const real xip = std::atan2(taup, std::cos(lam));
+    const real etap = std::asinh(std::sin(lam) / std::hypot(taup, std::cos(lam)));
+    real xi = xip, eta = etap;
+    for (std::size_t j = 0; j < 6; ++j) {
+        const real k = 2.0L * static_cast<real>(j + 1);
+        xi += alpha_[j] * std::sin(k * xip) * std::cosh(k * etap);
+        eta += alpha_[j] * std::cos(k * xip) * std::sinh(k * etap);
+    }
+    easting = fe_ + k0A_ * eta;
+    northing = fn_ + k0A_ * xi;
+}
+
+void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, real& lambda) const {
+    const real xi = (northing - fn_) / k0A_;
+    const real eta = (easting - fe_) / k0A_;
+    real xip = xi, etap = eta;
+    for (std::size_t j = 0; j < 6; ++j) {
+        const real k = 2.0L * static_cast<real>(j + 1);
+        xip -= beta_[j] * std::sin(k * xi) * std::cosh(k * eta);
+        etap -= beta_[j] * std::cos(k * xi) * std::sinh(k * eta);
+    }
+    const real s = std::sinh(etap);
+    const real c = std::cos(xip);
+    const real taup = std::sin(xip) / std::hypot(s, c);
+    phi = std::atan(TauFromTauPrime(taup)) / kDegree;
+    lambda = lon0_ + std::atan2(s, c) / kDegree;
+}
+
+const Grs80TransverseMercator& Tm07Projection() {
+    static const Grs80TransverseMercator projection(24.0L, 0.9996L, 500000.0L, -2000000.0L);
+    return projection;
+}
+
+const Grs80TransverseMercator& EgsaProjection() {
+    static const Grs80TransverseMercator projection(24.0L, 0.9996L, 500000.0L, 0.0L);
+    return projection;
+}
+
+}  // namespace tessaro
