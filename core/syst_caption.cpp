@@ -20,7 +20,7 @@ std::string SystCaption(int kind, const std::string& separator, bool withName, r
         case skWgs84:
         case skTm07:
         case skHtrs07:
-            if (kind != skEgsa && sheetSet.Kod == 0) {
+            if (sheetSet.Kod == 0) {
                 params = " ";  // no sheet: reached from and to the grid only
                 break;
             }
