@@ -229,6 +229,12 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
         target.X[i] = source.X[i];
         target.Y[i] = source.Y[i];
     }
+    // The points' heights for the HEPOS steps, 0 where none is known.
+    std::vector<real> heights;
+    if (heights_ != nullptr) {
+        heights.assign(need, 0.0L);
+        std::copy_n(heights_->begin(), std::min(heights_->size(), need), heights.begin());
+    }
 
     // Every point goes through a step on its own, so a step taken in
     // chunks (to tell the progress hook between them) gives the same points.
@@ -247,9 +253,7 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
                     step(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);
                 }
             } else {
-                const real* h = heights_ != nullptr && heights_->size() > static_cast<std::size_t>(to)
-                                    ? heights_->data() + from
-                                    : nullptr;
+                const real* h = heights.empty() ? nullptr : heights.data() + from;
                 prepared.ApplyStep(j - 1, target.X.data() + from, target.Y.data() + from,
                                    static_cast<std::size_t>(to - from + 1), h);
             }
