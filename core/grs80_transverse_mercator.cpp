@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace tessaro {
@@ -32,6 +33,22 @@ real TauFromTauPrime(real taup) {
         if (std::fabs(d) <= 1e-19L * std::max(1.0L, std::fabs(tau))) break;
     }
     return tau;
+}
+
+// Sum of c[j] sin(2(j+1) z) for complex z by Clenshaw's recurrence: one
+// sine, cosine, sinh and cosh for all six terms (Karney 2011, eq. 45).
+std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
+    const real s = std::sin(2 * xi), co = std::cos(2 * xi);
+    const real sh = std::sinh(2 * eta), ch = std::cosh(2 * eta);
+    const std::complex<real> sin2(s * ch, co * sh);
+    const std::complex<real> twoCos2(2 * co * ch, -2 * s * sh);
+    std::complex<real> y1 = 0, y2 = 0;
+    for (std::size_t j = c.size(); j-- > 0;) {
+        const std::complex<real> y0 = twoCos2 * y1 - y2 + c[j];
+        y2 = y1;
+        y1 = y0;
+    }
+    return y1 * sin2;
 }
 
 }  // namespace
@@ -68,25 +85,16 @@ void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real
     const real taup = TauPrime(std::tan(phi * kDegree));
     const real xip = std::atan2(taup, std::cos(lam));
     const real etap = std::asinh(std::sin(lam) / std::hypot(taup, std::cos(lam)));
-    real xi = xip, eta = etap;
-    for (std::size_t j = 0; j < 6; ++j) {
-        const real k = 2.0L * static_cast<real>(j + 1);
-        xi += alpha_[j] * std::sin(k * xip) * std::cosh(k * etap);
-        eta += alpha_[j] * std::cos(k * xip) * std::sinh(k * etap);
-    }
-    easting = fe_ + k0A_ * eta;
-    northing = fn_ + k0A_ * xi;
+    const std::complex<real> sum = ClenshawSine(alpha_, xip, etap);
+    easting = fe_ + k0A_ * (etap + sum.imag());
+    northing = fn_ + k0A_ * (xip + sum.real());
 }
 
 void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, real& lambda) const {
     const real xi = (northing - fn_) / k0A_;
     const real eta = (easting - fe_) / k0A_;
-    real xip = xi, etap = eta;
-    for (std::size_t j = 0; j < 6; ++j) {
-        const real k = 2.0L * static_cast<real>(j + 1);
-        xip -= beta_[j] * std::sin(k * xi) * std::cosh(k * eta);
-        etap -= beta_[j] * std::cos(k * xi) * std::sinh(k * eta);
-    }
+    const std::complex<real> sum = ClenshawSine(beta_, xi, eta);
+    const real xip = xi - sum.real(), etap = eta - sum.imag();
     const real s = std::sinh(etap);
     const real c = std::cos(xip);
     const real taup = std::sin(xip) / std::hypot(s, c);

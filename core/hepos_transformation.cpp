@@ -45,21 +45,26 @@ void Grs80ToGeocentric(real phi, real lambda, real h, real& x, real& y, real& z)
 void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h) {
     const real p = std::hypot(x, y);
     lambda = std::atan2(y, x) / kDegree;
-    // Fixed-point iteration on the latitude; near the earth's surface each
-    // round gains about a factor e^2 and the loop ends on the last bit.
-    real lat = std::atan2(z, p * (1.0L - kE2));
-    real height = 0;
-    for (int i = 0; i < 20; ++i) {
-        const real sp = std::sin(lat);
-        const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
-        height = p / std::cos(lat) - nu;
-        const real next = std::atan2(z, p * (1.0L - kE2 * nu / (nu + height)));
-        const bool done = std::fabs(next - lat) <= 1e-19L;
-        lat = next;
-        if (done) break;
+    // Bowring's formula, twice: near the earth's surface one round leaves
+    // an error of order 1e-11 rad, the second takes it below the 80-bit
+    // resolution (Bowring, Survey Review 23, 1976).
+    constexpr real b = kGrs80A * (1.0L - kGrs80F);
+    constexpr real ep2 = kE2 / (1.0L - kE2);
+    real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
+    real lat = 0;
+    for (int round = 0; round < 2; ++round) {
+        const real r = std::hypot(sb, cb);
+        const real s = sb / r, c = cb / r;
+        lat = std::atan2(z + ep2 * b * s * s * s, p - kE2 * kGrs80A * c * c * c);
+        // The reduced latitude of that latitude: tan(beta) = (1 - f) tan(phi).
+        sb = (1.0L - kGrs80F) * std::sin(lat);
+        cb = std::cos(lat);
     }
+    const real sp = std::sin(lat), cp = std::cos(lat);
+    const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
+    // Height along the normal, well conditioned at every latitude.
+    h = p * cp + z * sp - kGrs80A * kGrs80A / nu;
     phi = lat / kDegree;
-    h = height;
 }
 
 void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {

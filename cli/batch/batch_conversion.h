@@ -61,7 +61,7 @@ struct BatchEnvironment {
     // The HEPOS correction grids for TM07 and HTRS07, asked for only when the
     // chain meets them; null (or a null answer) leaves those points without
     // a result.
-    std::function<const HeposCorrectionGrid*()> heposGrid;
+    std::function<const HeposCorrectionGrid*()> heposGrid = nullptr;
 };
 
 enum BatchExit : int {
