@@ -355,17 +355,27 @@ SYSTEM is written as in the system line of a point file:
                             coefficient table); as --from it is converted
                             back by inverting the sheet's polynomial, which
                             departs from the true datum transformation by
-                            up to several metres; EGSA to EGSA is refused
-@WGS84@The words of a SYSTEM may also be given as one quoted argument.
+                            up to several metres; EGSA to EGSA is refused;
+                            beside WGS84, TM07 and HTRS07 EGSA needs no sheet
+@WGS84@  TM07 [CODE|AREA]          HEPOS: HTRS07 in the TM07 projection (easting,
+                            northing), from and to the grid by the official
+                            HTRS07 transformation (Helmert and the correction
+                            grids Hepos_East.grd, Hepos_North.grd): a few
+                            centimetres; a third value X Y H on a line (or the
+                            height column of a point file) is the height used
+                            (orthometric: within about 2 mm); to or from UTM,
+                            BESSEL and HATT through the grid of the sheet
+  HTRS07 [CODE|AREA]        HEPOS latitude and longitude on GRS80, likewise
+The words of a SYSTEM may also be given as one quoted argument.
 
-Values in and out: UTM easting and northing in metres; BESSEL and WGS84
-latitude and longitude east of Greenwich in degrees; HATT and EGSA X (east)
-and Y (north) in metres.
+Values in and out: UTM and TM07 easting and northing in metres; BESSEL, WGS84
+and HTRS07 latitude and longitude east of Greenwich in degrees; HATT and EGSA
+X (east) and Y (north) in metres.
 
 Options:
   --decimals N              decimals written for metres (and for degrees under
                             --angles decimal); 0 to 15, default 3
-  --angles dms|decimal      BESSEL and WGS84 results as degrees-minutes-seconds text
+  --angles dms|decimal      BESSEL, WGS84, HTRS07 results as degrees-minutes-seconds text
                             (default, e.g. 38o 30΄ 45.00000") or as decimal
                             degrees
   --help                    this text
