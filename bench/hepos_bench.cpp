@@ -114,7 +114,9 @@ void ProjForward(benchmark::State& state) {
     state.counters["max_diff_mm"] = LargestDifferenceMm(x, y, p.x, p.y);
 }
 
-// The inverse as the core does it: the pipeline backwards, then the
+// The inverse as the core does it: the pipeline backwards (with height 0 on
+// the grid side, so it differs from the exact inverse by a millimetre or two,
+// max_diff_mm), then the
 // correction at the point found taken off and the pipeline run again, until
 // the correction's point no longer moves (three rounds suffice).
 void ProjInverse(benchmark::State& state) {

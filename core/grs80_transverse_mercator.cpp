@@ -1,6 +1,7 @@
 #include "core/grs80_transverse_mercator.h"
 
-#include <algorithm>
+#include "core/extended_math.h"
+
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -21,25 +22,28 @@ real TauPrime(real tau) {
     return std::hypot(1.0L, sig) * tau - sig * tau1;
 }
 
-// Its inverse by Newton's method (ibid., eq. 19-21); three or four rounds
-// reach the last bit.
-real TauFromTauPrime(real taup) {
-    real tau = taup / (1.0L - kE2);
-    for (int i = 0; i < 10; ++i) {
-        const real tp = TauPrime(tau);
-        const real d = (taup - tp) * (1.0L + (1.0L - kE2) * tau * tau) /
-                       ((1.0L - kE2) * std::hypot(1.0L, tau) * std::hypot(1.0L, tp));
-        tau += d;
-        if (std::fabs(d) <= 1e-19L * std::max(1.0L, std::fabs(tau))) break;
+// Sum of c[j] sin(2(j+1) x) for real x by Clenshaw's recurrence.
+real ClenshawSineReal(const std::array<real, 6>& c, real x) {
+    real s, co;
+    SinCos(2 * x, s, co);
+    real y1 = 0, y2 = 0;
+    for (std::size_t j = c.size(); j-- > 0;) {
+        const real y0 = 2 * co * y1 - y2 + c[j];
+        y2 = y1;
+        y1 = y0;
     }
-    return tau;
+    return y1 * s;
 }
 
 // Sum of c[j] sin(2(j+1) z) for complex z by Clenshaw's recurrence: one
 // sine, cosine, sinh and cosh for all six terms (Karney 2011, eq. 45).
 std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
-    const real s = std::sin(2 * xi), co = std::cos(2 * xi);
-    const real sh = std::sinh(2 * eta), ch = std::cosh(2 * eta);
+    real s, co;
+    SinCos(2 * xi, s, co);
+    // |eta| < 0.2 here: sinh from exp loses nothing that matters in a sum
+    // scaled by the coefficients (below 1e-3).
+    const real ex = std::exp(2 * eta), inv = 1 / ex;
+    const real sh = (ex - inv) / 2, ch = (ex + inv) / 2;
     const std::complex<real> sin2(s * ch, co * sh);
     const std::complex<real> twoCos2(2 * co * ch, -2 * s * sh);
     std::complex<real> y1 = 0, y2 = 0;
@@ -78,13 +82,26 @@ Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scal
         4583.0L * n5 / 161280.0L - 108847.0L * n6 / 3991680.0L,
         20648693.0L * n6 / 638668800.0L,
     };
+    // Conformal latitude -> latitude (the series of Karney 2011 for chi ->
+    // phi, to n^6), in place of Newton's method on tan(chi).
+    delta_ = {
+        2.0L * n - 2.0L * n2 / 3.0L - 2.0L * n3 + 116.0L * n4 / 45.0L + 26.0L * n5 / 45.0L - 2854.0L * n6 / 675.0L,
+        7.0L * n2 / 3.0L - 8.0L * n3 / 5.0L - 227.0L * n4 / 45.0L + 2704.0L * n5 / 315.0L + 2323.0L * n6 / 945.0L,
+        56.0L * n3 / 15.0L - 136.0L * n4 / 35.0L - 1262.0L * n5 / 105.0L + 73814.0L * n6 / 2835.0L,
+        4279.0L * n4 / 630.0L - 332.0L * n5 / 35.0L - 399572.0L * n6 / 14175.0L,
+        4174.0L * n5 / 315.0L - 144838.0L * n6 / 6237.0L,
+        601676.0L * n6 / 22275.0L,
+    };
 }
 
 void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real& northing) const {
     const real lam = (lambda - lon0_) * kDegree;
-    const real taup = TauPrime(std::tan(phi * kDegree));
-    const real xip = std::atan2(taup, std::cos(lam));
-    const real etap = std::asinh(std::sin(lam) / std::hypot(taup, std::cos(lam)));
+    real sp, cp, sl, cl;
+    SinCos(phi * kDegree, sp, cp);
+    SinCos(lam, sl, cl);
+    const real taup = TauPrime(sp / cp);
+    const real xip = std::atan2(taup, cl);
+    const real etap = std::asinh(sl / std::hypot(taup, cl));
     const std::complex<real> sum = ClenshawSine(alpha_, xip, etap);
     easting = fe_ + k0A_ * (etap + sum.imag());
     northing = fn_ + k0A_ * (xip + sum.real());
@@ -96,9 +113,10 @@ void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, re
     const std::complex<real> sum = ClenshawSine(beta_, xi, eta);
     const real xip = xi - sum.real(), etap = eta - sum.imag();
     const real s = std::sinh(etap);
-    const real c = std::cos(xip);
-    const real taup = std::sin(xip) / std::hypot(s, c);
-    phi = std::atan(TauFromTauPrime(taup)) / kDegree;
+    real sx, c;
+    SinCos(xip, sx, c);
+    const real chi = std::atan2(sx, std::hypot(s, c));  // conformal latitude
+    phi = (chi + ClenshawSineReal(delta_, chi)) / kDegree;
     lambda = lon0_ + std::atan2(s, c) / kDegree;
 }
 

@@ -23,7 +23,7 @@ public:
 
 private:
     real lon0_, k0A_, fe_, fn_;
-    std::array<real, 6> alpha_{}, beta_{};
+    std::array<real, 6> alpha_{}, beta_{}, delta_{};
 };
 
 // GRS80: semi-major axis (m) and flattening.

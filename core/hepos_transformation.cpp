@@ -1,5 +1,6 @@
 #include "core/hepos_transformation.h"
 
+#include "core/extended_math.h"
 #include "core/grs80_transverse_mercator.h"
 
 #include <cmath>
@@ -34,11 +35,12 @@ constexpr real kSettled = 1e-7L;  // metres: stop refining below this
 }  // namespace
 
 void Grs80ToGeocentric(real phi, real lambda, real h, real& x, real& y, real& z) {
-    const real p = phi * kDegree, l = lambda * kDegree;
-    const real sp = std::sin(p), cp = std::cos(p);
+    real sp, cp, sl, cl;
+    SinCos(phi * kDegree, sp, cp);
+    SinCos(lambda * kDegree, sl, cl);
     const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
-    x = (nu + h) * cp * std::cos(l);
-    y = (nu + h) * cp * std::sin(l);
+    x = (nu + h) * cp * cl;
+    y = (nu + h) * cp * sl;
     z = (nu * (1.0L - kE2) + h) * sp;
 }
 
@@ -57,10 +59,11 @@ void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h)
         const real s = sb / r, c = cb / r;
         lat = std::atan2(z + ep2 * b * s * s * s, p - kE2 * kGrs80A * c * c * c);
         // The reduced latitude of that latitude: tan(beta) = (1 - f) tan(phi).
-        sb = (1.0L - kGrs80F) * std::sin(lat);
-        cb = std::cos(lat);
+        SinCos(lat, sb, cb);
+        sb *= 1.0L - kGrs80F;
     }
-    const real sp = std::sin(lat), cp = std::cos(lat);
+    real sp, cp;
+    SinCos(lat, sp, cp);
     const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
     // Height along the normal, well conditioned at every latitude.
     h = p * cp + z * sp - kGrs80A * kGrs80A / nu;
