@@ -10,6 +10,10 @@ namespace tessaro {
 
 namespace {
 
+// The lengths here are far from overflow and underflow: the plain root is
+// exact enough and several times cheaper than hypotl's careful scaling.
+inline real Hypot(real a, real b) { return std::sqrt(a * a + b * b); }
+
 constexpr real kDegree = std::numbers::pi_v<real> / 180.0L;
 constexpr real kN = kGrs80F / (2.0L - kGrs80F);
 const real kE = std::sqrt(kGrs80F * (2.0L - kGrs80F));
@@ -17,9 +21,9 @@ const real kE2 = kGrs80F * (2.0L - kGrs80F);
 
 // tan(conformal latitude) from tan(latitude) (Karney 2011, eq. 7-9).
 real TauPrime(real tau) {
-    const real tau1 = std::hypot(1.0L, tau);
+    const real tau1 = Hypot(1.0L, tau);
     const real sig = std::sinh(kE * std::atanh(kE * tau / tau1));
-    return std::hypot(1.0L, sig) * tau - sig * tau1;
+    return Hypot(1.0L, sig) * tau - sig * tau1;
 }
 
 // Sum of c[j] sin(2(j+1) x) for real x by Clenshaw's recurrence.
@@ -101,7 +105,7 @@ void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real
     SinCos(lam, sl, cl);
     const real taup = TauPrime(sp / cp);
     const real xip = std::atan2(taup, cl);
-    const real etap = std::asinh(sl / std::hypot(taup, cl));
+    const real etap = std::asinh(sl / Hypot(taup, cl));
     const std::complex<real> sum = ClenshawSine(alpha_, xip, etap);
     easting = fe_ + k0A_ * (etap + sum.imag());
     northing = fn_ + k0A_ * (xip + sum.real());
@@ -115,7 +119,7 @@ void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, re
     const real s = std::sinh(etap);
     real sx, c;
     SinCos(xip, sx, c);
-    const real chi = std::atan2(sx, std::hypot(s, c));  // conformal latitude
+    const real chi = std::atan2(sx, Hypot(s, c));  // conformal latitude
     phi = (chi + ClenshawSineReal(delta_, chi)) / kDegree;
     lambda = lon0_ + std::atan2(s, c) / kDegree;
 }

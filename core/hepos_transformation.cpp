@@ -10,6 +10,10 @@ namespace tessaro {
 
 namespace {
 
+// The lengths here are far from overflow and underflow: the plain root is
+// exact enough and several times cheaper than hypotl's careful scaling.
+inline real Hypot(real a, real b) { return std::sqrt(a * a + b * b); }
+
 constexpr real kDegree = std::numbers::pi_v<real> / 180.0L;
 constexpr real kArcSecond = kDegree / 3600.0L;
 constexpr real kE2 = kGrs80F * (2.0L - kGrs80F);
@@ -45,7 +49,7 @@ void Grs80ToGeocentric(real phi, real lambda, real h, real& x, real& y, real& z)
 }
 
 void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h) {
-    const real p = std::hypot(x, y);
+    const real p = Hypot(x, y);
     lambda = std::atan2(y, x) / kDegree;
     // Bowring's formula, twice: near the earth's surface one round leaves
     // an error of order 1e-11 rad, the second takes it below the 80-bit
@@ -55,7 +59,7 @@ void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h)
     real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
     real lat = 0;
     for (int round = 0; round < 2; ++round) {
-        const real r = std::hypot(sb, cb);
+        const real r = Hypot(sb, cb);
         const real s = sb / r, c = cb / r;
         lat = std::atan2(z + ep2 * b * s * s * s, p - kE2 * kGrs80A * c * c * c);
         // The reduced latitude of that latitude: tan(beta) = (1 - f) tan(phi).
@@ -138,7 +142,7 @@ bool EgsaToTm07(const HeposCorrectionGrid& grid, real x, real y, real h, real& e
         real fx, fy;
         if (!Tm07ToEgsa(grid, ge, gn, h, fx, fy)) return false;
         const real rx = x - fx, ry = y - fy;
-        miss = std::hypot(rx, ry);
+        miss = Hypot(rx, ry);
         if (!(miss > kSettled)) break;  // NaN stops here too, and fails below
         ge += rx;
         gn += ry;
