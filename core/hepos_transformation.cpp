@@ -56,22 +56,26 @@ void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h)
     // resolution (Bowring, Survey Review 23, 1976).
     constexpr real b = kGrs80A * (1.0L - kGrs80F);
     constexpr real ep2 = kE2 / (1.0L - kE2);
+    // Only the direction of each latitude is needed between the rounds: its
+    // tangent as a fraction, normalised; one atan2 at the end.
     real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
-    real lat = 0;
+    real num = 0, den = 1, sp = 0, cp = 1;
     for (int round = 0; round < 2; ++round) {
         const real r = Hypot(sb, cb);
         const real s = sb / r, c = cb / r;
-        lat = std::atan2(z + ep2 * b * s * s * s, p - kE2 * kGrs80A * c * c * c);
+        num = z + ep2 * b * s * s * s;
+        den = p - kE2 * kGrs80A * c * c * c;
+        const real q = Hypot(num, den);
+        sp = num / q;
+        cp = den / q;
         // The reduced latitude of that latitude: tan(beta) = (1 - f) tan(phi).
-        SinCos(lat, sb, cb);
-        sb *= 1.0L - kGrs80F;
+        sb = (1.0L - kGrs80F) * sp;
+        cb = cp;
     }
-    real sp, cp;
-    SinCos(lat, sp, cp);
     const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
     // Height along the normal, well conditioned at every latitude.
     h = p * cp + z * sp - kGrs80A * kGrs80A / nu;
-    phi = lat / kDegree;
+    phi = std::atan2(num, den) / kDegree;
 }
 
 void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {
