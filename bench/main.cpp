@@ -1,5 +1,6 @@
 // tessaro-bench: the conversion core against PROJ, and the cost of the 80-bit
 // sine and cosine. Google Benchmark's options apply (--benchmark_filter=...).
+#include "bench/hepos_bench.h"
 #include "bench/ratio_reporter.h"
 #include "bench/step_bench.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     using namespace tessaro::bench;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const std::vector<Comparison> rows = RegisterStepBenchmarks();
+    std::vector<Comparison> rows = RegisterStepBenchmarks();
+    for (Comparison& c : RegisterHeposBenchmarks()) rows.push_back(std::move(c));
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

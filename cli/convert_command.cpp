@@ -3,6 +3,7 @@
 #include "cli/datum_shift.h"
 #include "cli/exchange_formats.h"
 #include "cli/file_command.h"
+#include "cli/hepos_grid.h"
 #include "cli/sheets_command.h"
 
 #include "cli/batch/split_work.h"
@@ -120,12 +121,12 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
 
     StreamPrompter prompter(err);
     std::string problem;
-    const std::optional<SystemArgument> from = ParseSystemArgument(opt.from, prompter, problem);
+    const std::optional<SystemArgument> from = ParseSystemArgument(opt.from, prompter, problem, true);
     if (!from) {
         err << "tessaro-cli: --from: " << problem << "\n";
         return kExitUsage;
     }
-    const std::optional<SystemArgument> to = ParseSystemArgument(opt.to, prompter, problem);
+    const std::optional<SystemArgument> to = ParseSystemArgument(opt.to, prompter, problem, true);
     if (!to) {
         err << "tessaro-cli: --to: " << problem << "\n";
         return kExitUsage;
@@ -147,12 +148,9 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     const bool throughSheet = std::any_of(plan.steps.begin(), plan.steps.begin() + plan.count, [](int slot) {
         return slot == slotHattToEgsa || slot == slotEgsaToHatt;
     });
-    for (const SystemArgument* side : {&*from, &*to}) {
-        if (side->kind == skWgs84 && side->sheet.empty() && throughSheet) {
-            err << "tessaro-cli: WGS84 reaches UTM, BESSEL and HATT through the grid of a map sheet: "
-                   "write WGS84 CODE|AREA\n";
-            return kExitUsage;
-        }
+    if (const std::string refusal = SheetlessRefusal(*from, *to); !refusal.empty()) {
+        err << "tessaro-cli: " << refusal << "\n";
+        return kExitUsage;
     }
     std::unique_ptr<CliSheetTable> table;
     const bool gridTwice = from->kind == skEgsa && to->kind == skEgsa;
@@ -161,8 +159,9 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
         if (!table) {
             table = openTable ? openTable(err) : nullptr;
             if (!table) {
-                err << (side->kind == skEgsa ? "tessaro-cli: EGSA needs the coefficient table\n"
-                                             : "tessaro-cli: WGS84 through a sheet needs the coefficient table\n");
+                err << (side->kind == skEgsa ? std::string("tessaro-cli: EGSA needs the coefficient table\n")
+                                             : "tessaro-cli: " + SystName(side->kind) +
+                                                   " through a sheet needs the coefficient table\n");
                 return kExitNoTable;
             }
         }
@@ -177,13 +176,19 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (!converter.CheckSystems()) return kExitFailed;
 
     SheetCoefficientSource* sheets = table ? &table->Coefficients() : nullptr;
-    for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
-        if (set->Kind != skEgsa && !(set->Kind == skWgs84 && throughSheet)) continue;
+    for (auto [side, set] : {std::pair{&*from, &state.InitialSet}, std::pair{&*to, &state.FinalSet}}) {
+        // A named grid sheet must exist; the other systems need theirs only
+        // on the way through its polynomial.
+        if (side->kind == skEgsa ? side->sheet.empty() : !(HasSheet(side->kind) && throughSheet)) continue;
         SheetCoefficients found;
         if (!FetchSheetCoefficients(set->Kod, found, sheets, prompter)) return kExitFailed;
     }
-    const PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), sheets, prompter,
-                              datumShift.get());
+    PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), sheets, prompter,
+                        datumShift.get());
+    // TM07 and HTRS07 meet the grid through the HEPOS transformation; a
+    // third value on a line is then the point's height.
+    const bool hepos = UsesHeposGrid(plan);
+    if (hepos) chain.SetHeposGrid(HeposGridOnce(err));
     const bool angles = IsAngleKind(state.FinalSet.Kind) && !opt.decimalAngles;
     // One datum shift serves one thread: a chain through WGS84 runs on one.
     const bool throughDatum = std::any_of(plan.steps.begin(), plan.steps.begin() + plan.count, [](int slot) {
@@ -195,9 +200,10 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     // result held back in the spool: memory stays bounded, and nothing is
     // written unless every point converts.
     ResultSpool spool;
-    std::vector<real> xs, ys;
+    std::vector<real> xs, ys, hs;
     xs.reserve(kPointsPerBlock);
     ys.reserve(kPointsPerBlock);
+    if (hepos) hs.reserve(kPointsPerBlock);
     std::uint64_t converted = 0;
     // Points far outside the region of the series: counted, warned of once.
     OutOfRegionCount outside;
@@ -211,7 +217,7 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
         std::vector<std::string> texts(parts);
         std::vector<std::size_t> noResult(parts, n);
         RunInParts(n, parts, [&](unsigned p, std::size_t first, std::size_t last) {
-            chain.Apply(xs.data() + first, ys.data() + first, last - first);
+            chain.Apply(xs.data() + first, ys.data() + first, last - first, hepos ? hs.data() + first : nullptr);
             std::string& text = texts[p];
             text.reserve((last - first) * 32);
             char number[24];
@@ -231,7 +237,8 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
         });
         for (std::size_t p = 0; p < parts; ++p) {
             if (noResult[p] != n) {
-                err << "tessaro-cli: point " << converted + noResult[p] + 1 << " has no result in the target system\n";
+                err << "tessaro-cli: point " << converted + noResult[p] + 1 << " has no result in the target system"
+                    << (hepos ? kOutsideHeposGrids : "") << "\n";
                 return false;
             }
             if (!spool.Append(texts[p])) {
@@ -245,6 +252,7 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
         converted += n;
         xs.clear();
         ys.clear();
+        hs.clear();
         lineNos.clear();
         return true;
     };
@@ -254,14 +262,14 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
         SplitBlanks(line, words);
         if (words.empty() || words[0][0] == '$' || words[0][0] == '#') continue;
-        if (words.size() != 2) {
-            err << "tessaro-cli: line " << lineNo << ": expected two values X Y, found "
+        if (words.size() != 2 && !(hepos && words.size() == 3)) {
+            err << "tessaro-cli: line " << lineNo << (hepos ? ": expected X Y or X Y H, found " : ": expected two values X Y, found ")
                 << words.size() << "\n";
             return kExitFailed;
         }
-        real v[2];
-        for (int k = 0; k < 2; ++k) {
-            text.assign(words[static_cast<std::size_t>(k)]);
+        real v[3] = {0, 0, 0};
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            text.assign(words[k]);
             NormalizeNumberText(text);
             try {
                 v[k] = TextToNumber(text, prompter);
@@ -272,6 +280,7 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
         }
         xs.push_back(v[0]);
         ys.push_back(v[1]);
+        if (hepos) hs.push_back(v[2]);
         lineNos.push_back(lineNo);
         if (xs.size() == kPointsPerBlock && !convertBlock()) return kExitFailed;
     }
@@ -346,17 +355,27 @@ SYSTEM is written as in the system line of a point file:
                             coefficient table); as --from it is converted
                             back by inverting the sheet's polynomial, which
                             departs from the true datum transformation by
-                            up to several metres; EGSA to EGSA is refused
-@WGS84@The words of a SYSTEM may also be given as one quoted argument.
+                            up to several metres; EGSA to EGSA is refused;
+                            beside WGS84, TM07 and HTRS07 EGSA needs no sheet
+@WGS84@  TM07 [CODE|AREA]          HEPOS: HTRS07 in the TM07 projection (easting,
+                            northing), from and to the grid by the official
+                            HTRS07 transformation (Helmert and the correction
+                            grids Hepos_East.grd, Hepos_North.grd): a few
+                            centimetres; a third value X Y H on a line (or the
+                            height column of a point file) is the height used
+                            (orthometric: within about 2 mm); to or from UTM,
+                            BESSEL and HATT through the grid of the sheet
+  HTRS07 [CODE|AREA]        HEPOS latitude and longitude on GRS80, likewise
+The words of a SYSTEM may also be given as one quoted argument.
 
-Values in and out: UTM easting and northing in metres; BESSEL and WGS84
-latitude and longitude east of Greenwich in degrees; HATT and EGSA X (east)
-and Y (north) in metres.
+Values in and out: UTM and TM07 easting and northing in metres; BESSEL, WGS84
+and HTRS07 latitude and longitude east of Greenwich in degrees; HATT and EGSA
+X (east) and Y (north) in metres.
 
 Options:
   --decimals N              decimals written for metres (and for degrees under
                             --angles decimal); 0 to 15, default 3
-  --angles dms|decimal      BESSEL and WGS84 results as degrees-minutes-seconds text
+  --angles dms|decimal      BESSEL, WGS84, HTRS07 results as degrees-minutes-seconds text
                             (default, e.g. 38o 30΄ 45.00000") or as decimal
                             degrees
   --help                    this text

@@ -7,6 +7,7 @@
 #include "geo/exchange.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
+#include "cli/hepos_grid.h"
 #include "core/system_kind.h"
 #include "data/settings/settings.h"
 #include "data/system/path_text.h"
@@ -158,7 +159,7 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     std::string problem;
     std::optional<SystemArgument> from;
     if (!opt.from.empty()) {
-        from = ParseSystemArgument(opt.from, prompter, problem);
+        from = ParseSystemArgument(opt.from, prompter, problem, true);
         if (!from) {
             err << "tessaro-cli: --from: " << problem << "\n";
             return kExitUsage;
@@ -167,12 +168,21 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     }
     std::optional<SystemArgument> to;
     if (!opt.to.empty()) {
-        to = ParseSystemArgument(opt.to, prompter, problem);
+        to = ParseSystemArgument(opt.to, prompter, problem, true);
         if (!to) {
             err << "tessaro-cli: --to: " << problem << "\n";
             return kExitUsage;
         }
         opt.batch.to = SetOf(*to);
+    }
+
+    // A grid without a sheet only beside WGS84, TM07 or HTRS07 (against a
+    // file's own system line the conversion refuses it when it needs one).
+    if (from && to) {
+        if (const std::string refusal = SheetlessRefusal(*from, *to); !refusal.empty()) {
+            err << "tessaro-cli: " << refusal << "\n";
+            return kExitUsage;
+        }
     }
 
     // The coefficient table, opened the first time a sheet is named.
@@ -213,6 +223,7 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     const bool mayMeetWgs84 = !from || !to || from->kind == skWgs84 || to->kind == skWgs84;
     if (mayMeetWgs84 && BuildHasWgs84()) datumShift = OpenDatumShift(err);
     env.datumShift = datumShift.get();
+    env.heposGrid = [&err] { return HeposGridOnce(err); };
     env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
         CliSheetTable* t = openOnce();
         if (t == nullptr) {

@@ -1,13 +1,18 @@
 #include "cli/sheets_command.h"
 
+#include "cli/hepos_grid.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
+#include "core/grs80_transverse_mercator.h"
+#include "core/hepos_steps.h"
 #include "core/number_text.h"
 #include "core/system_kind.h"
 #include "core/utf8_text.h"
 #include "data/table/doubtful_sheets.h"
+#include "data/table/sheet_blocks.h"
 #include "data/table/sheet_suggestion.h"
 
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -31,6 +36,37 @@ std::string PadRight(const std::string& s, std::size_t width) {
 int Usage(std::ostream& err, const std::string& problem) {
     err << "tessaro-cli: " << problem << "\nTry 'tessaro-cli --help'.\n";
     return kExitUsage;
+}
+
+// A TM07 or HTRS07 point becomes a grid point of a sheet of its block: the
+// HEPOS transformation takes it to the grid, GGRS87's latitude/longitude
+// there (within a few hundred metres of Bessel's) names a first block, and
+// the sheet of that block then places the point on Bessel exactly; a point
+// that lands in another block takes that block's sheet and is placed again.
+bool HeposPointOnTheGrid(SystType& point, CliSheetTable& table, Prompter& prompter, std::ostream& err) {
+    const HeposCorrectionGrid* grid = HeposGridOnce(err);
+    real e = point.X[1], n = point.Y[1];
+    if (point.Kind == skHtrs07) Htrs07ToTm07Step(e, n, e, n);
+    real x, y;
+    Tm07ToEgsaStep(x, y, e, n, 0, grid);
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        err << "tessaro-cli: the point has no position on the grid" << kOutsideHeposGrids << "\n";
+        return false;
+    }
+    real phi, lambda;
+    EgsaProjection().Inverse(x, y, phi, lambda);
+    std::optional<SheetOrigin> block = BlockOfPoint(phi, lambda);
+    point.Kind = skEgsa;
+    point.X[1] = x;
+    point.Y[1] = y;
+    for (int round = 0; round < 3 && block; ++round) {
+        const std::vector<const CoefRow*> sheets = SheetsOfBlock(*table.Table(), *block);
+        if (sheets.empty() || !table.FindSheet(std::to_string(sheets.front()->kod), point, prompter)) break;
+        const SheetSuggestion placed = SuggestSheets(*table.Table(), point);
+        if (placed.blocks.empty() || placed.blocks.front().origin == *block) break;
+        block = placed.blocks.front().origin;
+    }
+    return true;
 }
 
 }  // namespace
@@ -84,6 +120,7 @@ int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostr
     point.X[1] = v[0];
     point.Y[1] = v[1];
 
+    if (IsHeposKind(from->kind) && !HeposPointOnTheGrid(point, *table, prompter, err)) return kExitFailed;
     const SheetSuggestion suggestion = SuggestSheets(*rows, point);
     if (suggestion.blocks.empty()) {
         err << "tessaro-cli: the point has no position on the Bessel ellipsoid in that system\n";

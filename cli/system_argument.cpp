@@ -1,11 +1,13 @@
 #include "cli/system_argument.h"
 
 #include "core/angle_text.h"
+#include "core/conversion_chain.h"
 #include "core/number_text.h"
 #include "core/service_region.h"
 #include "core/system_kind.h"
 #include "core/utf8_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -91,7 +93,8 @@ std::string NormalizeSystemWord(const std::string& word) {
 }
 
 std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>& words,
-                                                  Prompter& prompter, std::string& error) {
+                                                  Prompter& prompter, std::string& error,
+                                                  bool gridSheetOptional) {
     if (words.empty()) {
         error = "a system is missing";
         return std::nullopt;
@@ -145,7 +148,7 @@ std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>
     }
     if (name == SystNames[skEgsa]) {
         sys.kind = skEgsa;
-        if (p.empty()) {
+        if (p.empty() && !gridSheetOptional) {
             error = "EGSA takes a sheet code or an area name";
             return std::nullopt;
         }
@@ -155,16 +158,33 @@ std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>
         }
         return sys;
     }
-    if (name == SystNames[skWgs84]) {
-        sys.kind = skWgs84;
+    if (name == SystNames[skWgs84] || name == SystNames[skTm07] || name == SystNames[skHtrs07]) {
+        sys.kind = name == SystNames[skWgs84] ? skWgs84 : name == SystNames[skTm07] ? skTm07 : skHtrs07;
         for (std::size_t i = 0; i < p.size(); ++i) {
             if (i != 0) sys.sheet += ' ';
             sys.sheet += p[i];
         }
         return sys;
     }
-    error = "unknown system \"" + words[0] + "\" (UTM, BESSEL, HATT, EGSA or WGS84)";
+    error = "unknown system \"" + words[0] + "\" (UTM, BESSEL, HATT, EGSA, WGS84, TM07 or HTRS07)";
     return std::nullopt;
+}
+
+std::string SheetlessRefusal(const SystemArgument& from, const SystemArgument& to) {
+    const ChainPlan plan = PlanChain(from.kind, to.kind);
+    const bool throughSheet = std::any_of(plan.steps.begin(), plan.steps.begin() + plan.count, [](int slot) {
+        return slot == slotHattToEgsa || slot == slotEgsaToHatt;
+    });
+    for (const SystemArgument* side : {&from, &to}) {
+        if (!HasSheet(side->kind) || !side->sheet.empty()) continue;
+        const std::string& name = SystName(side->kind);
+        if (side->kind == skEgsa && (throughSheet || from.kind == to.kind))
+            return "EGSA takes a sheet code or an area name (only WGS84, TM07 and HTRS07 reach the grid without one)";
+        if (side->kind != skEgsa && throughSheet)
+            return name + " reaches UTM, BESSEL and HATT through the grid of a map sheet: write " + name +
+                   " CODE|AREA";
+    }
+    return {};
 }
 
 }  // namespace tessaro::cli

@@ -1,7 +1,7 @@
 // A coordinate system as written on the command line, in the words of a
 // point file's system line: UTM 3, BESSEL, HATT 38 15 -0 30 (or HATT 38.25
-// -0.5, or with seconds), EGSA <sheet code or area name>, WGS84 [<sheet code
-// or area name>].
+// -0.5, or with seconds), EGSA <sheet code or area name>, WGS84, TM07 or
+// HTRS07 [<sheet code or area name>].
 #pragma once
 
 #include "core/prompter.h"
@@ -26,8 +26,15 @@ std::string NormalizeSystemWord(const std::string& word);
 
 // Parses the words of one system. On failure returns nothing and sets
 // `error` (a number that does not read also shows its own message through
-// `prompter`).
+// `prompter`). `gridSheetOptional` lets EGSA stand without a sheet (the
+// caller then refuses it where the chain needs the sheet's polynomial).
 std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>& words,
-                                                  Prompter& prompter, std::string& error);
+                                                  Prompter& prompter, std::string& error,
+                                                  bool gridSheetOptional = false);
+
+// The refusal of a system without a sheet on a chain that passes a sheet's
+// polynomial (EGSA, WGS84, TM07, HTRS07 to or from UTM, BESSEL, HATT), or
+// "" when the pair is served.
+std::string SheetlessRefusal(const SystemArgument& from, const SystemArgument& to);
 
 }  // namespace tessaro::cli

@@ -4,6 +4,7 @@
 #include "core/grid_wgs84_steps.h"
 #include "core/hatt_projection.h"
 #include "core/hatt_to_egsa.h"
+#include "core/hepos_steps.h"
 #include "core/prepared_chain.h"
 #include "core/system_kind.h"
 #include "core/tm3_projection.h"
@@ -20,6 +21,8 @@ const std::string kMissingBoth = "Δεν έχει οριστεί ούτε το �
 const std::string kAskDefineNow = "Να οριστεί τώρα;";
 const std::string kEgsaToEgsa = "Η μετατροπή απο ΕΓΣΑ πάλι σε ΕΓΣΑ\rδεν έχει νόημα";
 const std::string kWgs84ToWgs84 = "Η μετατροπή απο WGS84 πάλι σε WGS84\rδεν έχει νόημα";
+const std::string kTm07ToTm07 = "Η μετατροπή απο TM07 πάλι σε TM07\rδεν έχει νόημα";
+const std::string kHtrs07ToHtrs07 = "Η μετατροπή απο HTRS07 πάλι σε HTRS07\rδεν έχει νόημα";
 const std::string kNoWgs84 = "Το σύστημα WGS84 δεν υπάρχει σε αυτή την έκδοση του προγράμματος (χωρίς τη βιβλιοθήκη PROJ)";
 // The first letter is a Latin capital H.
 const std::string kBesselToBessel = "H Μετατροπή απο το σύστημα Bessel πάλι σε Bessel\rδεν έχει νόημα";
@@ -56,6 +59,24 @@ ChainPlan PlanChain(int s, int t, bool sameSheetOrigin) {
     ChainPlan plan;
     auto add = [&plan](int slot) { plan.steps[static_cast<std::size_t>(plan.count++)] = slot; };
     if (s == skNone || t == skNone || !IsKnownKind(s) || !IsKnownKind(t)) return plan;
+    // The HEPOS systems hang off the grid: TM07 next to it, HTRS07 beyond
+    // TM07. Between the two the projection alone; anything else goes
+    // through the grid.
+    if (IsHeposKind(s) || IsHeposKind(t)) {
+        if (s == t) return plan;
+        if (IsHeposKind(s) && IsHeposKind(t)) {
+            add(s == skTm07 ? slotTm07ToHtrs07 : slotHtrs07ToTm07);
+            return plan;
+        }
+        if (s == skHtrs07) add(slotHtrs07ToTm07);
+        if (IsHeposKind(s)) add(slotTm07ToEgsa);
+        const ChainPlan middle = PlanChain(IsHeposKind(s) ? int{skEgsa} : s, IsHeposKind(t) ? int{skEgsa} : t,
+                                           sameSheetOrigin);
+        for (int j = 0; j < middle.count; ++j) add(middle.steps[static_cast<std::size_t>(j)]);
+        if (IsHeposKind(t)) add(slotEgsaToTm07);
+        if (t == skHtrs07) add(slotTm07ToHtrs07);
+        return plan;
+    }
     if (s == t) {
         if (s == skUTM) {
             add(slotUtmToBessel);
@@ -94,11 +115,17 @@ int StepResultKind(int slot) {
         case slotWgs84ToEgsa: return skEgsa;
         case slotBesselToUtm: return skUTM;
         case slotEgsaToWgs84: return skWgs84;
+        case slotTm07ToEgsa: return skEgsa;
+        case slotEgsaToTm07:
+        case slotHtrs07ToTm07: return skTm07;
+        case slotTm07ToHtrs07: return skHtrs07;
         default: return skNone;
     }
 }
 
-bool StepResultInSourceSystem(int slot) { return slot == slotEgsaToHatt || slot == slotWgs84ToEgsa; }
+bool StepResultInSourceSystem(int slot) {
+    return slot == slotEgsaToHatt || slot == slotWgs84ToEgsa || slot == slotTm07ToEgsa || slot == slotHtrs07ToTm07;
+}
 
 Converter::Converter(ConversionState& state, Prompter& prompter, SheetCoefficientSource* sheets)
     : state_(state), prompter_(prompter), sheets_(sheets) {
@@ -112,6 +139,15 @@ Converter::Converter(ConversionState& state, Prompter& prompter, SheetCoefficien
     steps_[slotEgsaToHatt] = [this](real& a, real& b, real x, real y, real p2, real p1) {
         EgsaToHatt(a, b, x, y, p2, p1, sheets_, prompter_);
     };
+    // The HEPOS steps take the point's height as P1.
+    steps_[slotEgsaToTm07] = [this](real& a, real& b, real x, real y, real, real h) {
+        EgsaToTm07Step(a, b, x, y, h, heposGrid_);
+    };
+    steps_[slotTm07ToEgsa] = [this](real& a, real& b, real x, real y, real, real h) {
+        Tm07ToEgsaStep(a, b, x, y, h, heposGrid_);
+    };
+    steps_[slotTm07ToHtrs07] = [](real& a, real& b, real x, real y, real, real) { Tm07ToHtrs07Step(a, b, x, y); };
+    steps_[slotHtrs07ToTm07] = [](real& a, real& b, real x, real y, real, real) { Htrs07ToTm07Step(a, b, x, y); };
 }
 
 std::int32_t Converter::GridStepSheetCode() const {
@@ -148,6 +184,14 @@ bool Converter::CheckSystems() {
         prompter_.ShowMessage(kNoWgs84, IconKind::Error, ButtonSet::Ok);
         ok = false;
     }
+    if (s == skTm07 && t == skTm07) {
+        prompter_.ShowMessage(kTm07ToTm07, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
+    if (s == skHtrs07 && t == skHtrs07) {
+        prompter_.ShowMessage(kHtrs07ToHtrs07, IconKind::Error, ButtonSet::Ok);
+        ok = false;
+    }
     if (s == skBessel && t == skBessel) {
         prompter_.ShowMessage(kBesselToBessel, IconKind::Error, ButtonSet::Ok);
         ok = false;
@@ -169,7 +213,8 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     // The projection steps, each prepared once for its parameters (handed
     // on in double precision). The grid steps stay per point: they fetch
     // their sheet's coefficients for every point.
-    const PreparedChain prepared(source, target, GridStepSheetCode(), nullptr, prompter_, datumShift_);
+    PreparedChain prepared(source, target, GridStepSheetCode(), nullptr, prompter_, datumShift_);
+    prepared.SetHeposGrid(heposGrid_);
 
     const ChainPlan plan = PlanChain(source, target);
     const int n = state_.InitialSet.Count > 0 ? state_.InitialSet.Count : 0;
@@ -183,6 +228,12 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     for (int i = 1; i <= n; ++i) {
         target.X[i] = source.X[i];
         target.Y[i] = source.Y[i];
+    }
+    // The points' heights for the HEPOS steps, 0 where none is known.
+    std::vector<real> heights;
+    if (heights_ != nullptr) {
+        heights.assign(need, 0.0L);
+        std::copy_n(heights_->begin(), std::min(heights_->size(), need), heights.begin());
     }
 
     // Every point goes through a step on its own, so a step taken in
@@ -202,8 +253,9 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
                     step(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);
                 }
             } else {
+                const real* h = heights.empty() ? nullptr : heights.data() + from;
                 prepared.ApplyStep(j - 1, target.X.data() + from, target.Y.data() + from,
-                                   static_cast<std::size_t>(to - from + 1));
+                                   static_cast<std::size_t>(to - from + 1), h);
             }
             if (progress_) progress_(static_cast<std::int64_t>(n) * (j - 1) + to, work);
         }

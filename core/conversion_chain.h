@@ -4,6 +4,7 @@
 
 #include "core/conversion_state.h"
 #include "core/grid_datum_shift.h"
+#include "core/hepos_correction_grid.h"
 #include "core/projection_step.h"
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
@@ -12,13 +13,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tessaro {
 
 // Slots of the step table. Walking up from slot k (1..3) follows the kinds
 // upward, slot 7 - k leaves kind k (1..3) downward; slot 6 leaves the grid
 // downward, back into Hatt coordinates of the grid's own sheet; slots 7 and
-// 8 are the datum shift between the grid and WGS84.
+// 8 are the datum shift between the grid and WGS84; slots 9 to 12 the HEPOS
+// transformation between the grid and TM07, and TM07's own projection.
 enum StepSlot : int {
     slotUtmToBessel = 1,
     slotBesselToHatt = 2,
@@ -28,8 +31,12 @@ enum StepSlot : int {
     slotEgsaToHatt = 6,
     slotEgsaToWgs84 = 7,
     slotWgs84ToEgsa = 8,
+    slotEgsaToTm07 = 9,
+    slotTm07ToEgsa = 10,
+    slotTm07ToHtrs07 = 11,
+    slotHtrs07ToTm07 = 12,
 };
-inline constexpr int kStepSlots = 8;
+inline constexpr int kStepSlots = 12;
 
 // Display kind the intermediate hook receives for angles (Bessel phi/lambda);
 // anything else means plain numbers.
@@ -38,7 +45,7 @@ inline constexpr int kDisplayNumbers = 0;
 
 // The steps a pair of systems runs, in order; count is 0 for pairs the
 // chain does not serve.
-inline constexpr int kMaxChainSteps = 4;
+inline constexpr int kMaxChainSteps = 6;
 struct ChainPlan {
     std::array<int, kMaxChainSteps> steps{};  // slot numbers, in order
     int count = 0;
@@ -65,6 +72,8 @@ extern const std::string kMissingBoth;
 extern const std::string kAskDefineNow;   // follows a carriage return
 extern const std::string kEgsaToEgsa;
 extern const std::string kWgs84ToWgs84;
+extern const std::string kTm07ToTm07;
+extern const std::string kHtrs07ToHtrs07;
 extern const std::string kNoWgs84;
 extern const std::string kBesselToBessel;
 extern const std::string kUnknownInitial;
@@ -92,6 +101,13 @@ public:
     // pre-check (a build without PROJ).
     void SetDatumShift(const GridDatumShift* shift) { datumShift_ = shift; }
     const GridDatumShift* DatumShift() const { return datumShift_; }
+    // The HEPOS correction grids; without them (missing or damaged files)
+    // TM07 and HTRS07 points have no result on the way to or from the grid.
+    void SetHeposGrid(const HeposCorrectionGrid* grid) { heposGrid_ = grid; }
+    const HeposCorrectionGrid* HeposGrid() const { return heposGrid_; }
+    // Ellipsoidal heights of the initial points (element i for point i;
+    // missing elements count as 0) for the HEPOS steps.
+    void SetHeights(const std::vector<real>* heights) { heights_ = heights; }
 
     ConversionState& State() { return state_; }
     const ConversionState& State() const { return state_; }
@@ -123,6 +139,8 @@ private:
     Prompter& prompter_;
     SheetCoefficientSource* sheets_;
     const GridDatumShift* datumShift_ = nullptr;
+    const HeposCorrectionGrid* heposGrid_ = nullptr;
+    const std::vector<real>* heights_ = nullptr;
     IntermediateHook intermediate_;
     ProgressHook progress_;
     std::array<ProjectionStep, kStepSlots + 1> steps_;  // slot 0 unused

@@ -2,6 +2,7 @@
 
 #include "core/grid_wgs84_steps.h"
 #include "core/hatt_to_egsa.h"
+#include "core/hepos_steps.h"
 
 namespace tessaro {
 
@@ -49,6 +50,10 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
                 break;
             case slotEgsaToWgs84:
             case slotWgs84ToEgsa:
+            case slotEgsaToTm07:
+            case slotTm07ToEgsa:
+            case slotTm07ToHtrs07:
+            case slotHtrs07ToTm07:
                 steps_.push_back({k, 0});
                 break;
             default:
@@ -57,7 +62,7 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
     }
 }
 
-void PreparedChain::ApplyOne(const Step& step, real& x, real& y) const {
+void PreparedChain::ApplyOne(const Step& step, real& x, real& y, real h) const {
     switch (step.slot) {
         case slotUtmToBessel: tm3Inverse_[step.index].Apply(x, y, x, y); break;
         case slotBesselToHatt: hattForward_[step.index].Apply(x, y, x, y); break;
@@ -83,18 +88,22 @@ void PreparedChain::ApplyOne(const Step& step, real& x, real& y) const {
         case slotBesselToUtm: tm3Forward_[step.index].Apply(x, y, x, y); break;
         case slotEgsaToWgs84: EgsaToWgs84(x, y, x, y, datumShift_); break;
         case slotWgs84ToEgsa: Wgs84ToEgsa(x, y, x, y, datumShift_); break;
+        case slotEgsaToTm07: EgsaToTm07Step(x, y, x, y, h, heposGrid_); break;
+        case slotTm07ToEgsa: Tm07ToEgsaStep(x, y, x, y, h, heposGrid_); break;
+        case slotTm07ToHtrs07: Tm07ToHtrs07Step(x, y, x, y); break;
+        case slotHtrs07ToTm07: Htrs07ToTm07Step(x, y, x, y); break;
         default: break;
     }
 }
 
-void PreparedChain::ApplyStep(int step, real* x, real* y, std::size_t n) const {
+void PreparedChain::ApplyStep(int step, real* x, real* y, std::size_t n, const real* h) const {
     const Step& s = steps_.at(static_cast<std::size_t>(step));
-    for (std::size_t i = 0; i < n; ++i) ApplyOne(s, x[i], y[i]);
+    for (std::size_t i = 0; i < n; ++i) ApplyOne(s, x[i], y[i], h != nullptr ? h[i] : 0);
 }
 
-void PreparedChain::Apply(real* x, real* y, std::size_t n) const {
+void PreparedChain::Apply(real* x, real* y, std::size_t n, const real* h) const {
     for (std::size_t i = 0; i < n; ++i) {
-        for (const Step& s : steps_) ApplyOne(s, x[i], y[i]);
+        for (const Step& s : steps_) ApplyOne(s, x[i], y[i], h != nullptr ? h[i] : 0);
     }
 }
 

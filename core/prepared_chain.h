@@ -5,6 +5,7 @@
 
 #include "core/conversion_chain.h"
 #include "core/egsa_to_hatt.h"
+#include "core/hepos_correction_grid.h"
 #include "core/hatt_series.h"
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
@@ -34,19 +35,24 @@ public:
     int StepCount() const { return static_cast<int>(steps_.size()); }
     int Slot(int step) const { return steps_.at(static_cast<std::size_t>(step)).slot; }
 
+    // The HEPOS correction grids for the TM07 <-> grid steps (no result
+    // without them).
+    void SetHeposGrid(const HeposCorrectionGrid* grid) { heposGrid_ = grid; }
+
     // Applies step `step` (0-based) to points x[0..n), y[0..n) in place.
-    void ApplyStep(int step, real* x, real* y, std::size_t n) const;
+    // `h`, when given, holds the points' heights for the HEPOS steps (else 0).
+    void ApplyStep(int step, real* x, real* y, std::size_t n, const real* h = nullptr) const;
 
     // Applies every step to each point in turn. Safe to call from several
     // threads at once on different points, unless the sheet was missing.
-    void Apply(real* x, real* y, std::size_t n) const;
+    void Apply(real* x, real* y, std::size_t n, const real* h = nullptr) const;
 
 private:
     struct Step {
         int slot;
         std::size_t index;  // into the vector of its kind
     };
-    void ApplyOne(const Step& step, real& x, real& y) const;
+    void ApplyOne(const Step& step, real& x, real& y, real h) const;
 
     std::vector<Step> steps_;
     std::vector<Tm3Inverse> tm3Inverse_;
@@ -57,6 +63,7 @@ private:
     std::optional<SheetPolynomialInverse> sourceSheet_;
     Prompter& prompter_;
     const GridDatumShift* datumShift_;
+    const HeposCorrectionGrid* heposGrid_ = nullptr;
 };
 
 }  // namespace tessaro

@@ -47,7 +47,10 @@ bool InServiceRegion(int kind, real x, real y) {
         case skUTM: return Within(x, 200000 - 500000, 200000 + 500000) && Within(y, -3800000, 6300000);
         case skBessel: return Within(x, 0, 90) && Within(y, -180, 180);
         case skHatt: return Within(x, -100000, 100000) && Within(y, -100000, 100000);
-        case skWgs84: return Within(x, 33, 43) && Within(y, 18, 31);
+        case skWgs84:
+        case skHtrs07: return Within(x, 33, 43) && Within(y, 18, 31);
+        // The correction grids' rectangle: points beyond it have no result at all.
+        case skTm07: return Within(x, 41600, 883600) && Within(y, 1845619, 2659619);
         default: return true;
     }
 }

@@ -18,7 +18,9 @@ std::string SystCaption(int kind, const std::string& separator, bool withName, r
             break;
         case skEgsa:
         case skWgs84:
-            if (kind == skWgs84 && sheetSet.Kod == 0) {
+        case skTm07:
+        case skHtrs07:
+            if (sheetSet.Kod == 0) {
                 params = " ";  // no sheet: reached from and to the grid only
                 break;
             }

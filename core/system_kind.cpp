@@ -2,18 +2,20 @@
 
 namespace tessaro {
 
-const std::array<std::string, 6> SystNames = {
+const std::array<std::string, 8> SystNames = {
     "", "UTM", "BESSEL", "HATT",
     "E\xCE\x93\xCE\xA3" "A",  // Latin E, Greek Gamma, Greek Sigma, Latin A
-    "WGS84",
+    "WGS84", "TM07", "HTRS07",
 };
 
-const std::array<std::string, 12> AxisCaptions = {
+const std::array<std::string, 16> AxisCaptions = {
     "", "",
     "EAST", "NORTH",
     "\xCF\x86", "\xCE\xBB",  // phi, lambda
     "X", "Y",
     "X", "Y",
+    "\xCF\x86", "\xCE\xBB",  // phi, lambda
+    "EAST", "NORTH",
     "\xCF\x86", "\xCE\xBB",  // phi, lambda
 };
 

@@ -1,5 +1,6 @@
 #include "geo/wgs84_points.h"
 
+#include "core/hepos_steps.h"
 #include "core/prepared_chain.h"
 #include "core/system_kind.h"
 
@@ -20,6 +21,13 @@ void Carry(const SystType& from, const SystType& to, SheetCoefficientSource* she
 std::string ToWgs84(const SystType& system, const std::optional<SystType>& sheet, SheetCoefficientSource* sheets,
                     Prompter& prompter, const GridDatumShift& shift, std::vector<real>& x, std::vector<real>& y) {
     if (system.Kind == skWgs84) return {};  // the final system is WGS84 itself
+    // HTRS07 stands for WGS84 in the exchange formats (they differ by well
+    // under a metre); TM07 is its projection.
+    if (system.Kind == skHtrs07) return {};
+    if (system.Kind == skTm07) {
+        for (std::size_t i = 0; i < x.size(); ++i) Tm07ToHtrs07Step(x[i], y[i], x[i], y[i]);
+        return {};
+    }
     if (system.Kind != skEgsa) {
         if (!sheet || sheet->Kind != skEgsa || sheet->Kod == 0) {
             return "the final system " + SystName(system.Kind) + " reaches WGS84 only through the grid of a map sheet";

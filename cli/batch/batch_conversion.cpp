@@ -168,6 +168,7 @@ struct BlockContext {
     int initialKind;
     int finalKind;
     TextEncoding encoding;  // of the result
+    bool hepos = false;     // the chain meets the HEPOS correction grids
 };
 
 // Appends UTF-8 text in the result's encoding.
@@ -258,12 +259,13 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
     }
 
     part.summary.pointsRead = part.points.size();
-    std::vector<real> xs(part.points.size()), ys(part.points.size());
+    std::vector<real> xs(part.points.size()), ys(part.points.size()), hs(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
         xs[k] = part.points[k].x;
         ys[k] = part.points[k].y;
+        hs[k] = part.points[k].h;  // the HEPOS steps take it as the ellipsoidal height
     }
-    c.chain.Apply(xs.data(), ys.data(), xs.size());
+    c.chain.Apply(xs.data(), ys.data(), xs.size(), hs.data());
     const bool named = settings.ImpNames || c.request.lidra;
     const bool exchange = c.request.format != ExportFormat::Result;
     part.text.reserve(part.points.size() * 32);
@@ -273,7 +275,8 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
         if (!std::isfinite(xs[k]) || !std::isfinite(ys[k])) {
             prompter.line = p.line;
             prompter.ShowMessage("tessaro-cli: line " + std::to_string(p.line) +
-                                     ": the point has no result in the final system",
+                                     ": the point has no result in the final system" +
+                                     (c.hepos ? " (outside the HEPOS correction grids)" : ""),
                                  IconKind::Error, ButtonSet::Ok);
             Skip(part, SkipReason::NoResult, p.line);
             part.ends.push_back(part.text.size());
@@ -363,20 +366,23 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     converter.SetDatumShift(env.datumShift);
     if (!converter.CheckSystems()) return kBatchFailed;
     const ChainPlan plan = PlanChain(state.InitialSet, state.FinalSet);
-    bool polynomial = false, datum = false;
+    bool polynomial = false, datum = false, hepos = false;
     for (int j = 0; j < plan.count; ++j) {
         const int slot = plan.steps[static_cast<std::size_t>(j)];
         polynomial = polynomial || slot == slotHattToEgsa || slot == slotEgsaToHatt;
         datum = datum || slot == slotEgsaToWgs84 || slot == slotWgs84ToEgsa;
+        hepos = hepos || slot == slotEgsaToTm07 || slot == slotTm07ToEgsa;
     }
     for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
-        // A WGS84 set needs its sheet only when the chain meets a polynomial.
-        if (set->Kind != skEgsa && !(set->Kind == skWgs84 && polynomial)) continue;
+        // WGS84, TM07 and HTRS07 need their sheet only when the chain meets
+        // a polynomial; so does a grid without a sheet (from --from/--to).
+        if (set->Kind == skEgsa ? set->Kod == 0 && !polynomial : !(HasSheet(set->Kind) && polynomial)) continue;
         SheetCoefficients found;
         if (!FetchSheetCoefficients(set->Kod, found, env.sheets, env.prompter)) return kBatchFailed;
     }
-    const PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), env.sheets,
-                              env.prompter, env.datumShift);
+    PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), env.sheets, env.prompter,
+                        env.datumShift);
+    if (hepos) chain.SetHeposGrid(env.heposGrid ? env.heposGrid() : nullptr);
 
     // An exchange format: refused before any point is read when it cannot be
     // had; the points are collected and handed over at the end.
@@ -422,7 +428,8 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     const unsigned threads = datum ? 1 : WorkerThreads(request.threads);
     ProgressLine progress(env.err, request.progress && !request.quiet && ErrorStreamIsTerminal());
     BatchSummary total;
-    const BlockContext context{request, settings, kinds, chain, state.InitialSet.Kind, state.FinalSet.Kind, encoding};
+    const BlockContext context{request,  settings, kinds, chain, state.InitialSet.Kind, state.FinalSet.Kind,
+                               encoding, hepos};
     const bool numbered = !(settings.ImpNames || request.lidra);
     std::uint64_t pointNumber = 0;
     std::uint64_t nextLine = 1;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/grid_datum_shift.h"
+#include "core/hepos_correction_grid.h"
 
 #include "core/prompter.h"
 #include "core/sheet_coefficients.h"
@@ -57,6 +58,10 @@ struct BatchEnvironment {
     // The grid <-> WGS84 datum shift; null in a build without PROJ (WGS84 is
     // then refused by the pre-check).
     const GridDatumShift* datumShift = nullptr;
+    // The HEPOS correction grids for TM07 and HTRS07, asked for only when the
+    // chain meets them; null (or a null answer) leaves those points without
+    // a result.
+    std::function<const HeposCorrectionGrid*()> heposGrid = nullptr;
 };
 
 enum BatchExit : int {

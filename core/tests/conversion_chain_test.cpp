@@ -3,6 +3,8 @@
 #include "core/egsa_to_hatt.h"
 #include "core/hatt_to_egsa.h"
 #include "core/hatt_projection.h"
+#include "core/grs80_transverse_mercator.h"
+#include "core/hepos_transformation.h"
 #include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
 #include "core/tm3_projection.h"
@@ -105,9 +107,77 @@ TEST(ChainPlanTest, EveryServedPairRunsItsSteps) {
     EXPECT_EQ(SlotsOf(PlanChain(skHatt, skHatt, true)), (std::vector<int>{4, 2}));
     EXPECT_EQ(SlotsOf(PlanChain(skWgs84, skHatt, true)), (std::vector<int>{8, 6}));
     for (auto [s, t] : {std::pair{skEgsa, skEgsa}, {skBessel, skBessel}, {skWgs84, skWgs84}, {skNone, skEgsa},
-                        {skEgsa, skNone}}) {
+                        {skEgsa, skNone}, {skTm07, skTm07}, {skHtrs07, skHtrs07}, {skNone, skTm07}}) {
         EXPECT_EQ(PlanChain(s, t).count, 0) << s << " -> " << t;
     }
+}
+
+TEST(ChainPlanTest, HeposSystemsGoThroughTheGridOrStraightToEachOther) {
+    struct Case {
+        int s, t;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {
+        {skTm07, skEgsa, {10}},          {skEgsa, skTm07, {9}},
+        {skHtrs07, skEgsa, {12, 10}},    {skEgsa, skHtrs07, {9, 11}},
+        {skTm07, skHtrs07, {11}},        {skHtrs07, skTm07, {12}},
+        {skTm07, skHatt, {10, 6, 4, 2}}, {skHtrs07, skUTM, {12, 10, 6, 4, 5}},
+        {skUTM, skHtrs07, {1, 2, 3, 9, 11}}, {skBessel, skTm07, {2, 3, 9}},
+        {skWgs84, skTm07, {8, 9}},       {skHtrs07, skWgs84, {12, 10, 7}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SlotsOf(PlanChain(c.s, c.t)), c.slots) << c.s << " -> " << c.t;
+    }
+    EXPECT_EQ(SlotsOf(PlanChain(skTm07, skHatt, true)), (std::vector<int>{10, 6}));
+    for (int slot : {9, 12}) EXPECT_EQ(StepResultKind(slot), skTm07);
+    EXPECT_EQ(StepResultKind(10), skEgsa);
+    EXPECT_EQ(StepResultKind(11), skHtrs07);
+}
+
+TEST_F(ChainTest, HeposSystemsUseTheGridsAndTheHeights) {
+    // A 2 x 2 grid around the point: dE 10 cm, dN -20 cm everywhere.
+    HeposCorrectionGrid grid;
+    grid.rows = grid.columns = 2;
+    grid.spacing = 2000;
+    grid.firstEasting = 565000;
+    grid.firstNorthing = 2529000;
+    grid.east.assign(4, 0.10L);
+    grid.north.assign(4, -0.20L);
+
+    state.PrepareSets(2);
+    state.InitialSet.Kind = skTm07;
+    state.FinalSet.Kind = skEgsa;
+    state.InitialSet.X[1] = 566446.108L;
+    state.InitialSet.Y[1] = 2529618.096L;
+    state.InitialSet.X[2] = 568000.5L;  // east of the grid: no result
+    state.InitialSet.Y[2] = 2529618.096L;
+    Convert();
+    EXPECT_TRUE(std::isnan(state.FinalSet.X[1])) << "no grids: no result";
+
+    converter.SetHeposGrid(&grid);
+    const std::vector<real> heights = {0, 1000, 0};
+    converter.SetHeights(&heights);
+    Convert();
+    real x, y;
+    Tm07ToEgsaWithoutCorrection(566446.108L, 2529618.096L, 1000, x, y);
+    EXPECT_EQ(state.FinalSet.X[1], x + 0.10L);
+    EXPECT_EQ(state.FinalSet.Y[1], y - 0.20L);
+    EXPECT_TRUE(std::isnan(state.FinalSet.X[2]) && std::isnan(state.FinalSet.Y[2]));
+
+    // And back to HTRS07, through TM07 (shown as an intermediate).
+    hookCalls.clear();
+    std::swap(state.InitialSet, state.FinalSet);
+    state.InitialSet.Count = 1;
+    state.FinalSet.Kind = skHtrs07;
+    Convert();
+    real phi, lambda;
+    Tm07Projection().Inverse(566446.108L, 2529618.096L, phi, lambda);
+    EXPECT_NEAR(state.FinalSet.X[1], phi, 1e-11L);  // about a micrometre
+    EXPECT_NEAR(state.FinalSet.Y[1], lambda, 1e-11L);
+    ASSERT_EQ(hookCalls.size(), 1u);
+    EXPECT_EQ(hookCalls[0].displayKind, kDisplayNumbers);
+    EXPECT_NEAR(hookCalls[0].x1, 566446.108L, 1e-6L);
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(ChainTest, IntermediateHookShowsEveryStepButTheLast) {
@@ -171,13 +241,15 @@ TEST_F(ChainTest, PreCheckRunsAllTestsAndShowsEachFailure) {
         {skBessel, skBessel, {kBesselTwice}},
         {kUnknownSystemKind, skUTM, {kWhatInitial}},
         {skUTM, kUnknownSystemKind, {kWhatFinal}},
-        {-1, 7, {kWhatInitial, kWhatFinal}},
+        {-1, 9, {kWhatInitial, kWhatFinal}},  // 6 and 7 are TM07 and HTRS07 now
         {skEgsa, kUnknownSystemKind, {kWhatFinal}},
         {kUnknownSystemKind, skEgsa, {kWhatInitial}},
         {0, kUnknownSystemKind, {kNoInitial, kWhatFinal}},
         {skWgs84, skWgs84, {kWgs84Twice}},
         {skWgs84, skUTM, {kNoWgs84}},  // this converter has no datum shift
         {skHatt, skWgs84, {kNoWgs84}},
+        {skTm07, skTm07, {"Η μετατροπή απο TM07 πάλι σε TM07\rδεν έχει νόημα"}},
+        {skHtrs07, skHtrs07, {"Η μετατροπή απο HTRS07 πάλι σε HTRS07\rδεν έχει νόημα"}},
     };
     for (const Case& c : cases) {
         prompter.shown.clear();

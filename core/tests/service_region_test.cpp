@@ -32,6 +32,11 @@ TEST(ServiceRegion, EachSystemTrustsItsOwnNeighbourhoodOnly) {
         {"WGS84 Corfu", skWgs84, 39.62, 19.92, true},
         {"WGS84 Paris", skWgs84, 48.85, 2.35, false},
         {"WGS84 the other side of the globe", skWgs84, -37.97, -156.28, false},
+        {"HTRS07 Athens", skHtrs07, 37.97, 23.72, true},
+        {"HTRS07 Paris", skHtrs07, 48.85, 2.35, false},
+        {"TM07 Athens", skTm07, 475760, 2203616, true},
+        {"TM07 west of the correction grids", skTm07, 41599, 2203616, false},
+        {"TM07 north of the correction grids", skTm07, 475760, 2659620, false},
         {"grid: no bound of its own", skEgsa, 1e9, -1e9, true},
         {"no system", skNone, 1e9, 1e9, true},
     };

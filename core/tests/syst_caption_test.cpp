@@ -18,7 +18,10 @@ TEST(SystemKind, NamesAndCaptions) {
     EXPECT_EQ(SystNames[4], "E\u0393\u03A3A");
     EXPECT_EQ(SystNames[4].size(), 6u);
     EXPECT_EQ(SystNames[5], "WGS84");
-    const std::array<std::string, 12> captions = {"", "", "EAST", "NORTH", "φ", "λ", "X", "Y", "X", "Y", "φ", "λ"};
+    EXPECT_EQ(SystNames[6], "TM07");
+    EXPECT_EQ(SystNames[7], "HTRS07");
+    const std::array<std::string, 16> captions = {"",  "",  "EAST", "NORTH", "φ", "λ", "X",    "Y",
+                                                  "X", "Y", "φ",    "λ",     "EAST", "NORTH", "φ", "λ"};
     EXPECT_EQ(AxisCaptions, captions);
     EXPECT_EQ(AxisCaption(skBessel, 1), "λ");
     EXPECT_EQ(SystName(kUnknownSystemKind), "");
@@ -46,6 +49,8 @@ TEST(SystCaption, ParameterTextByKind) {
         {skEgsa, true, 38, 0, "E\u0393\u03A3A\r(ΑΘΗΝΑ[6432] )"},  // the given set's sheet
         {skNone, true, 0, 0, "\r "},
         {skWgs84, true, 0, 0, "WGS84\r(ΑΘΗΝΑ[6432] )"},  // reached through that sheet
+        {skTm07, true, 0, 0, "TM07\r(ΑΘΗΝΑ[6432] )"},
+        {skHtrs07, true, 0, 0, "HTRS07\r(ΑΘΗΝΑ[6432] )"},
         {kUnknownSystemKind, true, 0, 0, "\r "},
     };
     for (const Case& c : cases) {

@@ -104,6 +104,8 @@ void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportT
             target.FindSheet(fields[3], set);
             break;
         case skWgs84:
+        case skTm07:
+        case skHtrs07:
             // The sheet is optional: it is needed only on the way to or
             // from the old systems.
             if (r >= 3) target.FindSheet(fields[3], set);

@@ -44,7 +44,7 @@ std::string NormalizeSystemName(std::string_view text) {
 
 int SystemKindOfName(const std::string& normalized) {
     const std::string& name = normalized == "EGSA" ? SystNames[skEgsa] : normalized;
-    for (int kind = skUTM; kind <= skWgs84; ++kind)
+    for (int kind = skUTM; kind <= skHtrs07; ++kind)
         if (name == SystNames[static_cast<std::size_t>(kind)]) return kind;
     return kUnknownSystemKind;
 }

@@ -55,7 +55,7 @@ std::string ExchangeFormatsFilter() {
 }
 
 bool ReachesWgs84(const SystType& finalSet, const std::optional<SystType>& sheet) {
-    if (finalSet.Kind == skEgsa || finalSet.Kind == skWgs84) return true;
+    if (finalSet.Kind == skEgsa || finalSet.Kind == skWgs84 || IsHeposKind(finalSet.Kind)) return true;
     const bool fromKind = finalSet.Kind == skUTM || finalSet.Kind == skBessel || finalSet.Kind == skHatt;
     return fromKind && sheet && sheet->Kind == skEgsa && sheet->Kod != 0;
 }

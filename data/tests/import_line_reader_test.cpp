@@ -121,6 +121,7 @@ TEST(NormalizeSystemName, RecognisesTheFiveSystemsInAnyCase) {
         {"Hatt", "HATT", 3},      {"ΗΑΤΤ", "HATT", 3},       {"ΕΓΣΑ", "EΓΣA", 4},
         {"εγσα", "EΓΣA", 4},      {"ΈΓΣΆ", "EΓΣA", 4},       {"EGSA", "EGSA", 4},
         {"egsa", "EGSA", 4},      {"wgs84", "WGS84", skWgs84},
+        {"tm07", "TM07", skTm07}, {"Htrs07", "HTRS07", skHtrs07}, {"TM87", "TM87", kUnknownSystemKind},
         {"ΕΓΣΑ87", "EΓΣA87", kUnknownSystemKind},            {"ώρα", "ΩPA", kUnknownSystemKind},
         {"λας", "ΛAΣ", kUnknownSystemKind},                  {"ΪΫΧΡΖ", "IYXPZ", kUnknownSystemKind},
         {"", "", kUnknownSystemKind},

@@ -122,7 +122,8 @@ void WriteFeatures(GDALDataset& ds, const std::string& layerName, const Exchange
 
     OGRSpatialReference srs;
     OGRSpatialReference* layerSrs = nullptr;
-    const bool inWgs84 = wgs84 || file.system.Kind == skWgs84;
+    // HTRS07 latitude/longitude go out as WGS84's (within a metre).
+    const bool inWgs84 = wgs84 || file.system.Kind == skWgs84 || file.system.Kind == skHtrs07;
     if (inWgs84 || file.system.Kind == skEgsa) {
         srs.importFromEPSG(inWgs84 ? 4326 : 2100);
         srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);

@@ -2,6 +2,7 @@
 // must end at the same WGS84 point as the grid points themselves.
 #include "geo/wgs84_points.h"
 
+#include "core/grs80_transverse_mercator.h"
 #include "core/prepared_chain.h"
 #include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
@@ -122,6 +123,20 @@ TEST_F(ToWgs84Test, AWgs84FinalSystemIsTakenAsItIs) {
     EXPECT_EQ(ToWgs84(Set(skWgs84), std::nullopt, &sheets, prompter, shift, x, y), "");
     EXPECT_EQ(x, lat);
     EXPECT_EQ(y, lon);
+}
+
+TEST_F(ToWgs84Test, Htrs07StandsForWgs84AndTm07GoesThroughIt) {
+    std::vector<real> x{37.979854L}, y{23.723987L};
+    EXPECT_EQ(ToWgs84(Set(skHtrs07), std::nullopt, &sheets, prompter, shift, x, y), "");
+    EXPECT_EQ(x[0], 37.979854L);
+    EXPECT_EQ(y[0], 23.723987L);
+
+    std::vector<real> e{475760.110L}, n{2203615.730L};
+    real phi, lambda;
+    Tm07Projection().Inverse(475760.110L, 2203615.730L, phi, lambda);
+    EXPECT_EQ(ToWgs84(Set(skTm07), std::nullopt, &sheets, prompter, shift, e, n), "");
+    EXPECT_EQ(e[0], phi);
+    EXPECT_EQ(n[0], lambda);
 }
 
 TEST_F(ToWgs84Test, APointWithoutAResultIsNamed) {

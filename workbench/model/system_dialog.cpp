@@ -50,6 +50,8 @@ SystemPanel SystemDialogModel::PanelFor(int kind) {
         case skHatt: return SystemPanel::Hatt;
         case skEgsa: return SystemPanel::Grid;
         case skWgs84: return SystemPanel::Wgs84;
+        case skTm07:
+        case skHtrs07: return SystemPanel::Hepos;
         default: return SystemPanel::None;
     }
 }
@@ -65,8 +67,8 @@ void SystemDialogModel::Load(const ConversionState& sets, const std::vector<std:
 
     // Only kinds the lists offer are taken; anything else shows as no system.
     const int s = sets.InitialSet.Kind, t = sets.FinalSet.Kind;
-    SourceChoice = s >= skUTM && s <= skWgs84 ? s : 0;
-    TargetChoice = t >= skUTM && t <= skWgs84 ? t : 0;
+    SourceChoice = s >= skUTM && s <= skHtrs07 ? s : 0;
+    TargetChoice = t >= skUTM && t <= skHtrs07 ? t : 0;
 
     if (SourceChoice == skUTM) ComboUTM = ZoneEntryFor(sets.InitialSet.Lo);
     if (SourceChoice == skHatt) Source = BoxesFromOrigin(sets.InitialSet.Fo, sets.InitialSet.Lo);
@@ -79,9 +81,13 @@ void SystemDialogModel::Load(const ConversionState& sets, const std::vector<std:
     if (HasSheet(TargetChoice) && listed(sets.FinalSet.Periox)) EgsPer = sets.FinalSet.Periox;
 }
 
-void SystemDialogModel::ChooseSourceList(int index) { SourceChoice = index >= 0 && index <= 4 ? index + 1 : 0; }
+void SystemDialogModel::ChooseSourceList(int index) {
+    SourceChoice = index >= 0 && index < kEmptySystemEntry ? index + 1 : 0;
+}
 
-void SystemDialogModel::ChooseTargetList(int index) { TargetChoice = index >= 0 && index <= 4 ? index + 1 : 0; }
+void SystemDialogModel::ChooseTargetList(int index) {
+    TargetChoice = index >= 0 && index < kEmptySystemEntry ? index + 1 : 0;
+}
 
 void SystemDialogModel::ChooseHatPer(const std::string& area, SheetLookup& table, Prompter& prompter) {
     HatPer = area;
@@ -135,7 +141,8 @@ bool SystemDialogModel::Confirm(Workbench& workbench, SheetLookup& table) const 
         prompter.ShowMessage(kNoMapSheet, IconKind::Warning, ButtonSet::Cancel);
         return false;
     }
-    // WGS84 without a sheet forgets any it had: it then reaches the grid only.
+    // WGS84, TM07 or HTRS07 without a sheet forgets any it had: it then
+    // reaches the grid only.
     for (auto [choice, area, set] : {std::tuple{SourceChoice, &EgsPerA, &sets.InitialSet},
                                      std::tuple{TargetChoice, &EgsPer, &sets.FinalSet}}) {
         if (!HasSheet(choice)) continue;

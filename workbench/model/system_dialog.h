@@ -21,14 +21,22 @@ inline constexpr const char* kJobSheetsHeading = "Φύλλα για τα σημ�
 // Entries of ComboUTM / ComboUTMb: the zone's offset from the Athens meridian.
 inline const std::array<std::string, 3> kZoneEntries{"-3", " 0", "+3"};
 
-// The entries of ComboSyst1 and ComboSyst2: the five systems, then the
+// The entries of ComboSyst1 and ComboSyst2: the systems by kind, then the
 // empty entry. The grid is offered on both sides (it converts back).
-inline const std::array<std::string, 6> kSourceSystemEntries{"UTM", "BESSEL", "HATT", "Ε.Γ.Σ.Α.", "WGS84", ""};
-inline const std::array<std::string, 6> kTargetSystemEntries = kSourceSystemEntries;
+inline const std::array<std::string, 8> kSourceSystemEntries{"UTM",   "BESSEL", "HATT",   "Ε.Γ.Σ.Α.",
+                                                             "WGS84", "TM07",   "HTRS07", ""};
+inline const std::array<std::string, 8> kTargetSystemEntries = kSourceSystemEntries;
+inline constexpr int kEmptySystemEntry = 7;
 
 // The hint of the WGS84 panel: how WGS84 is reached and how well.
 inline constexpr const char* kWgs84Hint =
     "Μέσω του ΕΓΣΑ87, με τον μετασχηματισμό EPSG:1272 (GGRS87 to WGS 84) του PROJ: ακρίβεια περίπου 1 m. "
+    "Για UTM, BESSEL και HATT διαλέξτε και φύλλο χάρτη.";
+
+// The hint of the TM07/HTRS07 panel: how well, and when to choose it over WGS84.
+inline constexpr const char* kHeposHint =
+    "HEPOS (HTRS07): ο επίσημος μετασχηματισμός του Κτηματολογίου προς το ΕΓΣΑ87, ακρίβεια λίγων εκατοστών. "
+    "Για μετρήσεις RTK του HEPOS διαλέξτε TM07/HTRS07 αντί για WGS84 (περίπου 1 m). "
     "Για UTM, BESSEL και HATT διαλέξτε και φύλλο χάρτη.";
 
 // The Hatt origin boxes of one side: degrees and minutes of φο and λο, and
@@ -45,7 +53,7 @@ struct OriginBoxes {
 };
 
 // Panels of the two sides, by chosen kind.
-enum class SystemPanel { None, Utm, Bessel, Hatt, Grid, Wgs84 };
+enum class SystemPanel { None, Utm, Bessel, Hatt, Grid, Wgs84, Hepos };
 
 class SystemDialogModel {
 public:
@@ -83,11 +91,11 @@ public:
     // Opening: the lists and boxes from the two sets.
     void Load(const ConversionState& sets, const std::vector<std::string>& comboPeriox);
 
-    // A list index of ComboSyst1 / ComboSyst2 (5 is the empty entry).
+    // A list index of ComboSyst1 / ComboSyst2 (kEmptySystemEntry is the empty entry).
     void ChooseSourceList(int index);
     void ChooseTargetList(int index);
-    int SourceListIndex() const { return SourceChoice == 0 ? 5 : SourceChoice - 1; }
-    int TargetListIndex() const { return TargetChoice == 0 ? 5 : TargetChoice - 1; }
+    int SourceListIndex() const { return SourceChoice == 0 ? kEmptySystemEntry : SourceChoice - 1; }
+    int TargetListIndex() const { return TargetChoice == 0 ? kEmptySystemEntry : TargetChoice - 1; }
 
     SystemPanel SourcePanel() const { return PanelFor(SourceChoice); }
     SystemPanel TargetPanel() const { return PanelFor(TargetChoice); }

@@ -6,6 +6,8 @@
 #include "core/service_region.h"
 #include "core/syst_caption.h"
 #include "core/system_kind.h"
+#include "data/hepos/hepos_grid_files.h"
+#include "data/system/path_text.h"
 #include "workbench/model/report_template.h"
 #include "workbench/model/typed_angle.h"
 
@@ -362,6 +364,7 @@ void Workbench::Convert() {
     state_.FinalSet.Count = n;
     state_.InverseSet.Count = n;
     bool converted = false;
+    if (IsHeposKind(state_.InitialSet.Kind) || IsHeposKind(state_.FinalSet.Kind)) LoadHeposGridOnce();
     {
         const ConvertWatch watch(converter_, convertMeter_, meter, progress_ != nullptr);
         WithChainMessagesOnce([&] { converted = converter_.ConvertChain(state_.InitialSet, state_.FinalSet); });
@@ -378,6 +381,19 @@ void Workbench::Convert() {
     UpdateAntisAct();
     meter.Finish();  // the work is done before the user is told what was left out
     if (converted && gap_.leftOut > 0) prompter_.ShowMessage(GapMessage(gap_), IconKind::Warning, ButtonSet::Ok);
+}
+
+void Workbench::LoadHeposGridOnce() {
+    if (heposTried_) return;
+    heposTried_ = true;
+    HeposGridLoad load = LoadHeposGrids(PathFromUtf8(programFolder_));
+    if (!load.grid) {
+        // Told once; the points of TM07 and HTRS07 then have no result.
+        prompter_.ShowMessage(load.problem, IconKind::Warning, ButtonSet::Ok);
+        return;
+    }
+    heposGrid_ = std::move(load.grid);
+    converter_.SetHeposGrid(&*heposGrid_);
 }
 
 void Workbench::WarnOfPointsOutsideTheRegion() {

@@ -6,6 +6,7 @@
 
 #include "core/conversion_chain.h"
 #include "core/conversion_state.h"
+#include "core/hepos_correction_grid.h"
 #include "core/prompter.h"
 #include "core/real.h"
 #include "core/sheet_coefficients.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,11 @@ private:
     std::string lastLoadPath_;
     std::string lastSavePath_;
     std::string programFolder_;
+    // The HEPOS correction grids, read from the program folder the first
+    // time a conversion meets TM07 or HTRS07.
+    void LoadHeposGridOnce();
+    std::optional<HeposCorrectionGrid> heposGrid_;
+    bool heposTried_ = false;
     std::vector<std::string> comboPeriox_{std::string()};
     std::array<std::int32_t, kMaxGroups> groupKinds_{};
     std::array<bool, kMaxGroups> groupInInitialSystem_{true};

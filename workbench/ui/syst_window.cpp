@@ -125,6 +125,11 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     Wgs84Hint->setWordWrap(true);
     Wgs84Hint->setGeometry(8, 270, 364, 72);
     Wgs84Hint->hide();
+    HeposHint = new QLabel(QString::fromUtf8(kHeposHint), this);
+    HeposHint->setObjectName(QStringLiteral("HeposHint"));
+    HeposHint->setWordWrap(true);
+    HeposHint->setGeometry(8, 270, 364, 72);
+    HeposHint->hide();
     EgsPer = new QComboBox(Panel4);
     EgsPer->setObjectName(QStringLiteral("EgsPer"));
     EgsPer->setGeometry(6, 36, 138, 24);
@@ -296,16 +301,27 @@ void TSystF::ShowPanels() {
     Panel5->setVisible(src == SystemPanel::Utm);
     Panel6->setVisible(src == SystemPanel::Bessel);
     Panel7->setVisible(src == SystemPanel::Hatt);
-    Panel8->setVisible(src == SystemPanel::Grid || src == SystemPanel::Wgs84);
-    GridHeadA->setText(src == SystemPanel::Wgs84 ? QStringLiteral("WGS84 · φύλλο") : QStringLiteral("ΕΓΣΑ87"));
+    const auto sheetPanel = [](SystemPanel p) {
+        return p == SystemPanel::Grid || p == SystemPanel::Wgs84 || p == SystemPanel::Hepos;
+    };
+    // The sheet panel's heading names the system the sheet serves.
+    const auto heading = [](SystemPanel p, int kind) {
+        return p == SystemPanel::Grid ? QStringLiteral("ΕΓΣΑ87")
+                                      : QString::fromUtf8(SystName(kind)) + QStringLiteral(" · φύλλο");
+    };
+    Panel8->setVisible(sheetPanel(src));
+    GridHeadA->setText(heading(src, m_.SourceChoice));
     GridHeadA->adjustSize();
-    GridHeadB->setText(dst == SystemPanel::Wgs84 ? QStringLiteral("WGS84 · φύλλο") : QStringLiteral("ΕΓΣΑ87"));
+    GridHeadB->setText(heading(dst, m_.TargetChoice));
     GridHeadB->adjustSize();
     Wgs84Hint->setVisible(src == SystemPanel::Wgs84 || dst == SystemPanel::Wgs84);
+    // One hint at a time: HEPOS's says when to choose it rather than WGS84.
+    HeposHint->setVisible(src == SystemPanel::Hepos || dst == SystemPanel::Hepos);
+    if (HeposHint->isVisibleTo(this)) Wgs84Hint->hide();
     Panel1->setVisible(dst == SystemPanel::Utm);
     Panel2->setVisible(dst == SystemPanel::Bessel);
     Panel3->setVisible(dst == SystemPanel::Hatt);
-    Panel4->setVisible(dst == SystemPanel::Grid || dst == SystemPanel::Wgs84);
+    Panel4->setVisible(sheetPanel(dst));
 }
 
 void TSystF::ReadSourceBoxes() {

@@ -65,6 +65,7 @@ public:
     QLabel* GridHeadA = nullptr;   // "ΕΓΣΑ87" or "WGS84" over the sheet lists
     QLabel* GridHeadB = nullptr;
     QLabel* Wgs84Hint = nullptr;   // how WGS84 is reached, and how well
+    QLabel* HeposHint = nullptr;   // TM07/HTRS07: how well, and when rather than WGS84
 
 private:
     QFrame* MakePanel(const QString& name, const QString& heading, int x, int w, int h);

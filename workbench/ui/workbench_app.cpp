@@ -54,6 +54,8 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     }
 #endif
     files_ = std::make_unique<WorkbenchFiles>(*wb_, *sheets_);
+    // A point file's heights are the HEPOS steps' h.
+    wb_->Chain().SetHeights(&files_->Heights);
     exporter_ = MakeExchangeExporter(coefficients ? coefficients : &memT_, prompter_);
     files_->SetExchangeExporter(exporter_.get());
     doubtful_ = [](const std::string& area) {

@@ -37,6 +37,7 @@ dpkg-deb -x "$deb" "$work/root"
 usr="$work/root/usr"
 for f in bin/Tessaro bin/tessaro-cli bin/tessaro-table \
          share/tessaro/Egsa_Enc.Dat share/tessaro/Egsa_Enc.Key share/tessaro/Egsa_Enc.Sum share/tessaro/Settings.ini \
+         share/tessaro/Hepos_East.grd share/tessaro/Hepos_North.grd \
          share/tessaro/Tessaro.hlp share/tessaro/Reports/Rep_01.frf share/tessaro/Reports/Rep_13.frf \
          share/applications/org.tessaro.Tessaro.desktop share/metainfo/org.tessaro.Tessaro.metainfo.xml \
          share/icons/hicolor/scalable/apps/tessaro.svg share/icons/hicolor/16x16/apps/tessaro.png \

@@ -47,8 +47,8 @@ protected:
 
 TEST_F(SystemDialogTest, BothSetsEmptyShowNoPanelAndOkReportsTheMissingSystems) {
     Open();
-    EXPECT_EQ(dlg.SourceListIndex(), 5);
-    EXPECT_EQ(dlg.TargetListIndex(), 5);
+    EXPECT_EQ(dlg.SourceListIndex(), 7);  // the empty entry, after TM07 and HTRS07
+    EXPECT_EQ(dlg.TargetListIndex(), 7);
     EXPECT_EQ(dlg.SourcePanel(), SystemPanel::None);
     EXPECT_EQ(dlg.TargetPanel(), SystemPanel::None);
     EXPECT_EQ(dlg.ComboUTM, " 0");
@@ -202,6 +202,34 @@ TEST_F(SystemDialogTest, Wgs84TakesASheetOnlyWhenOneIsChosen) {
     dlg.EgsPerA.clear();
     EXPECT_TRUE(dlg.Confirm(wb, table));
     EXPECT_EQ(ini().Kod, 0) << "no sheet chosen: none kept";
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(SystemDialogTest, Tm07AndHtrs07HaveTheirPanelAndAnOptionalSheet) {
+    Open();
+    dlg.ChooseSourceList(5);
+    EXPECT_EQ(dlg.SourcePanel(), SystemPanel::Hepos);
+    dlg.ChooseTargetList(6);
+    EXPECT_EQ(dlg.TargetPanel(), SystemPanel::Hepos);
+    dlg.ChooseTargetList(3);
+    dlg.EgsPer = "Λαμία";
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kind, skTm07);
+    EXPECT_EQ(ini().Kod, 0);
+    EXPECT_EQ(Bands(), (V{"TM07\r ", "EΓΣA\r(Λαμία[12] )"}));
+
+    // HTRS07 to Hatt through the sheet of the area.
+    dlg.ChooseSourceList(6);
+    dlg.EgsPerA = "Αθήναι";
+    dlg.ChooseTargetList(2);
+    EXPECT_TRUE(dlg.Confirm(wb, table));
+    EXPECT_EQ(ini().Kind, skHtrs07);
+    EXPECT_EQ(ini().Kod, 7);
+    Open();
+    EXPECT_EQ(dlg.SourceListIndex(), 6);
+    EXPECT_EQ(dlg.EgsPerA, "Αθήναι");
+    dlg.ChooseSourceList(7);
+    EXPECT_EQ(dlg.SourceChoice, 0) << "the empty entry";
     EXPECT_TRUE(prompter.shown.empty());
 }
 

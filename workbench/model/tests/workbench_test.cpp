@@ -145,6 +145,40 @@ TEST_F(WorkbenchTest, UtmToGridWritesBothIntermediateGroupsAndTheResult) {
     EXPECT_TRUE(wb.AntisActEnabled()) << "the grid converts back";
 }
 
+TEST_F(WorkbenchTest, Tm07ToTheGridUsesTheProgramFoldersGridsAndHeadsItsGroups) {
+    wb.SetSp1(2);
+    SetSystems(skTm07, 0, skEgsa);
+    Type(1, "566446.108", "2529618.096");
+    Type(2, "30000", "2529618.096");  // west of the correction grids
+    wb.SetProgramFolder("/nonexistent");
+    wb.Convert();
+    wb.Convert();
+    // The missing grids are told once; point 2 is outside the region each time.
+    const auto texts = prompter.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find("Hepos_East.grd"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("2η γραμμή"), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[2], texts[1]);
+
+    Workbench fresh(prompter);
+    fresh.SetProgramFolder(TESSARO_HEPOS_GRIDS);
+    fresh.SetSp1(2);
+    fresh.Sets().InitialSet.Kind = skTm07;
+    fresh.Sets().FinalSet.Kind = skEgsa;
+    fresh.BuildHeadings(fresh.Sets().InitialSet, fresh.Sets().FinalSet);
+    fresh.EditCell(1, 1, "566446.108");
+    fresh.EditCell(2, 1, "2529618.096");
+    fresh.EditCell(1, 2, "30000");
+    fresh.EditCell(2, 2, "2529618.096");
+    prompter.shown.clear();
+    fresh.Convert();
+    EXPECT_EQ(prompter.shown.size(), 1u) << "the region warning alone";
+    EXPECT_EQ(fresh.HG().ColumnTitle(1), "EAST");
+    EXPECT_EQ(fresh.HG().Cell(3, 1), "566296.536 ");
+    EXPECT_EQ(fresh.HG().Cell(4, 1), "4529332.305 ");
+    EXPECT_EQ(fresh.HG().Cell(3, 2), "       NAN ") << "no result outside the grids";
+}
+
 TEST_F(WorkbenchTest, PointsFarOutsideTheRegionWarnOncePerConversion) {
     wb.SetSp1(3);
     SetSystems(skUTM, 0, skHatt, 38, 0);

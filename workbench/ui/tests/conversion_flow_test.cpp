@@ -71,12 +71,13 @@ TEST_F(ConversionFlowTest, TypedPointsChosenSystemsConvertedAndCheckedBack) {
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral(" Ορισμός Συστημάτων και Συντεταγμένων Αναφοράς"));
     EXPECT_EQ(dlg->size(), QSize(380, 348));
     // Both sets without a kind: empty entries and no panel.
-    EXPECT_EQ(dlg->ComboSyst1->currentIndex(), 5);
-    EXPECT_EQ(dlg->ComboSyst2->currentIndex(), 5);
+    EXPECT_EQ(dlg->ComboSyst1->currentIndex(), 7);  // the empty entry, after TM07 and HTRS07
+    EXPECT_EQ(dlg->ComboSyst2->currentIndex(), 7);
     for (QFrame* p :
          {dlg->Panel1, dlg->Panel2, dlg->Panel3, dlg->Panel4, dlg->Panel5, dlg->Panel6, dlg->Panel7, dlg->Panel8})
         EXPECT_FALSE(p->isVisible());
     EXPECT_FALSE(dlg->Wgs84Hint->isVisible());
+    EXPECT_FALSE(dlg->HeposHint->isVisible());
     QTest::mouseClick(dlg->Apply, Qt::LeftButton);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "Πρέπει να οριστούν και τα δύο προβολικά συστήματα");
@@ -188,6 +189,18 @@ TEST_F(ConversionFlowTest, GridTargetKeepsTheInverseCheckAndWidensItsColumns) {
     EXPECT_TRUE(dlg->Panel8->isVisible());
     EXPECT_TRUE(dlg->Wgs84Hint->isVisible());
     EXPECT_TRUE(dlg->Wgs84Hint->text().contains(QStringLiteral("περίπου 1 m")));
+
+    // TM07 (and HTRS07): the sheet panel under its own heading, and the HEPOS
+    // hint in place of WGS84's.
+    dlg->ComboSyst1->setCurrentIndex(5);
+    dlg->ComboSyst2->setCurrentIndex(6);
+    EXPECT_TRUE(dlg->Panel8->isVisible());
+    EXPECT_TRUE(dlg->Panel4->isVisible());
+    EXPECT_EQ(dlg->GridHeadA->text(), QStringLiteral("TM07 · φύλλο"));
+    EXPECT_EQ(dlg->GridHeadB->text(), QStringLiteral("HTRS07 · φύλλο"));
+    EXPECT_TRUE(dlg->HeposHint->isVisible());
+    EXPECT_TRUE(dlg->HeposHint->text().contains(QStringLiteral("WGS84")));
+    EXPECT_FALSE(dlg->Wgs84Hint->isVisible());
 }
 
 TEST_F(ConversionFlowTest, EveryWindowOpensOnceWhenAskedTwice) {

@@ -1,0 +1,137 @@
+#include "core/grs80_transverse_mercator.h"
+
+#include "core/extended_math.h"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace tessaro {
+
+namespace {
+
+// The lengths here are far from overflow and underflow: the plain root is
+// exact enough and several times cheaper than hypotl's careful scaling.
+inline real Hypot(real a, real b) { return std::sqrt(a * a + b * b); }
+
+constexpr real kDegree = std::numbers::pi_v<real> / 180.0L;
+constexpr real kN = kGrs80F / (2.0L - kGrs80F);
+const real kE = std::sqrt(kGrs80F * (2.0L - kGrs80F));
+const real kE2 = kGrs80F * (2.0L - kGrs80F);
+
+// tan(conformal latitude) from tan(latitude) (Karney 2011, eq. 7-9).
+real TauPrime(real tau) {
+    const real tau1 = Hypot(1.0L, tau);
+    const real sig = std::sinh(kE * std::atanh(kE * tau / tau1));
+    return Hypot(1.0L, sig) * tau - sig * tau1;
+}
+
+// Sum of c[j] sin(2(j+1) x) for real x by Clenshaw's recurrence.
+real ClenshawSineReal(const std::array<real, 6>& c, real x) {
+    real s, co;
+    SinCos(2 * x, s, co);
+    real y1 = 0, y2 = 0;
+    for (std::size_t j = c.size(); j-- > 0;) {
+        const real y0 = 2 * co * y1 - y2 + c[j];
+        y2 = y1;
+        y1 = y0;
+    }
+    return y1 * s;
+}
+
+// Sum of c[j] sin(2(j+1) z) for complex z by Clenshaw's recurrence: one
+// sine, cosine, sinh and cosh for all six terms (Karney 2011, eq. 45).
+std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
+    real s, co;
+    SinCos(2 * xi, s, co);
+    // |eta| < 0.2 here: sinh from exp loses nothing that matters in a sum
+    // scaled by the coefficients (below 1e-3).
+    const real ex = std::exp(2 * eta), inv = 1 / ex;
+    const real sh = (ex - inv) / 2, ch = (ex + inv) / 2;
+    const std::complex<real> sin2(s * ch, co * sh);
+    const std::complex<real> twoCos2(2 * co * ch, -2 * s * sh);
+    std::complex<real> y1 = 0, y2 = 0;
+    for (std::size_t j = c.size(); j-- > 0;) {
+        const std::complex<real> y0 = twoCos2 * y1 - y2 + c[j];
+        y2 = y1;
+        y1 = y0;
+    }
+    return y1 * sin2;
+}
+
+}  // namespace
+
+Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scale, real falseEasting,
+                                                 real falseNorthing)
+    : lon0_(centralMeridian), fe_(falseEasting), fn_(falseNorthing) {
+    const real n = kN, n2 = n * n, n3 = n2 * n, n4 = n3 * n, n5 = n4 * n, n6 = n5 * n;
+    const real a = kGrs80A / (1.0L + n) * (1.0L + n2 / 4.0L + n4 / 64.0L + n6 / 256.0L);
+    k0A_ = scale * a;
+    alpha_ = {
+        n / 2.0L - 2.0L * n2 / 3.0L + 5.0L * n3 / 16.0L + 41.0L * n4 / 180.0L - 127.0L * n5 / 288.0L +
+            7891.0L * n6 / 37800.0L,
+        13.0L * n2 / 48.0L - 3.0L * n3 / 5.0L + 557.0L * n4 / 1440.0L + 281.0L * n5 / 630.0L -
+            1983433.0L * n6 / 1935360.0L,
+        61.0L * n3 / 240.0L - 103.0L * n4 / 140.0L + 15061.0L * n5 / 26880.0L + 167603.0L * n6 / 181440.0L,
+        49561.0L * n4 / 161280.0L - 179.0L * n5 / 168.0L + 6601661.0L * n6 / 7257600.0L,
+        34729.0L * n5 / 80640.0L - 3418889.0L * n6 / 1995840.0L,
+        212378941.0L * n6 / 319334400.0L,
+    };
+    beta_ = {
+        n / 2.0L - 2.0L * n2 / 3.0L + 37.0L * n3 / 96.0L - n4 / 360.0L - 81.0L * n5 / 512.0L +
+            96199.0L * n6 / 604800.0L,
+        n2 / 48.0L + n3 / 15.0L - 437.0L * n4 / 1440.0L + 46.0L * n5 / 105.0L - 1118711.0L * n6 / 3870720.0L,
+        17.0L * n3 / 480.0L - 37.0L * n4 / 840.0L - 209.0L * n5 / 4480.0L + 5569.0L * n6 / 90720.0L,
+        4397.0L * n4 / 161280.0L - 11.0L * n5 / 504.0L - 830251.0L * n6 / 7257600.0L,
+        4583.0L * n5 / 161280.0L - 108847.0L * n6 / 3991680.0L,
+        20648693.0L * n6 / 638668800.0L,
+    };
+    // Conformal latitude -> latitude (the series of Karney 2011 for chi ->
+    // phi, to n^6), in place of Newton's method on tan(chi).
+    delta_ = {
+        2.0L * n - 2.0L * n2 / 3.0L - 2.0L * n3 + 116.0L * n4 / 45.0L + 26.0L * n5 / 45.0L - 2854.0L * n6 / 675.0L,
+        7.0L * n2 / 3.0L - 8.0L * n3 / 5.0L - 227.0L * n4 / 45.0L + 2704.0L * n5 / 315.0L + 2323.0L * n6 / 945.0L,
+        56.0L * n3 / 15.0L - 136.0L * n4 / 35.0L - 1262.0L * n5 / 105.0L + 73814.0L * n6 / 2835.0L,
+        4279.0L * n4 / 630.0L - 332.0L * n5 / 35.0L - 399572.0L * n6 / 14175.0L,
+        4174.0L * n5 / 315.0L - 144838.0L * n6 / 6237.0L,
+        601676.0L * n6 / 22275.0L,
+    };
+}
+
+void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real& northing) const {
+    const real lam = (lambda - lon0_) * kDegree;
+    real sp, cp, sl, cl;
+    SinCos(phi * kDegree, sp, cp);
+    SinCos(lam, sl, cl);
+    const real taup = TauPrime(sp / cp);
+    const real xip = std::atan2(taup, cl);
+    const real etap = std::asinh(sl / Hypot(taup, cl));
+    const std::complex<real> sum = ClenshawSine(alpha_, xip, etap);
+    easting = fe_ + k0A_ * (etap + sum.imag());
+    northing = fn_ + k0A_ * (xip + sum.real());
+}
+
+void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, real& lambda) const {
+    const real xi = (northing - fn_) / k0A_;
+    const real eta = (easting - fe_) / k0A_;
+    const std::complex<real> sum = ClenshawSine(beta_, xi, eta);
+    const real xip = xi - sum.real(), etap = eta - sum.imag();
+    const real s = std::sinh(etap);
+    real sx, c;
+    SinCos(xip, sx, c);
+    const real chi = std::atan2(sx, Hypot(s, c));  // conformal latitude
+    phi = (chi + ClenshawSineReal(delta_, chi)) / kDegree;
+    lambda = lon0_ + std::atan2(s, c) / kDegree;
+}
+
+const Grs80TransverseMercator& Tm07Projection() {
+    static const Grs80TransverseMercator projection(24.0L, 0.9996L, 500000.0L, -2000000.0L);
+    return projection;
+}
+
+const Grs80TransverseMercator& EgsaProjection() {
+    static const Grs80TransverseMercator projection(24.0L, 0.9996L, 500000.0L, 0.0L);
+    return projection;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,162 @@
+#include "core/hepos_transformation.h"
+
+#include "core/extended_math.h"
+#include "core/grs80_transverse_mercator.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tessaro {
+
+namespace {
+
+// The lengths here are far from overflow and underflow: the plain root is
+// exact enough and several times cheaper than hypotl's careful scaling.
+inline real Hypot(real a, real b) { return std::sqrt(a * a + b * b); }
+
+constexpr real kDegree = std::numbers::pi_v<real> / 180.0L;
+constexpr real kArcSecond = kDegree / 3600.0L;
+constexpr real kE2 = kGrs80F * (2.0L - kGrs80F);
+
+// HTRS07 -> GGRS87, coordinate-frame rotation convention.
+constexpr real kTx = 203.437L, kTy = -73.461L, kTz = -243.594L;  // metres
+constexpr real kRx = -0.170L * kArcSecond, kRy = -0.060L * kArcSecond, kRz = -0.151L * kArcSecond;
+constexpr real kScale = 1.0L + -0.294e-6L;
+
+// The rotation matrix of the small-angle form (as PROJ's helmert without +exact).
+constexpr real kR[3][3] = {
+    {1.0L, kRz, -kRy},
+    {-kRz, 1.0L, kRx},
+    {kRy, -kRx, 1.0L},
+};
+
+thread_local int lastInverseRounds = 0;
+
+// Enough rounds for any point the grids cover (each gains about five digits).
+constexpr int kInverseRoundLimit = 12;
+constexpr real kSettled = 1e-7L;  // metres: stop refining below this
+
+}  // namespace
+
+void Grs80ToGeocentric(real phi, real lambda, real h, real& x, real& y, real& z) {
+    real sp, cp, sl, cl;
+    SinCos(phi * kDegree, sp, cp);
+    SinCos(lambda * kDegree, sl, cl);
+    const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
+    x = (nu + h) * cp * cl;
+    y = (nu + h) * cp * sl;
+    z = (nu * (1.0L - kE2) + h) * sp;
+}
+
+void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h) {
+    const real p = Hypot(x, y);
+    lambda = std::atan2(y, x) / kDegree;
+    // Bowring's formula, twice: near the earth's surface one round leaves
+    // an error of order 1e-11 rad, the second takes it below the 80-bit
+    // resolution (Bowring, Survey Review 23, 1976).
+    constexpr real b = kGrs80A * (1.0L - kGrs80F);
+    constexpr real ep2 = kE2 / (1.0L - kE2);
+    // Only the direction of each latitude is needed between the rounds: its
+    // tangent as a fraction, normalised; one atan2 at the end.
+    real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
+    real num = 0, den = 1, sp = 0, cp = 1;
+    for (int round = 0; round < 2; ++round) {
+        const real r = Hypot(sb, cb);
+        const real s = sb / r, c = cb / r;
+        num = z + ep2 * b * s * s * s;
+        den = p - kE2 * kGrs80A * c * c * c;
+        const real q = Hypot(num, den);
+        sp = num / q;
+        cp = den / q;
+        // The reduced latitude of that latitude: tan(beta) = (1 - f) tan(phi).
+        sb = (1.0L - kGrs80F) * sp;
+        cb = cp;
+    }
+    const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
+    // Height along the normal, well conditioned at every latitude.
+    h = p * cp + z * sp - kGrs80A * kGrs80A / nu;
+    phi = std::atan2(num, den) / kDegree;
+}
+
+void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {
+    const real ax = kR[0][0] * x + kR[0][1] * y + kR[0][2] * z;
+    const real ay = kR[1][0] * x + kR[1][1] * y + kR[1][2] * z;
+    const real az = kR[2][0] * x + kR[2][1] * y + kR[2][2] * z;
+    gx = kTx + kScale * ax;
+    gy = kTy + kScale * ay;
+    gz = kTz + kScale * az;
+}
+
+void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
+    const real b[3] = {(gx - kTx) / kScale, (gy - kTy) / kScale, (gz - kTz) / kScale};
+    // R^-1 b by the adjugate (R is not orthogonal in the small-angle form).
+    const auto& m = kR;
+    const real c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
+    const real c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
+    const real c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
+    const real det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
+    const real i00 = c00, i01 = m[0][2] * m[2][1] - m[0][1] * m[2][2], i02 = m[0][1] * m[1][2] - m[0][2] * m[1][1];
+    const real i10 = c01, i11 = m[0][0] * m[2][2] - m[0][2] * m[2][0], i12 = m[0][2] * m[1][0] - m[0][0] * m[1][2];
+    const real i20 = c02, i21 = m[0][1] * m[2][0] - m[0][0] * m[2][1], i22 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+    x = (i00 * b[0] + i01 * b[1] + i02 * b[2]) / det;
+    y = (i10 * b[0] + i11 * b[1] + i12 * b[2]) / det;
+    z = (i20 * b[0] + i21 * b[1] + i22 * b[2]) / det;
+}
+
+void Tm07ToEgsaWithoutCorrection(real e, real n, real h, real& x, real& y) {
+    real phi, lambda, cx, cy, cz, gx, gy, gz, gh;
+    Tm07Projection().Inverse(e, n, phi, lambda);
+    Grs80ToGeocentric(phi, lambda, h, cx, cy, cz);
+    Htrs07ToGgrs87Geocentric(cx, cy, cz, gx, gy, gz);
+    GeocentricToGrs80(gx, gy, gz, phi, lambda, gh);
+    EgsaProjection().Forward(phi, lambda, x, y);
+}
+
+void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
+    real phi, lambda, cx, cy, cz, gx, gy, gz, hh;
+    EgsaProjection().Inverse(x, y, phi, lambda);
+    Grs80ToGeocentric(phi, lambda, h, gx, gy, gz);
+    Ggrs87ToHtrs07Geocentric(gx, gy, gz, cx, cy, cz);
+    GeocentricToGrs80(cx, cy, cz, phi, lambda, hh);
+    Tm07Projection().Forward(phi, lambda, e, n);
+}
+
+bool Tm07ToEgsa(const HeposCorrectionGrid& grid, real e, real n, real h, real& x, real& y) {
+    real dE, dN;
+    if (!grid.Correction(e, n, dE, dN)) return false;
+    Tm07ToEgsaWithoutCorrection(e, n, h, x, y);
+    x += dE;
+    y += dN;
+    return true;
+}
+
+bool EgsaToTm07(const HeposCorrectionGrid& grid, real x, real y, real h, real& e, real& n) {
+    lastInverseRounds = 0;
+    // The first guess undoes steps 1-3 and the correction at that guess;
+    // then each round moves the guess by what the forward transformation
+    // misses (its Jacobian is the identity to a few parts per million).
+    real ge, gn, dE, dN;
+    EgsaToTm07WithoutCorrection(x, y, h, ge, gn);
+    if (!grid.Correction(ge, gn, dE, dN)) return false;
+    ge -= dE;
+    gn -= dN;
+    real miss = 0;
+    for (int round = 1; round <= kInverseRoundLimit; ++round) {
+        lastInverseRounds = round;
+        real fx, fy;
+        if (!Tm07ToEgsa(grid, ge, gn, h, fx, fy)) return false;
+        const real rx = x - fx, ry = y - fy;
+        miss = Hypot(rx, ry);
+        if (!(miss > kSettled)) break;  // NaN stops here too, and fails below
+        ge += rx;
+        gn += ry;
+    }
+    if (!(miss <= kHeposInverseTolerance)) return false;
+    e = ge;
+    n = gn;
+    return true;
+}
+
+int LastHeposInverseRounds() { return lastInverseRounds; }
+
+}  // namespace tessaro
