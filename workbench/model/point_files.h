@@ -29,6 +29,9 @@ inline constexpr const char* kExportDialogTitle = " Εξαγωγή σε Αρχε
 inline constexpr const char* kExportDialogFilter =
     "Αρχεία Εξααγωγής Συντ/νων(*.OUT)|*.OUT|Αρχεία Κειμένου(*.txt)|*.txt|Όλα τα αρχεία (*.*)|*.*";
 inline constexpr const char* kExportDefaultExtension = "inp";
+inline constexpr const char* kSaveJobDialogTitle = "Αποθήκευση Σημείων";
+inline constexpr const char* kSaveJobDialogFilter = "Αρχεία Σημείων (*.TXT)|*.TXT|Όλα τα αρχεία (*.*)|*.*";
+inline constexpr const char* kSaveJobDefaultExtension = "txt";
 
 inline constexpr const char* kNoSourceSystemQuestion =
     "Στο αρχείο δεν περιγράφεται το σύστημα στο οποίο βρίσκονται οι συντεταγμένες\rΝα οριστεί τώρα;";
@@ -94,6 +97,11 @@ public:
 
     // The lines ExportResults writes, without line ends.
     std::vector<std::string> ResultLines() const;
+
+    // --- The job ---------------------------------------------------------------
+    // Writes the job as a point file of the program's own format (atomically)
+    // and makes it the job's file. False (after a message) when it could not.
+    bool SaveJob(const std::filesystem::path& path);
 
     // --- Settings ------------------------------------------------------------
     // The user's own Settings.ini folder; empty: none, the program folder's
