@@ -61,10 +61,10 @@ std::vector<std::string> SplitAtBlanks(const std::string& line) {
 }  // namespace
 
 CellBlock ParsePastedBlock(const std::string& text) {
-    const char sep = text.find('\t') != std::string::npos ? '\t' : text.find(';') != std::string::npos ? ';' : ' ';
     CellBlock block;
     for (const std::string& line : Lines(text)) {
         if (Trimmed(line).empty()) continue;
+        const char sep = line.find('\t') != std::string::npos ? '\t' : line.find(';') != std::string::npos ? ';' : ' ';
         block.push_back(sep == ' ' ? SplitAtBlanks(line) : Split(line, sep));
     }
     return block;

@@ -12,8 +12,8 @@ namespace tessaro {
 
 using CellBlock = std::vector<std::vector<std::string>>;
 
-// The rows of `text` (LF, CR LF or CR line ends; blank lines dropped), cut at
-// tabs when there are any, else at semicolons when there are any, else at
+// The rows of `text` (LF, CR LF or CR line ends; blank lines dropped), each
+// cut at tabs when it has any, else at semicolons when it has any, else at
 // runs of blanks. Values are trimmed; either decimal mark is kept as typed
 // (the grid reads both).
 CellBlock ParsePastedBlock(const std::string& text);

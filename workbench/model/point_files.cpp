@@ -237,6 +237,25 @@ std::vector<ExportPoint> WorkbenchFiles::ExportPoints() const {
     return points;
 }
 
+bool IsLidraFile(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    try {
+        if (LoadPointFileLines(path, lines) != PointFileProblem::None) return false;
+    } catch (const FileError&) {
+        return false;
+    }
+    for (const std::string& line : lines)
+        if (line.find_first_not_of(" \t") != std::string::npos) return line.find('~') != std::string::npos;
+    return false;
+}
+
+std::vector<std::string> WithRecentFile(std::vector<std::string> list, const std::string& path) {
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    list.insert(list.begin(), path);
+    if (list.size() > kRecentFiles) list.resize(kRecentFiles);
+    return list;
+}
+
 std::string NoWgs84Message(const std::string& formatLabel, int kind) {
     return "Η εξαγωγή σε " + formatLabel + " χρειάζεται συντεταγμένες WGS84, που βρίσκονται μέσω του Ε.Γ.Σ.Α. " +
            "ενός φύλλου χάρτου.\rΤο τελικό σύστημα " + (SystName(kind).empty() ? std::string("(κανένα)") : SystName(kind)) +

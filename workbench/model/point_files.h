@@ -136,6 +136,15 @@ private:
     PointExporter* exporter_ = nullptr;
 };
 
+// A point file dropped on the window is read as a Lidra2 file when its
+// first line that is not blank has the Lidra2 separator '~'. A file that
+// cannot be read is taken as the program's own (its import reports it).
+bool IsLidraFile(const std::filesystem::path& path);
+
+// The recent files list: `path` first, no repeats, at most kRecentFiles.
+inline constexpr std::size_t kRecentFiles = 8;
+std::vector<std::string> WithRecentFile(std::vector<std::string> list, const std::string& path);
+
 // Why a format in WGS84 cannot be written for the final system `kind`.
 std::string NoWgs84Message(const std::string& formatLabel, int kind);
 

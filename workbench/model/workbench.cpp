@@ -318,7 +318,6 @@ void Workbench::New() {
     state_.FinalSet.ResetSystem();
     history_.Clear();
     jobPath_.clear();
-    savedSystems_ = SystemsKey();
     const auto listeners = listeners_;
     for (WorkbenchListener* l : listeners) l->PointsCleared();
     Changed();
@@ -555,12 +554,6 @@ void Workbench::Redo() {
     Changed();
 }
 
-std::array<real, 8> Workbench::SystemsKey() const {
-    const SystType& a = state_.InitialSet;
-    const SystType& b = state_.FinalSet;
-    return {real(a.Kind), a.Fo, a.Lo, real(a.Kod), real(b.Kind), b.Fo, b.Lo, real(b.Kod)};
-}
-
 bool Workbench::MayLeaveJob(const std::function<Answer()>& ask, const std::function<bool()>& save) {
     if (!Modified()) return true;
     switch (ask()) {
@@ -575,12 +568,11 @@ void Workbench::StartJob(std::string path) {
     MarkSaved(std::move(path));
 }
 
-bool Workbench::Modified() const { return !history_.IsClean() || SystemsKey() != savedSystems_; }
+bool Workbench::Modified() const { return !history_.IsClean(); }
 
 void Workbench::MarkSaved(std::string path) {
     jobPath_ = std::move(path);
     history_.SetClean();
-    savedSystems_ = SystemsKey();
     Changed();
 }
 

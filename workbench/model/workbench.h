@@ -201,8 +201,9 @@ public:
     // Takes back / does again one step of the inputs (no conversion).
     void Undo();
     void Redo();
-    // The job's own point file ("": not saved yet) and whether the inputs or
-    // the systems changed since it was opened or saved.
+    // The job's own point file ("": not saved yet) and whether the typed
+    // inputs changed since it was opened or saved (the systems alone are
+    // no typing to lose).
     const std::string& JobPath() const { return jobPath_; }
     bool Modified() const;
     // The grid now is the file at `path` (opened or saved; "" for a job
@@ -236,7 +237,6 @@ private:
     template <typename F> void Recorded(int first, int last, F f);
     // A row's inputs changed: results go, a typed point gets its number.
     void InputsEdited(int row);
-    std::array<real, 8> SystemsKey() const;
 
     Prompter& prompter_;
     RepeatFilter chainMessages_;  // what the chain says, once per distinct message and command
@@ -265,7 +265,6 @@ private:
     int recording_ = 0;
     bool changedWhileRecording_ = false;
     std::string jobPath_;
-    std::array<real, 8> savedSystems_{};
 };
 
 }  // namespace tessaro

@@ -127,10 +127,9 @@ TEST_F(UndoTest, LeavingAJobWithUnsavedChangesAsks) {
     EXPECT_EQ(asked, 0);
 }
 
-TEST_F(UndoTest, AChangedSystemIsAnUnsavedChange) {
-    ini().Kind = skHatt;
-    EXPECT_TRUE(wb.Modified());
-    ini().Kind = 0;
+TEST_F(UndoTest, ResultsAndSystemsAreNoUnsavedTyping) {
+    SetSystems(skUTM, 0, skBessel);
+    wb.Convert();
     EXPECT_FALSE(wb.Modified());
 }
 
@@ -178,6 +177,7 @@ TEST(PastedBlock, SeparatorsLineEndsAndBlankLines) {
         {"1,5; 2,5\r3;4", {{"1,5", "2,5"}, {"3", "4"}}},               // semicolons, decimal commas
         {"  10.5   20.25\n\n 30 40 \n", {{"10.5", "20.25"}, {"30", "40"}}},  // blanks
         {"P 1\t2 3", {{"P 1", "2 3"}}},                                 // tabs win over blanks
+        {"1\t2\n3;4\n5 6", {{"1", "2"}, {"3", "4"}, {"5", "6"}}},       // each line its own
         {"", {}},
         {"\n \n", {}},
     };

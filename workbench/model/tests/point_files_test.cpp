@@ -420,6 +420,24 @@ TEST_F(PointFilesTest, AJobThatCannotBeSavedIsReportedAndStaysUnsaved) {
     EXPECT_EQ(dir_.FileCount(), 0u);
 }
 
+TEST_F(PointFilesTest, ADroppedFileIsLidraByItsLayout) {
+    const auto write = [&](const char* name, const std::string& text) {
+        WriteFileAtomically(dir_ / name, text);
+        return dir_ / name;
+    };
+    EXPECT_TRUE(IsLidraFile(write("l.txt", "\r\nP12~312456.78~4234567.89~120.5\r\n")));
+    EXPECT_FALSE(IsLidraFile(write("o.txt", "ΣυστA UTM 3\r\nP~1 2 3\r\n")));
+    EXPECT_FALSE(IsLidraFile(dir_ / "missing.txt"));
+}
+
+TEST(RecentFiles, NewestFirstWithoutRepeatsAtMostEight) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 9; ++i) list = WithRecentFile(list, std::to_string(i));
+    EXPECT_EQ(list, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2"}));
+    list = WithRecentFile(list, "5");
+    EXPECT_EQ(list, (std::vector<std::string>{"5", "9", "8", "7", "6", "4", "3", "2"}));
+}
+
 TEST_F(PointFilesTest, PointsTypedAfterNewAreNotExportedWithOldHeights) {
     files_.Settings.OutZ = true;
     ASSERT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));
