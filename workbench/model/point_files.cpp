@@ -1,5 +1,7 @@
 #include "workbench/model/point_files.h"
 
+#include "workbench/model/job_file.h"
+
 #include "core/system_kind.h"
 
 #include "core/number_text.h"
@@ -155,6 +157,9 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
     workbench_.SetLabel4("Αρχείο " + PathText(path.filename()));
     workbench_.SetLastLoadPath(FolderOf(path));
     meter.Finish();  // the file is in; what follows waits for the user
+    // A file read in part is no job to save back over it. A system chosen
+    // now is not in the file: it is a change.
+    workbench_.StartJob(outcome.end == ImportEnd::Completed ? PathText(path) : std::string());
     if (outcome.end != ImportEnd::Failed) AskForSourceSystem();
     workbench_.BuildHeadings(InitialSet(), FinalSet());
     return outcome.end != ImportEnd::Failed;
@@ -185,6 +190,7 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
     workbench_.SetLastLoadPath(FolderOf(path));
     workbench_.BuildHeadings(InitialSet(), FinalSet());
     meter.Finish();
+    workbench_.StartJob(std::string());  // saving it writes a file of the program's own format
     if (outcome.end == ImportEnd::Failed) return false;
     AskForSourceSystem();
     workbench_.BuildHeadings(InitialSet(), FinalSet());
@@ -196,12 +202,11 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
 std::vector<std::string> WorkbenchFiles::ResultLines() const { return ResultLines(nullptr); }
 
 std::vector<std::string> WorkbenchFiles::ResultLines(ProgressMeter* meter) const {
-    const PointGrid& hg = workbench_.HG();
     return ResultFileLines(
         workbench_.Sets().FinalSet,
-        [&hg, meter](int i) {
+        [this, meter](int i) {
             if (meter) meter->AdvanceTo(i);
-            return hg.Cell(0, i);
+            return workbench_.PointName(i);
         },
         Heights, Settings);
 }
@@ -226,10 +231,29 @@ std::vector<ExportPoint> WorkbenchFiles::ExportPoints() const {
     std::vector<ExportPoint> points;
     for (int i = 1; i <= final.Count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        points.push_back({workbench_.HG().Cell(0, i), k < final.X.size() ? final.X[k] : 0,
+        points.push_back({workbench_.PointName(i), k < final.X.size() ? final.X[k] : 0,
                           k < final.Y.size() ? final.Y[k] : 0, k < Heights.size() ? Heights[k] : 0});
     }
     return points;
+}
+
+bool IsLidraFile(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    try {
+        if (LoadPointFileLines(path, lines) != PointFileProblem::None) return false;
+    } catch (const FileError&) {
+        return false;
+    }
+    for (const std::string& line : lines)
+        if (line.find_first_not_of(" \t") != std::string::npos) return line.find('~') != std::string::npos;
+    return false;
+}
+
+std::vector<std::string> WithRecentFile(std::vector<std::string> list, const std::string& path) {
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    list.insert(list.begin(), path);
+    if (list.size() > kRecentFiles) list.resize(kRecentFiles);
+    return list;
 }
 
 std::string NoWgs84Message(const std::string& formatLabel, int kind) {
@@ -260,6 +284,22 @@ bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
         return false;
     }
     workbench_.SetLastSavePath(FolderOf(path));
+    return true;
+}
+
+// --- The job -------------------------------------------------------------------
+
+bool WorkbenchFiles::SaveJob(const std::filesystem::path& path) {
+    try {
+        WriteResultFile(path, JobFileLines(workbench_, Settings, Heights));
+    } catch (const ConversionFailure&) {
+        return false;  // the cell that does not read has been named
+    } catch (const FileError& e) {
+        workbench_.Messages().ShowMessage(CannotWriteMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);
+        return false;
+    }
+    workbench_.SetLastLoadPath(FolderOf(path));
+    workbench_.MarkSaved(PathText(path));
     return true;
 }
 

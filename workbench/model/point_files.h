@@ -29,6 +29,9 @@ inline constexpr const char* kExportDialogTitle = " Εξαγωγή σε Αρχε
 inline constexpr const char* kExportDialogFilter =
     "Αρχεία Εξααγωγής Συντ/νων(*.OUT)|*.OUT|Αρχεία Κειμένου(*.txt)|*.txt|Όλα τα αρχεία (*.*)|*.*";
 inline constexpr const char* kExportDefaultExtension = "inp";
+inline constexpr const char* kSaveJobDialogTitle = "Αποθήκευση Σημείων";
+inline constexpr const char* kSaveJobDialogFilter = "Αρχεία Σημείων (*.TXT)|*.TXT|Όλα τα αρχεία (*.*)|*.*";
+inline constexpr const char* kSaveJobDefaultExtension = "txt";
 
 inline constexpr const char* kNoSourceSystemQuestion =
     "Στο αρχείο δεν περιγράφεται το σύστημα στο οποίο βρίσκονται οι συντεταγμένες\rΝα οριστεί τώρα;";
@@ -95,6 +98,11 @@ public:
     // The lines ExportResults writes, without line ends.
     std::vector<std::string> ResultLines() const;
 
+    // --- The job ---------------------------------------------------------------
+    // Writes the job as a point file of the program's own format (atomically)
+    // and makes it the job's file. False (after a message) when it could not.
+    bool SaveJob(const std::filesystem::path& path);
+
     // --- Settings ------------------------------------------------------------
     // The user's own Settings.ini folder; empty: none, the program folder's
     // file alone is read and written.
@@ -127,6 +135,15 @@ private:
     ProgressMeter* importMeter_ = nullptr;
     PointExporter* exporter_ = nullptr;
 };
+
+// A point file dropped on the window is read as a Lidra2 file when its
+// first line that is not blank has the Lidra2 separator '~'. A file that
+// cannot be read is taken as the program's own (its import reports it).
+bool IsLidraFile(const std::filesystem::path& path);
+
+// The recent files list: `path` first, no repeats, at most kRecentFiles.
+inline constexpr std::size_t kRecentFiles = 8;
+std::vector<std::string> WithRecentFile(std::vector<std::string> list, const std::string& path);
 
 // Why a format in WGS84 cannot be written for the final system `kind`.
 std::string NoWgs84Message(const std::string& formatLabel, int kind);

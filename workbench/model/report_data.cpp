@@ -62,7 +62,10 @@ std::string ReportData::COOR(real group, real column) const {
 std::string ReportData::MY_FUNC(real column) const {
     const int c = WholePart(column);
     if (c < 0) return {};
-    return workbench_.HG().Cell(c, workbench_.ReportRow);
+    const int row = workbench_.ReportRow;
+    // A point without a name is printed with its number.
+    if (c == 0 && !workbench_.HG().Cell(1, row).empty()) return workbench_.PointName(row);
+    return workbench_.HG().Cell(c, row);
 }
 
 bool ReportData::Call(const std::string& name, const std::vector<real>& args, std::string& result) const {

@@ -64,6 +64,10 @@ Workbench::Workbench(Prompter& prompter, SheetCoefficientSource* sheets)
 // --- State ----------------------------------------------------------------
 
 void Workbench::Changed() {
+    if (recording_ > 0) {
+        changedWhileRecording_ = true;
+        return;
+    }
     const auto listeners = listeners_;
     for (WorkbenchListener* l : listeners) l->StateChanged();
 }
@@ -80,6 +84,11 @@ void Workbench::RemoveListener(WorkbenchListener* listener) {
 void Workbench::SetSp1(int value) {
     value = std::clamp(value, kPointCountMin, kPointCountMax);
     if (value == sp1_) return;
+    // Rows appear or go at the end only.
+    Recorded(std::max(std::min(value, sp1_), 0) + 1, kPointCountMax + 1, [&] { ChangeSp1(value); });
+}
+
+void Workbench::ChangeSp1(int value) {
     // A count of 0 keeps one empty row.
     const int firstDropped = std::max(value, 1) + 1;
     if (const int last = LastRowWithData(firstDropped); last != 0) {
@@ -309,6 +318,8 @@ void Workbench::New() {
     label4_ = kLabelTyped;
     state_.InitialSet.ResetSystem();
     state_.FinalSet.ResetSystem();
+    history_.Clear();
+    jobPath_.clear();
     const auto listeners = listeners_;
     for (WorkbenchListener* l : listeners) l->PointsCleared();
     Changed();
@@ -413,35 +424,172 @@ void Workbench::EditCell(int col, int row, std::string text) {
     if (row < 1 || col < 0 || row >= hg_.RowCount() || col >= hg_.ColCount()) return;
     // A commit that changes nothing leaves the row's results standing.
     if (hg_.Cell(col, row) == text) return;
-    hg_.SetCell(col, row, std::move(text));
-    CellEdited(col, row);
+    Recorded(row, row, [&] {
+        hg_.SetCell(col, row, std::move(text));
+        CellEdited(col, row);
+    });
 }
 
 void Workbench::CellEdited(int col, int row) {
     if (col < 0 || col > 2 || row < 1 || row >= hg_.RowCount()) return;
     PointGrid::Batch batch(hg_);
     SetLabel4(kLabelEdited);
-    hg_.ClearCells(3, row, row);
     if (IsAngleKind(state_.InitialSet.Kind) && (col == 1 || col == 2))
         hg_.SetCell(col, row, TypedAngleText(hg_.Cell(col, row)));
+    InputsEdited(row);
+}
+
+void Workbench::InputsEdited(int row) {
+    hg_.ClearCells(3, row, row);
+    // A point typed without a name goes out numbered, as one read from a file.
+    if (hg_.Cell(0, row).empty() && (!hg_.Cell(1, row).empty() || !hg_.Cell(2, row).empty()))
+        hg_.SetCell(0, row, std::to_string(row));
+}
+
+std::string Workbench::PointName(int row) const {
+    const std::string& name = hg_.Cell(0, row);
+    return name.empty() ? std::to_string(row) : name;
 }
 
 void Workbench::DeleteCurrentRow(int row) {
     if (row < 1 || row >= hg_.RowCount()) return;
     if (prompter_.ShowMessage(kDeleteRowQuestion, IconKind::Confirmation, ButtonSet::YesCancel) != Answer::Yes)
         return;
-    hg_.RemoveRow(row);
-    AssignSp1(hg_.RowCount() - 1);
+    Recorded(row, kPointCountMax + 1, [&] {
+        hg_.RemoveRow(row);
+        AssignSp1(hg_.RowCount() - 1);
+    });
 }
 
 void Workbench::InsertRowAt(int row) {
     const int last = hg_.RowCount() - 1;
     if (row < 1 || row > last || last >= kPointCountMax) return;
+    Recorded(row, kPointCountMax + 1, [&] {
+        PointGrid::Batch batch(hg_);
+        hg_.SetRowCount(hg_.RowCount() + 1);
+        AssignSp1(hg_.RowCount() - 1);  // renumbers now, before the move
+        hg_.CopyRowsDown(row, last);
+        hg_.ClearCells(1, row, row);
+    });
+}
+
+void Workbench::PasteBlock(int col, int row, const std::vector<std::vector<std::string>>& block) {
+    if (block.empty() || row < 1 || col < 0 || col > 2) return;
+    const int last = static_cast<int>(std::min<long long>(row + static_cast<long long>(block.size()) - 1, kPointCountMax));
+    Recorded(row, last, [&] {
+        PointGrid::Batch batch(hg_);
+        if (last >= hg_.RowCount()) AssignSp1(last);
+        const bool angles = IsAngleKind(state_.InitialSet.Kind);
+        for (int r = row; r <= last && r < hg_.RowCount(); ++r) {
+            const std::vector<std::string>& cells = block[static_cast<std::size_t>(r - row)];
+            for (std::size_t j = 0; j < cells.size() && col + static_cast<int>(j) <= 2; ++j) {
+                const int c = col + static_cast<int>(j);
+                hg_.SetCell(c, r, angles && c > 0 ? TypedAngleText(cells[j]) : cells[j]);
+            }
+            InputsEdited(r);
+        }
+        SetLabel4(kLabelEdited);
+    });
+}
+
+void Workbench::ClearBlock(int left, int top, int right, int bottom) {
+    left = std::max(left, NumberingMode() ? 1 : 0);
+    right = std::min(right, 2);
+    top = std::max(top, 1);
+    bottom = std::min(bottom, hg_.RowCount() - 1);
+    if (left > right || top > bottom) return;
+    Recorded(top, bottom, [&] {
+        PointGrid::Batch batch(hg_);
+        for (int r = top; r <= bottom; ++r) {
+            for (int c = left; c <= right; ++c) hg_.SetCell(c, r, std::string());
+            hg_.ClearCells(3, r, r);
+        }
+        SetLabel4(kLabelEdited);
+    });
+}
+
+// --- Undo ---------------------------------------------------------------------
+
+InputState Workbench::Inputs(int first, int last) const {
+    InputState s;
+    s.first = first;
+    s.count = sp1_;
+    s.label = label4_;
+    last = std::min(last, hg_.RowCount() - 1);
+    for (int r = first; r <= last; ++r) s.rows.push_back({hg_.Cell(0, r), hg_.Cell(1, r), hg_.Cell(2, r)});
+    return s;
+}
+
+template <typename F> void Workbench::Recorded(int first, int last, F f) {
+    InputState before = Inputs(first, last);
+    {
+        // Listeners hear of the edit and its step once, at the end.
+        struct Hold {
+            int& depth;
+            explicit Hold(int& d) : depth(d) { ++depth; }
+            ~Hold() { --depth; }
+        } hold(recording_);
+        f();
+    }
+    InputState after = Inputs(first, last);
+    const bool told = std::exchange(changedWhileRecording_, false);
+    const bool changed = before != after;
+    if (changed) history_.Push({std::move(before), std::move(after)});
+    if (told || changed) Changed();
+}
+
+void Workbench::Restore(const InputState& s) {
     PointGrid::Batch batch(hg_);
-    hg_.SetRowCount(hg_.RowCount() + 1);
-    AssignSp1(hg_.RowCount() - 1);  // renumbers now, before the move
-    hg_.CopyRowsDown(row, last);
-    hg_.ClearCells(1, row, row);
+    if (sp1_ != s.count) AssignSp1(s.count);
+    for (std::size_t i = 0; i < s.rows.size(); ++i) {
+        const int r = s.first + static_cast<int>(i);
+        if (r >= hg_.RowCount()) break;
+        bool changed = false;
+        for (int c = 0; c < 3; ++c) {
+            const std::string& text = s.rows[i][static_cast<std::size_t>(c)];
+            if (hg_.Cell(c, r) == text) continue;
+            hg_.SetCell(c, r, text);
+            changed = true;
+        }
+        if (changed) hg_.ClearCells(3, r, r);  // results of other inputs
+    }
+    label4_ = s.label;
+}
+
+void Workbench::Undo() {
+    if (!history_.CanUndo()) return;
+    Restore(history_.UndoStep().before);
+    history_.StepBack();
+    Changed();
+}
+
+void Workbench::Redo() {
+    if (!history_.CanRedo()) return;
+    Restore(history_.RedoStep().after);
+    history_.StepForward();
+    Changed();
+}
+
+bool Workbench::MayLeaveJob(const std::function<Answer()>& ask, const std::function<bool()>& save) {
+    if (!Modified()) return true;
+    switch (ask()) {
+        case Answer::Yes: return save();
+        case Answer::No: return true;
+        default: return false;
+    }
+}
+
+void Workbench::StartJob(std::string path) {
+    history_.Clear();
+    MarkSaved(std::move(path));
+}
+
+bool Workbench::Modified() const { return !history_.IsClean(); }
+
+void Workbench::MarkSaved(std::string path) {
+    jobPath_ = std::move(path);
+    history_.SetClean();
+    Changed();
 }
 
 }  // namespace tessaro

@@ -10,12 +10,14 @@
 #include "core/prompter.h"
 #include "core/real.h"
 #include "core/sheet_coefficients.h"
+#include "workbench/model/edit_history.h"
 #include "workbench/model/point_grid.h"
 #include "workbench/model/progress.h"
 #include "workbench/model/repeat_filter.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ public:
 inline constexpr const char* kLabelTyped = "Πληκτρολόγηση";
 inline constexpr const char* kLabelEdited = "Τροπ/ση στο Αρχείο";
 inline constexpr const char* kDeleteRowQuestion = "Είσθε σίγουροι για τη διαγραφή της τρέχουσας σειράς;";
+inline constexpr const char* kUnsavedQuestion =
+    "Τα σημεία έχουν αλλαγές που δεν έχουν αποθηκευτεί.\rΝα αποθηκευτούν;";
 inline constexpr const char* kDefaultPrintTitle = "Μετατροπή Συστήματος Προβολής";
 
 // Where the reading of the grid stopped before its last row: the first row
@@ -183,6 +187,39 @@ public:
     // Insert on the current row: an empty row there, the rest one down.
     void InsertRowAt(int row);
 
+    // A block of cell texts (rows of columns) put at (col, row): columns
+    // outside the inputs (0..2) are dropped, rows beyond the count grow it.
+    // One undo step.
+    void PasteBlock(int col, int row, const std::vector<std::vector<std::string>>& block);
+    // Empties the input cells of columns left..right of rows top..bottom
+    // (column 0 only where it holds names, not the row numbers). One undo step.
+    void ClearBlock(int left, int top, int right, int bottom);
+
+    // The name a point goes out with: its column 0 text, else its row number.
+    std::string PointName(int row) const;
+
+    // --- Undo and the job's file ---------------------------------------------
+    const EditHistory& History() const { return history_; }
+    // Takes back / does again one step of the inputs (no conversion).
+    void Undo();
+    void Redo();
+    // The job's own point file ("": not saved yet) and whether the typed
+    // inputs changed since it was opened or saved (the systems alone are
+    // no typing to lose).
+    const std::string& JobPath() const { return jobPath_; }
+    bool Modified() const;
+    // The grid now is the file at `path` (opened or saved; "" for a job
+    // without a file of its own): the history is kept, the clean mark set.
+    void MarkSaved(std::string path);
+    // Before the job is left (New, an import, the end of the program): with
+    // unsaved changes `ask` puts kUnsavedQuestion (Yes: save, No: discard,
+    // Cancel); Yes runs `save`. True when the command may go on (saved,
+    // discarded or nothing to lose).
+    bool MayLeaveJob(const std::function<Answer()>& ask, const std::function<bool()>& save);
+    // A job just read from a file (or "" for one that is no job file of its
+    // own): nothing to undo, nothing unsaved.
+    void StartJob(std::string path);
+
     // The group the final result goes to: 2 without the intermediate systems,
     // else 3 for a same-kind pair and |t - s| + 1 otherwise.
     int FinalGroup() const;
@@ -191,8 +228,17 @@ private:
     // Once per conversion: points far outside the region of the series.
     void WarnOfPointsOutsideTheRegion();
     void AssignSp1(int value);  // the program sets the box: the change always runs
+    void ChangeSp1(int value);  // the user changed the box
     void Sp1Changed();
     void Changed();
+    // The input columns of rows first..last (up to the last row there is).
+    InputState Inputs(int first, int last) const;
+    void Restore(const InputState& state);
+    // Runs `f`, an edit of the inputs that changes rows first..last and
+    // maybe the count, and keeps it as one step when it changed anything.
+    template <typename F> void Recorded(int first, int last, F f);
+    // A row's inputs changed: results go, a typed point gets its number.
+    void InputsEdited(int row);
 
     Prompter& prompter_;
     RepeatFilter chainMessages_;  // what the chain says, once per distinct message and command
@@ -222,6 +268,10 @@ private:
     ProgressSink* progress_ = nullptr;
     ProgressMeter* convertMeter_ = nullptr;  // while Convert runs
     GridGap gap_;
+    EditHistory history_;
+    int recording_ = 0;
+    bool changedWhileRecording_ = false;
+    std::string jobPath_;
 };
 
 }  // namespace tessaro

@@ -46,8 +46,10 @@ QString QtFileDialogs::SaveFile(const FileDialogRequest& r) {
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontUseNativeDialog, true);
-    d.setDefaultSuffix(r.defaultSuffix);
-    // A file type picked in the list gives a typed name its extension.
+    // The file type shown gives a typed name its extension, the first one
+    // as well as one picked in the list.
+    const QString shown = DefaultSuffixOfFilter(d.selectedNameFilter());
+    d.setDefaultSuffix(shown.isEmpty() ? r.defaultSuffix : shown);
     QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, &r](const QString& filter) {
         const QString suffix = DefaultSuffixOfFilter(filter);
         d.setDefaultSuffix(suffix.isEmpty() ? r.defaultSuffix : suffix);

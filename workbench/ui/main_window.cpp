@@ -1,5 +1,6 @@
 #include "workbench/ui/main_window.h"
 
+#include "workbench/model/pasted_block.h"
 #include "workbench/ui/action_icons.h"
 #include "workbench/ui/command_keys.h"
 #include "workbench/ui/point_grid_model.h"
@@ -8,7 +9,17 @@
 #include "workbench/ui/rich_check_box.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +28,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace tessaro {
 
@@ -71,6 +85,7 @@ TMainF::TMainF(Workbench& workbench, QWidget* parent) : QMainWindow(parent), wb_
     HG->setObjectName(QStringLiteral("HG"));
     HGModel = new PointGridModel(
         wb_.HG(), [this](int col, int row, const std::string& text) { wb_.EditCell(col, row, text); }, this);
+    HGModel->SetLastEditableColumn(2);  // the initial system's columns
     HG->SetGridModel(HGModel);
     midLay->addWidget(HG);
     StartHint = new QLabel(QString::fromUtf8(kStartHint), middle);
@@ -92,8 +107,12 @@ TMainF::TMainF(Workbench& workbench, QWidget* parent) : QMainWindow(parent), wb_
     lay->addWidget(BuildBottomPanels());
     setCentralWidget(central);
 
+    setAcceptDrops(true);
     resize(675, 325);
     setMinimumSize(670, 325);
+
+    HG->addActions(EditActions());
+    HG->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(HG, &PointGridView::deleteRowRequested, this, [this](int row) { wb_.DeleteCurrentRow(row); });
     connect(HG, &PointGridView::insertRowRequested, this, [this](int row) { wb_.InsertRowAt(row); });
@@ -138,8 +157,39 @@ void TMainF::BuildActions() {
                              QStringLiteral("Ορισμός Ρυθμίσεων"), ActionIconKind::Settings);
     SettingsAct->setProperty("shownShortcut", QStringLiteral("Ctrl+S"));
 
+    SaveJobAct = MakeAction(this, "SaveJobAct", QStringLiteral("Αποθήκευση Σημείων"),
+                            QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                            QStringLiteral("Αποθήκευση των σημείων σε αρχείο σημείων"), ActionIconKind::ToAscii);
+    SaveJobAct->setIconVisibleInMenu(false);
+    // The edits are keys of the grid: inside a cell editor, or in the count
+    // and title boxes, Ctrl+Z and Ctrl+V are the box's own.
+    auto editAction = [this](const char* name, const QString& caption, const QList<QKeySequence>& keys) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        return a;
+    };
+    UndoAct = editAction("UndoAct", QStringLiteral("Αναίρεση"), {QKeySequence(QStringLiteral("Ctrl+Z"))});
+    RedoAct = editAction("RedoAct", QStringLiteral("Επανάληψη"),
+                         {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    CopyAct = editAction("CopyAct", QStringLiteral("Αντιγραφή"), {QKeySequence(QStringLiteral("Ctrl+Insert"))});
+    PasteAct = editAction("PasteAct", QStringLiteral("Επικόλληση"),
+                          {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Insert"))});
+    ClearAct = editAction("ClearAct", QStringLiteral("Διαγραφή κελιών"), {QKeySequence(QKeySequence::Delete)});
+    connect(UndoAct, &QAction::triggered, this, [this] { wb_.Undo(); });
+    connect(RedoAct, &QAction::triggered, this, [this] { wb_.Redo(); });
+    connect(CopyAct, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(SelectedCellsText()); });
+    connect(PasteAct, &QAction::triggered, this, [this] { PasteText(QGuiApplication::clipboard()->text()); });
+    connect(ClearAct, &QAction::triggered, this, &TMainF::ClearSelectedCells);
+
     // The shortcuts work wherever the focus is in the window.
     addActions(Actions());
+    addAction(SaveJobAct);
+    connect(SaveJobAct, &QAction::triggered, this, &TMainF::CommitPendingInput);
+    // Chosen from the menu the edits act on the grid, with what is typed in it.
+    for (QAction* a : EditActions()) connect(a, &QAction::triggered, this, &TMainF::CommitPendingInput);
     // Connected before any handler of the program, so it runs first. A tool
     // button or a shortcut leaves the focus where it was: an open cell editor
     // or a count not yet entered would otherwise be passed over.
@@ -176,6 +226,53 @@ void TMainF::AddMenuItem(QMenu* menu, QAction* action, const QString& ownCaption
     menuItems_.insert(action, item);
 }
 
+QList<QAction*> TMainF::EditActions() const { return {UndoAct, RedoAct, CopyAct, PasteAct, ClearAct}; }
+
+namespace {
+
+// The selected cells' bounds as grid coordinates (rows from 1); false when none.
+bool SelectedBounds(const QTableView& view, int& left, int& top, int& right, int& bottom) {
+    const QItemSelection sel = view.selectionModel() ? view.selectionModel()->selection() : QItemSelection();
+    if (sel.isEmpty()) {
+        const QModelIndex i = view.currentIndex();
+        if (!i.isValid()) return false;
+        left = right = i.column();
+        top = bottom = i.row() + 1;
+        return true;
+    }
+    left = top = INT_MAX;
+    right = bottom = -1;
+    for (const QItemSelectionRange& r : sel) {
+        left = std::min(left, r.left());
+        right = std::max(right, r.right());
+        top = std::min(top, r.top() + 1);
+        bottom = std::max(bottom, r.bottom() + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+QString TMainF::SelectedCellsText() const {
+    int left, top, right, bottom;
+    if (!SelectedBounds(*HG, left, top, right, bottom)) return {};
+    return QString::fromStdString(BlockText(wb_.HG(), left, top, right, bottom));
+}
+
+void TMainF::PasteText(const QString& text) {
+    const CellBlock block = ParsePastedBlock(text.toStdString());
+    if (block.empty() || !wb_.HG().Visible()) return;
+    const QModelIndex at = HG->currentIndex();
+    // Without a current cell the block goes to the first point's X.
+    const int col = at.isValid() ? at.column() : 1, row = at.isValid() ? at.row() + 1 : 1;
+    wb_.PasteBlock(col, row, block);
+}
+
+void TMainF::ClearSelectedCells() {
+    int left, top, right, bottom;
+    if (SelectedBounds(*HG, left, top, right, bottom)) wb_.ClearBlock(left, top, right, bottom);
+}
+
 QAction* TMainF::MenuItemFor(const QAction* action) const { return menuItems_.value(action, nullptr); }
 
 void TMainF::BuildMenus() {
@@ -188,7 +285,15 @@ void TMainF::BuildMenus() {
     AddMenuItem(file, ToAsciiAct, QStringLiteral("Εξαγωγή Συν/νων "));
     AddMenuItem(file, PrintAct);
     file->addSeparator();
+    AddMenuItem(file, SaveJobAct);
+    RecentMenu = file->addMenu(QStringLiteral("Πρόσφατα Αρχεία"));
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    RecentMenu->setEnabled(false);
+    file->addSeparator();
     AddMenuItem(file, ExitAct);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Επεξεργασία"));
+    for (QAction* a : EditActions()) AddMenuItem(edit, a);
 
     QMenu* actions = menuBar()->addMenu(QStringLiteral("Ενέργειες"));
     AddMenuItem(actions, SelSystAct, QStringLiteral("Επιλογή Συστήματος."));
@@ -323,6 +428,45 @@ void TMainF::StateChanged() {
     if (EditTitlos->text() != title) EditTitlos->setText(title);
     Label4->setText(QString::fromStdString(wb_.Label4()));
     AntisAct->setEnabled(wb_.AntisActEnabled());
+    UndoAct->setEnabled(wb_.History().CanUndo());
+    RedoAct->setEnabled(wb_.History().CanRedo());
+    UpdateTitle();
+}
+
+void TMainF::SetRecentFiles(const QStringList& paths) {
+    RecentMenu->clear();
+    int n = 0;
+    for (const QString& path : paths) {
+        QAction* a = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(QDir::toNativeSeparators(path)));
+        connect(a, &QAction::triggered, this, [this, path] { emit fileChosen(path); });
+    }
+    RecentMenu->setEnabled(!paths.isEmpty());
+}
+
+void TMainF::dragEnterEvent(QDragEnterEvent* e) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile()) e->acceptProposedAction();
+}
+
+void TMainF::dropEvent(QDropEvent* e) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+    e->acceptProposedAction();
+    const QString path = urls.front().toLocalFile();
+    // After the drop has ended: the import may ask questions.
+    QTimer::singleShot(0, this, [this, path] { emit fileChosen(path); });
+}
+
+void TMainF::UpdateTitle() {
+    // The job's file and '*' for unsaved changes; a new job, untouched, has
+    // the plain caption.
+    const QString file = QFileInfo(QString::fromStdString(wb_.JobPath())).fileName();
+    const bool modified = wb_.Modified();
+    QString title = QString::fromUtf8(kCaption);
+    if (!file.isEmpty() || modified)
+        title = (file.isEmpty() ? QStringLiteral("Χωρίς όνομα") : file) + (modified ? QStringLiteral("*") : QString()) +
+                QStringLiteral(" -") + title;
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 void TMainF::ShowFinalGroup() {
@@ -339,6 +483,11 @@ void TMainF::showEvent(QShowEvent* e) {
 }
 
 void TMainF::closeEvent(QCloseEvent* e) {
+    CommitPendingInput();
+    if (closeGuard_ && !closeGuard_()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     emit closed();
 }

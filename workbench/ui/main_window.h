@@ -8,8 +8,11 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QLabel;
+class QMenu;
 class QSpinBox;
 class QToolBar;
 
@@ -43,6 +46,13 @@ public:
     QAction* HelpAct = nullptr;
     QAction* TableAct = nullptr;
     QAction* SettingsAct = nullptr;
+    // The job and the grid's edits (not in the command table).
+    QAction* SaveJobAct = nullptr;
+    QAction* UndoAct = nullptr;
+    QAction* RedoAct = nullptr;
+    QAction* CopyAct = nullptr;
+    QAction* PasteAct = nullptr;
+    QAction* ClearAct = nullptr;
 
     QToolBar* ToolBar = nullptr;
     QSpinBox* Sp1 = nullptr;
@@ -63,6 +73,21 @@ public:
 
     // Every action in the order of the command table.
     QList<QAction*> Actions() const;
+    // The actions of the grid's edits: keys of the grid, also in its context menu.
+    QList<QAction*> EditActions() const;
+
+    // Asked before the window closes; false keeps it open.
+    // Αρχείο lists these files, newest first.
+    void SetRecentFiles(const QStringList& paths);
+    QMenu* RecentMenu = nullptr;
+
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
+    // The grid's selected cells as text / a block of text into the grid at
+    // the current cell / the selected inputs emptied.
+    QString SelectedCellsText() const;
+    void PasteText(const QString& text);
+    void ClearSelectedCells();
     // The menu item that stands for an action (its own caption where it has one).
     QAction* MenuItemFor(const QAction* action) const;
 
@@ -71,10 +96,14 @@ signals:
     void firstShown();
     // The window was closed by its frame (the program ends).
     void closed();
+    // A file was dropped on the window, or picked from the recent files.
+    void fileChosen(const QString& path);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void StateChanged() override;
@@ -91,6 +120,8 @@ private:
     Workbench& wb_;
     QHash<const QAction*, QAction*> menuItems_;
     bool shownOnce_ = false;
+    std::function<bool()> closeGuard_;
+    void UpdateTitle();
 };
 
 }  // namespace tessaro

@@ -65,7 +65,7 @@ QVariant PointGridModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags PointGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (commit_) f |= Qt::ItemIsEditable;
+    if (commit_ && (lastEditable_ < 0 || index.column() <= lastEditable_)) f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -31,6 +31,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // Only columns up to `last` take typing (the inputs); -1: every column.
+    void SetLastEditableColumn(int last) { lastEditable_ = last; }
+    int LastEditableColumn() const { return lastEditable_; }
+
     // Text of the heading band over column group g, lines split.
     QString BandText(int group) const;
 
@@ -54,6 +58,7 @@ private:
     PointGrid& grid_;
     CommitEdit commit_;
     bool lastVisible_ = false;
+    int lastEditable_ = -1;
 };
 
 }  // namespace tessaro

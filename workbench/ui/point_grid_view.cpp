@@ -1,6 +1,5 @@
 #include "workbench/ui/point_grid_view.h"
 
-#include "workbench/ui/command_keys.h"
 #include "workbench/ui/group_header_view.h"
 #include "workbench/ui/point_grid_model.h"
 
@@ -104,11 +103,32 @@ void PointGridView::CommitOpenEditor() {
 }
 
 bool PointGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    const bool editing = QTableView::edit(index, trigger, event);
-    // The window's command keys reach the window from inside a cell editor
-    // too (Ctrl+C converts rather than copies the cell's text).
-    if (editing) CommandKeysFirst::Install(indexWidget(index));
-    return editing;
+    // Inside a cell editor its own keys win (Ctrl+A selects, Ctrl+C copies
+    // its text); the window's other command keys still reach the window.
+    return QTableView::edit(index, trigger, event);
+}
+
+QModelIndex PointGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Tab and Shift+Tab go round the X and Y columns of the points only,
+    // row after row; the results take no typing.
+    const int last = model_ ? model_->LastEditableColumn() : -1;
+    const QModelIndex at = currentIndex();
+    if (last >= 1 && at.isValid() && (action == MoveNext || action == MovePrevious)) {
+        int row = at.row(), col = at.column();
+        if (action == MoveNext) {
+            if (++col > last || col < 1) {
+                col = 1;
+                if (row + 1 < model()->rowCount()) ++row;
+                else col = last;
+            }
+        } else if (--col < 1) {
+            col = last;
+            if (row > 0) --row;
+            else col = 1;
+        }
+        return model()->index(row, col);
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void PointGridView::keyPressEvent(QKeyEvent* e) {
@@ -117,7 +137,8 @@ void PointGridView::keyPressEvent(QKeyEvent* e) {
         if (const int row = CurrentGridRow(); row > 0) emit deleteRowRequested(row);
         return;
     }
-    if (e->key() == Qt::Key_Insert) {
+    // Ctrl+Insert and Shift+Insert are copy and paste.
+    if (e->key() == Qt::Key_Insert && !(e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
         e->accept();
         if (const int row = CurrentGridRow(); row > 0) emit insertRowRequested(row);
         return;

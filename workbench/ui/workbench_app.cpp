@@ -21,6 +21,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +35,25 @@ namespace tessaro {
 namespace {
 
 std::filesystem::path PathOf(const QString& s) { return PathFromUtf8(s.toStdString()); }
+
+const QString kRecentKey = QStringLiteral("RecentFiles");
+
+// Save, discard or cancel, over the main window.
+Answer AskUnsaved(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
+                    QString::fromUtf8(kUnsavedQuestion).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("UnsavedQuestion"));
+    QPushButton* save = box.addButton(QStringLiteral("Αποθήκευση"), QMessageBox::YesRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Χωρίς αποθήκευση"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return Answer::Yes;
+    if (box.clickedButton() == discard) return Answer::No;
+    return Answer::Cancel;
+}
 
 }  // namespace
 
@@ -79,7 +102,15 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     connect(main_->HelpAct, &QAction::triggered, this, [this] { ShowHelp(1); });
     connect(main_->TableAct, &QAction::triggered, this, &WorkbenchApp::Table);
     connect(main_->SettingsAct, &QAction::triggered, this, &WorkbenchApp::ShowSettings);
-    connect(main_->ExitAct, &QAction::triggered, this, &WorkbenchApp::Exit);
+    connect(main_->ExitAct, &QAction::triggered, this, [this] {
+        if (MayLeaveJob()) Exit();
+    });
+    connect(main_->SaveJobAct, &QAction::triggered, this, &WorkbenchApp::SaveJob);
+    main_->SetCloseGuard([this] { return MayLeaveJob(); });
+    connect(main_, &TMainF::fileChosen, this, [this](const QString& path) {
+        if (MayLeaveJob()) OpenFile(path, IsLidraFile(PathOf(path)));
+    });
+    main_->SetRecentFiles(QSettings(QStringLiteral("Tessaro"), QStringLiteral("Tessaro")).value(kRecentKey).toStringList());
     connect(main_, &TMainF::firstShown, this, &WorkbenchApp::FirstShown);
     connect(main_, &TMainF::closed, this, &WorkbenchApp::Exit);
 }
@@ -117,10 +148,12 @@ void WorkbenchApp::LoadTable() {
 }
 
 void WorkbenchApp::New() {
+    if (!MayLeaveJob()) return;
     Run([&] { wb_->New(); });
 }
 
 void WorkbenchApp::Open() {
+    if (!MayLeaveJob()) return;
     FileDialogRequest r{QString::fromUtf8(kOpenDialogTitle), QString::fromStdString(files_->LoadDialogFolder()),
                         QString::fromUtf8(kOpenDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
@@ -130,11 +163,14 @@ void WorkbenchApp::Open() {
 
 void WorkbenchApp::OpenFile(const QString& path, bool lidra) {
     const LongWork progress(main_, QStringLiteral("Εισαγωγή συντεταγμένων απο ") + path, *wb_, progressTiming_);
-    if (lidra) Run([&] { files_->OpenLidraActExecute(PathOf(path)); });
-    else Run([&] { files_->OpenActExecute(PathOf(path)); });
+    bool opened = false;
+    if (lidra) Run([&] { opened = files_->OpenLidraActExecute(PathOf(path)); });
+    else Run([&] { opened = files_->OpenActExecute(PathOf(path)); });
+    if (opened) NoteRecentFile(path);
 }
 
 void WorkbenchApp::OpenLidra() {
+    if (!MayLeaveJob()) return;
     FileDialogRequest r{QString::fromUtf8(kLidraDialogTitle), QString::fromStdString(files_->LoadDialogFolder()),
                         QString::fromUtf8(kLidraDialogFilter), QString()};
     const QString path = dialogs_.OpenFile(r);
@@ -149,6 +185,38 @@ void WorkbenchApp::ToAscii() {
     if (path.isEmpty()) return;
     const LongWork progress(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, *wb_, progressTiming_);
     Run([&] { files_->ToAsciiActExecute(PathOf(path)); });
+}
+
+bool WorkbenchApp::SaveJob() {
+    QString path = QString::fromStdString(wb_->JobPath());
+    if (path.isEmpty()) {
+        FileDialogRequest r{QString::fromUtf8(kSaveJobDialogTitle), QString::fromStdString(files_->LoadDialogFolder()),
+                            QString::fromUtf8(kSaveJobDialogFilter), QString::fromUtf8(kSaveJobDefaultExtension)};
+        path = dialogs_.SaveFile(r);
+        if (path.isEmpty()) return false;
+    }
+    bool saved = false;
+    Run([&] { saved = files_->SaveJob(PathOf(path)); });
+    if (saved) NoteRecentFile(path);
+    return saved;
+}
+
+void WorkbenchApp::NoteRecentFile(const QString& path) {
+    QSettings store(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
+    std::vector<std::string> list;
+    for (const QString& p : store.value(kRecentKey).toStringList()) list.push_back(p.toStdString());
+    QStringList updated;
+    for (const std::string& p : WithRecentFile(list, QFileInfo(path).absoluteFilePath().toStdString()))
+        updated << QString::fromStdString(p);
+    store.setValue(kRecentKey, updated);
+    main_->SetRecentFiles(updated);
+}
+
+bool WorkbenchApp::MayLeaveJob() {
+    bool mayLeave = false;
+    const UnsavedQuestion ask = askUnsaved_ ? askUnsaved_ : [this] { return AskUnsaved(main_); };
+    Run([&] { mayLeave = wb_->MayLeaveJob(ask, [this] { return SaveJob(); }); });
+    return mayLeave;
 }
 
 void WorkbenchApp::Print() {

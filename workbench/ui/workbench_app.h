@@ -72,6 +72,14 @@ public:
     // OpenLidra do once their dialog has named it.
     void OpenFile(const QString& path, bool lidra);
     void ToAscii();
+    // Writes the job to its own point file, asking for a name when it has
+    // none yet; false when it was not saved.
+    bool SaveJob();
+    // Before the job is left: save, discard or cancel; true when it may go.
+    bool MayLeaveJob();
+    // Puts the unsaved-changes question (Yes save, No discard, Cancel).
+    using UnsavedQuestion = std::function<Answer()>;
+    void SetUnsavedQuestion(UnsavedQuestion ask) { askUnsaved_ = std::move(ask); }
     void Table();
     void Print();
     void Convert();
@@ -87,6 +95,9 @@ public:
     void FirstShown();
 
 private:
+    UnsavedQuestion askUnsaved_;
+    // Puts a file opened or saved at the top of the recent files.
+    void NoteRecentFile(const QString& path);
     // Runs a command to its end; a failure nobody reported is shown.
     template <class F> void Run(F&& f);
 

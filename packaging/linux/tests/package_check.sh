@@ -74,14 +74,15 @@ printf '[\xc1\xd1\xd7\xc5\xc9\xcf \xc1\xd0\xcf\xd4\xc5\xcb.]\r\nExpDec=,\r\nExpN
 rm -r "$XDG_CONFIG_HOME/tessaro"
 
 # --- The unpacked Tessaro under Xvfb: the point file named on its command
-# line is opened; Ctrl+C converts, Ctrl+O exports through the file dialog.
+# line is opened (its name heads the title); Ctrl+C converts, Ctrl+O exports
+# through the file dialog.
 cat >"$work/gui.sh" <<'GUI'
 set -euo pipefail
 usr=$1 work=$2
 "$usr/bin/Tessaro" "$work/points.txt" 2>"$work/tessaro.err" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-win=$(timeout 60 xdotool search --sync --onlyvisible --name '^ Korvel' | head -n 1)
+win=$(timeout 60 xdotool search --sync --onlyvisible --name ' Korvel \(' | head -n 1)
 sleep 2
 xdotool windowfocus --sync "$win"
 xdotool key --delay 200 ctrl+c

@@ -329,6 +329,115 @@ TEST_F(PointFilesTest, AnExportThatCannotBeWrittenIsReported) {
     EXPECT_EQ(dir_.FileCount(), 1u);
 }
 
+// The saved job opens again to the same grid and systems, whatever the
+// separator, names and kind of coordinates.
+TEST_F(PointFilesTest, ASavedJobOpensAgainToTheSameGrid) {
+    struct Case {
+        const char* name;
+        char32_t sep;
+        bool names;
+        int initialKind;
+        std::vector<std::array<std::string, 3>> rows;  // typed name, X, Y
+    };
+    const std::vector<Case> cases = {
+        {"blanks, numbers", U' ', false, skUTM, {{"", "312456.78", "4234567.891"}, {"", "-12,5", "0"}}},
+        {"semicolons, names", U';', true, skHatt, {{"Π 1", "1,234.5", "-2345.25"}, {"", "7", "8"}}},
+        {"angles with names", U' ', true, skBessel, {{"K*2", "38 12 30.5", "23 45 0"}, {"A", "-0 30", "21 0 1.25"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files_.Settings.ImpSep = c.sep;
+        files_.Settings.ImpNames = c.names;
+        wb_.New();
+        Initial().Kind = static_cast<std::int8_t>(c.initialKind);
+        Initial().Fo = 38.25L;
+        Initial().Lo = c.initialKind == skUTM ? 3 : -0.123456789012345678L;
+        Final().Kind = skHatt;
+        Final().Fo = 37.5L;
+        Final().Lo = 1.75L;
+        wb_.SetSp1(static_cast<int>(c.rows.size()) + 1);  // a trailing empty row is not saved
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            for (int col = 0; col < 3; ++col)
+                if (!c.rows[i][col].empty()) wb_.EditCell(col, static_cast<int>(i) + 1, c.rows[i][col]);
+        files_.Heights = {0, 12.5L, 0};
+        std::vector<std::vector<real>> values;
+        for (int r = 1; r <= 2; ++r) {
+            real x, y;
+            ReadCoordinateCells(Cell(1, r), Cell(2, r), c.initialKind == skBessel, prompter_, x, y);
+            values.push_back({x, y});
+        }
+        const std::vector<std::string> names = {wb_.PointName(1), wb_.PointName(2)};
+        const SystType initial = Initial(), final = Final();
+
+        const auto path = dir_ / "job.txt";
+        ASSERT_TRUE(files_.SaveJob(path));
+        EXPECT_FALSE(wb_.Modified());
+        EXPECT_EQ(wb_.JobPath(), path.string());
+
+        prompter_.shown.clear();
+        ASSERT_TRUE(files_.OpenActExecute(path));
+        EXPECT_TRUE(prompter_.shown.empty()) << prompter_.Texts()[0];
+        EXPECT_FALSE(wb_.Modified());
+        EXPECT_EQ(wb_.Sp1(), 2);
+        EXPECT_EQ(Initial().Kind, initial.Kind);
+        EXPECT_EQ(Initial().Lo, initial.Kind == skBessel ? 0 : initial.Lo);
+        EXPECT_EQ(Final().Kind, skHatt);
+        EXPECT_EQ(Final().Fo, final.Fo);
+        EXPECT_EQ(Final().Lo, final.Lo);
+        for (int r = 1; r <= 2; ++r) {
+            real x, y;
+            ReadCoordinateCells(Cell(1, r), Cell(2, r), c.initialKind == skBessel, prompter_, x, y);
+            // The grid shows millimetres, angles to 1e-5 seconds.
+            const real tolerance = c.initialKind == skBessel ? 1e-9L : 0.0005L;
+            EXPECT_NEAR(x, values[r - 1][0], tolerance);
+            EXPECT_NEAR(y, values[r - 1][1], tolerance);
+            // Blanks and the '*' they become would cut a name at a blank separator.
+            if (c.names) {
+                EXPECT_EQ(Cell(0, r), names[r - 1] == "K*2" ? "K_2" : names[r - 1]);
+            }
+        }
+        EXPECT_EQ(files_.Heights[1], 12.5L);
+        EXPECT_EQ(files_.Heights[2], 0);
+    }
+}
+
+TEST_F(PointFilesTest, AJobThatCannotBeSavedIsReportedAndStaysUnsaved) {
+    wb_.New();
+    wb_.EditCell(1, 1, "1");
+    wb_.EditCell(2, 1, "2");
+    const auto bad = dir_ / "no-folder" / "job.txt";
+    EXPECT_FALSE(files_.SaveJob(bad));
+    EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Δεν ήταν δυνατή η εγγραφή του αρχείου:\r" + bad.string() +
+                                                          "\rNo such file or directory"});
+    EXPECT_TRUE(wb_.Modified());
+    EXPECT_EQ(wb_.JobPath(), "");
+
+    // A coordinate that does not read is named, and nothing is written.
+    prompter_.shown.clear();
+    wb_.EditCell(1, 1, "12a");
+    EXPECT_FALSE(files_.SaveJob(dir_ / "job.txt"));
+    EXPECT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(dir_.FileCount(), 0u);
+}
+
+TEST_F(PointFilesTest, ADroppedFileIsLidraByItsLayout) {
+    const auto write = [&](const char* name, const std::string& text) {
+        WriteFileAtomically(dir_ / name, text);
+        return dir_ / name;
+    };
+    EXPECT_TRUE(IsLidraFile(write("l.txt", "\r\nP12~312456.78~4234567.89~120.5\r\n")));
+    EXPECT_FALSE(IsLidraFile(write("o.txt", "ΣυστA UTM 3\r\nP~1 2 3\r\n")));
+    EXPECT_FALSE(IsLidraFile(dir_ / "missing.txt"));
+}
+
+TEST(RecentFiles, NewestFirstWithoutRepeatsAtMostEight) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 9; ++i) list = WithRecentFile(list, std::to_string(i));
+    EXPECT_EQ(list, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2"}));
+    list = WithRecentFile(list, "5");
+    EXPECT_EQ(list, (std::vector<std::string>{"5", "9", "8", "7", "6", "4", "3", "2"}));
+}
+
 TEST_F(PointFilesTest, PointsTypedAfterNewAreNotExportedWithOldHeights) {
     files_.Settings.OutZ = true;
     ASSERT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));

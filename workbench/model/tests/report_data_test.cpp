@@ -70,6 +70,9 @@ TEST_F(ReportDataTest, FunctionsAfterUtmToGrid) {
     report.Next();
     EXPECT_EQ(report.MY_FUNC(0), "2");
     EXPECT_EQ(report.MY_FUNC(8), "") << "the row was not converted";
+    hg().SetCell(0, 1, "");
+    report.First();
+    EXPECT_EQ(report.MY_FUNC(0), "1") << "a point without a name is printed numbered";
 
     std::string result = "untouched";
     EXPECT_FALSE(report.Call("sysname", {2}, result));

@@ -100,11 +100,15 @@ TEST_F(MainWindowTest, MenusShowTheirItemsInOrder) {
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text().split(QLatin1Char('\t')).join(QStringLiteral(" | ")));
         items << texts;
     }
-    EXPECT_EQ(menus, QStringList({"Αρχείο", "Ενέργειες", "Λοιπά"}));
+    // The job's save, the recent files and the edit menu come with the
+    // saved job and the undo history.
+    EXPECT_EQ(menus, QStringList({"Αρχείο", "Επεξεργασία", "Ενέργειες", "Λοιπά"}));
     EXPECT_EQ(items[0], QStringList({"Νέο", "-", "Εισαγωγή Συντεταγμένων | Ctrl+A", "Άνοιγμα Αρχείου Lidra2",
-                                     "Εξαγωγή Συν/νων  | Ctrl+O", "Εκτύπωση", "-", "Κλείσιμο Εφαρμογής"}));
-    EXPECT_EQ(items[1], QStringList({"Επιλογή Συστήματος. | Ctrl+D", "Μετατροπή", "Αντιστροφή"}));
-    EXPECT_EQ(items[2], QStringList({"Σχετικά", "-", "Βοήθεια", "-", "Πίνακας Ε.Γ.Σ.Α", "Ρυθμίσεις | Ctrl+S"}));
+                                     "Εξαγωγή Συν/νων  | Ctrl+O", "Εκτύπωση", "-", "Αποθήκευση Σημείων",
+                                     "Πρόσφατα Αρχεία", "-", "Κλείσιμο Εφαρμογής"}));
+    EXPECT_EQ(items[1], QStringList({"Αναίρεση", "Επανάληψη", "Αντιγραφή", "Επικόλληση", "Διαγραφή κελιών"}));
+    EXPECT_EQ(items[2], QStringList({"Επιλογή Συστήματος. | Ctrl+D", "Μετατροπή", "Αντιστροφή"}));
+    EXPECT_EQ(items[3], QStringList({"Σχετικά", "-", "Βοήθεια", "-", "Πίνακας Ε.Γ.Σ.Α", "Ρυθμίσεις | Ctrl+S"}));
 }
 
 TEST_F(MainWindowTest, CtrlSOpensTheLidraImportNotTheSettings) {

@@ -8,6 +8,7 @@
 #include "workbench/ui/prompt_line_edit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -82,15 +83,21 @@ TEST_F(PendingInputTest, ExportByItsKeyTakesTheCellStillBeingTyped) {
     EXPECT_EQ(wb().HG().Cell(2, 1), "442000.000");
 }
 
-TEST_F(PendingInputTest, CtrlCInsideTheCellEditorConverts) {
+TEST_F(PendingInputTest, InsideTheCellEditorItsOwnKeysWin) {
     QWidget* editor = TypeAPointLeavingTheEditorOpen();
     ASSERT_NE(editor, nullptr);
-    // The command keys belong to the window, also while a cell is typed
-    // (Ctrl+C is the convert command, not the editor's copy).
+    // Ctrl+A selects the editor's text and Ctrl+C copies it: no import
+    // dialog, no conversion; the next digits replace the text.
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(wb().Sets().InitialSet.Count, 1);
-    EXPECT_EQ(wb().Sets().InitialSet.Y[1], 442000.0L);
-    EXPECT_FALSE(wb().HG().Cell(3, 1).empty());
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_TRUE(wb().HG().Cell(3, 1).empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("442000.000"));
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Escape);  // cancels the edit
+    EXPECT_EQ(wb().HG().Cell(2, 1), "");
+    EXPECT_EQ(QApplication::focusWidget(), main().HG);
     // Keys that are no command still edit the cell.
     main().HG->setFocus();
     main().HG->setCurrentIndex(main().HGModel->index(0, 0));

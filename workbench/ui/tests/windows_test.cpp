@@ -16,13 +16,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -121,6 +125,23 @@ TEST(SaveDialogFilter, AFixedFileTypeGivesTheDefaultExtension) {
     for (const auto& c : cases) {
         EXPECT_EQ(DefaultSuffixOfFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.suffix)) << c.filter;
     }
+}
+
+TEST(SaveDialogFilter, ATypedNameTakesTheExtensionOfTheTypeShownFirst) {
+    QTemporaryDir dir;
+    QtFileDialogs dialogs;
+    // The user types a bare name into the real dialog and presses Enter.
+    QTimer::singleShot(300, [] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("athens_out"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString path = dialogs.SaveFile(
+        {QStringLiteral("Εξαγωγή"), dir.path(), QString::fromUtf8(kExportDialogFilter), QStringLiteral("inp")});
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("athens_out.OUT"));
 }
 
 TEST_F(WindowsTest, SettingsWindowShowsAppliesAndRefusesEqualSeparators) {
