@@ -19,17 +19,35 @@ constexpr real kN = kGrs80F / (2.0L - kGrs80F);
 const real kE = std::sqrt(kGrs80F * (2.0L - kGrs80F));
 const real kE2 = kGrs80F * (2.0L - kGrs80F);
 
-// tan(conformal latitude) from tan(latitude) (Karney 2011, eq. 7-9).
-real TauPrime(real tau) {
-    const real tau1 = Hypot(1.0L, tau);
-    const real sig = std::sinh(kE * std::atanh(kE * tau / tau1));
-    return Hypot(1.0L, sig) * tau - sig * tau1;
+// sinh(e atanh(e sin(phi))) by the two series: e sin(phi) < 0.082, so
+// atanh to x^19 and sinh (of at most 0.0067) to y^9 leave out less than
+// 1e-21 -- far cheaper than atanhl and sinhl.
+real ConformalSigma(real sinPhi) {
+    const real x = kE * sinPhi, z = x * x;
+    real at = 1.0L / 19.0L;
+    for (int k = 17; k >= 1; k -= 2) at = at * z + 1.0L / k;
+    const real y = kE * x * at, w = y * y;
+    return y * (1.0L + w / 6.0L * (1.0L + w / 20.0L * (1.0L + w / 42.0L * (1.0L + w / 72.0L))));
 }
 
-// Sum of c[j] sin(2(j+1) x) for real x by Clenshaw's recurrence.
-real ClenshawSineReal(const std::array<real, 6>& c, real x) {
-    real s, co;
-    SinCos(2 * x, s, co);
+// tan(conformal latitude) from the latitude's sine and cosine (Karney 2011,
+// eq. 7-9, with tan(phi) = sin/cos and sqrt(1 + tan^2) = 1/cos).
+real TauPrime(real sinPhi, real cosPhi) {
+    const real sig = ConformalSigma(sinPhi);
+    return (Hypot(1.0L, sig) * sinPhi - sig) / cosPhi;
+}
+
+// exp(u) for |u| < 0.01 by its series to u^8.
+real ExpSmall(real u) {
+    real r = 1.0L / 40320.0L;
+    for (real f : {1.0L / 5040.0L, 1.0L / 720.0L, 1.0L / 120.0L, 1.0L / 24.0L, 1.0L / 6.0L, 0.5L, 1.0L, 1.0L})
+        r = r * u + f;
+    return r;
+}
+
+// Sum of c[j] sin(2(j+1) x) for real x by Clenshaw's recurrence, from
+// s = sin 2x and co = cos 2x.
+real ClenshawSineReal(const std::array<real, 6>& c, real s, real co) {
     real y1 = 0, y2 = 0;
     for (std::size_t j = c.size(); j-- > 0;) {
         const real y0 = 2 * co * y1 - y2 + c[j];
@@ -39,14 +57,19 @@ real ClenshawSineReal(const std::array<real, 6>& c, real x) {
     return y1 * s;
 }
 
-// Sum of c[j] sin(2(j+1) z) for complex z by Clenshaw's recurrence: one
-// sine, cosine, sinh and cosh for all six terms (Karney 2011, eq. 45).
-std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
+real ClenshawSineReal(const std::array<real, 6>& c, real x) {
     real s, co;
-    SinCos(2 * xi, s, co);
+    SinCos(2 * x, s, co);
+    return ClenshawSineReal(c, s, co);
+}
+
+// Sum of c[j] sin(2(j+1) z) for complex z = xi + i eta by Clenshaw's
+// recurrence, from s = sin 2xi, co = cos 2xi and ex = exp(2 eta): one set of
+// elementary functions for all six terms (Karney 2011, eq. 45).
+std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, real ex) {
     // |eta| < 0.2 here: sinh from exp loses nothing that matters in a sum
     // scaled by the coefficients (below 1e-3).
-    const real ex = std::exp(2 * eta), inv = 1 / ex;
+    const real inv = 1 / ex;
     const real sh = (ex - inv) / 2, ch = (ex + inv) / 2;
     const std::complex<real> sin2(s * ch, co * sh);
     const std::complex<real> twoCos2(2 * co * ch, -2 * s * sh);
@@ -59,6 +82,12 @@ std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta)
     return y1 * sin2;
 }
 
+std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
+    real s, co;
+    SinCos(2 * xi, s, co);
+    return ClenshawSine(c, s, co, std::exp(2 * eta));
+}
+
 }  // namespace
 
 Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scale, real falseEasting,
@@ -67,6 +96,7 @@ Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scal
     const real n = kN, n2 = n * n, n3 = n2 * n, n4 = n3 * n, n5 = n4 * n, n6 = n5 * n;
     const real a = kGrs80A / (1.0L + n) * (1.0L + n2 / 4.0L + n4 / 64.0L + n6 / 256.0L);
     k0A_ = scale * a;
+    SinCos(lon0_ * kDegree, sinLon0_, cosLon0_);
     alpha_ = {
         n / 2.0L - 2.0L * n2 / 3.0L + 5.0L * n3 / 16.0L + 41.0L * n4 / 180.0L - 127.0L * n5 / 288.0L +
             7891.0L * n6 / 37800.0L,
@@ -99,14 +129,23 @@ Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scal
 }
 
 void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real& northing) const {
-    const real lam = (lambda - lon0_) * kDegree;
-    real sp, cp, sl, cl;
-    SinCos(phi * kDegree, sp, cp);
-    SinCos(lam, sl, cl);
-    const real taup = TauPrime(sp / cp);
+    Trig g;
+    SinCos(phi * kDegree, g.sinPhi, g.cosPhi);
+    SinCos((lambda - lon0_) * kDegree, g.sinDLam, g.cosDLam);
+    ForwardTrig(g, easting, northing);
+}
+
+void Grs80TransverseMercator::ForwardTrig(const Trig& g, real& easting, real& northing) const {
+    const real taup = TauPrime(g.sinPhi, g.cosPhi);
+    const real cl = g.cosDLam;
+    const real r = Hypot(taup, cl);
     const real xip = std::atan2(taup, cl);
-    const real etap = std::asinh(sl / Hypot(taup, cl));
-    const std::complex<real> sum = ClenshawSine(alpha_, xip, etap);
+    // sinh(eta') = sin(dlam) / r; exp(eta') = sinh + cosh, so one logarithm
+    // gives eta' and its square exp(2 eta') the Clenshaw sum.
+    const real sh = g.sinDLam / r, ep = sh + Hypot(1.0L, sh);
+    const real etap = std::log(ep);
+    const real sx = taup / r, cx = cl / r;
+    const std::complex<real> sum = ClenshawSine(alpha_, 2 * sx * cx, (cx - sx) * (cx + sx), ep * ep);
     easting = fe_ + k0A_ * (etap + sum.imag());
     northing = fn_ + k0A_ * (xip + sum.real());
 }
@@ -122,6 +161,28 @@ void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, re
     const real chi = std::atan2(sx, Hypot(s, c));  // conformal latitude
     phi = (chi + ClenshawSineReal(delta_, chi)) / kDegree;
     lambda = lon0_ + std::atan2(s, c) / kDegree;
+}
+
+void Grs80TransverseMercator::InverseTrig(real easting, real northing, Trig& g) const {
+    const real xi = (northing - fn_) / k0A_;
+    const real eta = (easting - fe_) / k0A_;
+    const real ex = std::exp(eta);
+    real s2, c2;
+    SinCos(2 * xi, s2, c2);
+    const std::complex<real> sum = ClenshawSine(beta_, s2, c2, ex * ex);
+    const real xip = xi - sum.real();
+    // exp(eta') = exp(eta) exp(-sum), the second by its series (|sum| < 1e-3).
+    const real ep = ex * ExpSmall(-sum.imag());
+    const real s = (ep - 1 / ep) / 2;  // sinh(eta')
+    real sx, c;
+    SinCos(xip, sx, c);
+    const real q = Hypot(s, c);
+    const real chi = std::atan2(sx, q);  // conformal latitude
+    const real rr = sx * sx + q * q;
+    const real phi = chi + ClenshawSineReal(delta_, 2 * sx * q / rr, (q - sx) * (q + sx) / rr);
+    SinCos(phi, g.sinPhi, g.cosPhi);
+    g.sinDLam = s / q;
+    g.cosDLam = c / q;
 }
 
 const Grs80TransverseMercator& Tm07Projection() {
