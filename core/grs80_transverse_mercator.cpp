@@ -45,6 +45,22 @@ real ExpSmall(real u) {
     return r;
 }
 
+// exp(u) by its series to u^14 for |u| <= 0.1 (what is left out is below
+// 1e-27), else the C library's.
+real ExpModerate(real u) {
+    if (!(std::fabs(u) <= 0.1L)) return std::exp(u);
+    real r = 1;
+    for (int k = 14; k >= 1; --k) r = 1 + r * u / k;
+    return r;
+}
+
+// sin and cos of a small angle (|d| < 0.01) by their series to d^9 and d^8.
+void SinCosSmall(real d, real& s, real& c) {
+    const real z = d * d;
+    s = d * (1 - z / 6 * (1 - z / 20 * (1 - z / 42 * (1 - z / 72))));
+    c = 1 - z / 2 * (1 - z / 12 * (1 - z / 30 * (1 - z / 56)));
+}
+
 // Sum of c[j] sin(2(j+1) x) for real x by Clenshaw's recurrence, from
 // s = sin 2x and co = cos 2x.
 real ClenshawSineReal(const std::array<real, 6>& c, real s, real co) {
@@ -71,15 +87,20 @@ std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, r
     // scaled by the coefficients (below 1e-3).
     const real inv = 1 / ex;
     const real sh = (ex - inv) / 2, ch = (ex + inv) / 2;
-    const std::complex<real> sin2(s * ch, co * sh);
-    const std::complex<real> twoCos2(2 * co * ch, -2 * s * sh);
-    std::complex<real> y1 = 0, y2 = 0;
+    // In real and imaginary parts: std::complex's product checks each
+    // result for NaN, which costs as much as the product itself.
+    const real sr = s * ch, si = co * sh;           // sin 2z
+    const real ar = 2 * co * ch, ai = -2 * s * sh;  // 2 cos 2z
+    real y1r = 0, y1i = 0, y2r = 0, y2i = 0;
     for (std::size_t j = c.size(); j-- > 0;) {
-        const std::complex<real> y0 = twoCos2 * y1 - y2 + c[j];
-        y2 = y1;
-        y1 = y0;
+        const real y0r = ar * y1r - ai * y1i - y2r + c[j];
+        const real y0i = ar * y1i + ai * y1r - y2i;
+        y2r = y1r;
+        y2i = y1i;
+        y1r = y0r;
+        y1i = y0i;
     }
-    return y1 * sin2;
+    return {y1r * sr - y1i * si, y1r * si + y1i * sr};
 }
 
 std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
@@ -166,7 +187,7 @@ void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, re
 void Grs80TransverseMercator::InverseTrig(real easting, real northing, Trig& g) const {
     const real xi = (northing - fn_) / k0A_;
     const real eta = (easting - fe_) / k0A_;
-    const real ex = std::exp(eta);
+    const real ex = ExpModerate(eta);
     real s2, c2;
     SinCos(2 * xi, s2, c2);
     const std::complex<real> sum = ClenshawSine(beta_, s2, c2, ex * ex);
@@ -177,10 +198,15 @@ void Grs80TransverseMercator::InverseTrig(real easting, real northing, Trig& g) 
     real sx, c;
     SinCos(xip, sx, c);
     const real q = Hypot(s, c);
-    const real chi = std::atan2(sx, q);  // conformal latitude
-    const real rr = sx * sx + q * q;
-    const real phi = chi + ClenshawSineReal(delta_, 2 * sx * q / rr, (q - sx) * (q + sx) / rr);
-    SinCos(phi, g.sinPhi, g.cosPhi);
+    // The conformal latitude chi by its sine and cosine; the latitude is chi
+    // turned by the small angle of the series (below 0.007 rad).
+    const real rr = Hypot(sx, q);
+    const real sc = sx / rr, cc = q / rr;
+    const real d = ClenshawSineReal(delta_, 2 * sc * cc, (cc - sc) * (cc + sc));
+    real sd, cd;
+    SinCosSmall(d, sd, cd);
+    g.sinPhi = sc * cd + cc * sd;
+    g.cosPhi = cc * cd - sc * sd;
     g.sinDLam = s / q;
     g.cosDLam = c / q;
 }

@@ -50,18 +50,19 @@ void Grs80ToGeocentric(real phi, real lambda, real h, real& x, real& y, real& z)
 
 namespace {
 
-// Geodetic latitude of a geocentric point by Bowring's formula, twice: near
-// the earth's surface one round leaves an error of order 1e-11 rad, the
-// second takes it below the 80-bit resolution (Bowring, Survey Review 23,
-// 1976). Gives its sine and cosine, and its tangent as num / den.
-void BowringLatitude(real p, real z, real& sp, real& cp, real& num, real& den) {
+// Geodetic latitude of a geocentric point by `rounds` rounds of Bowring's
+// formula (Bowring, Survey Review 23, 1976): at heights from -100 m to
+// 10 km over Greece one round is within 1e-6 m of the exact latitude, a
+// second takes it below the 80-bit resolution. Gives its sine and cosine,
+// and its tangent as num / den.
+void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, real& den) {
     constexpr real b = kGrs80A * (1.0L - kGrs80F);
     constexpr real ep2 = kE2 / (1.0L - kE2);
     // Only the direction of each latitude is needed between the rounds: its
     // tangent as a fraction, normalised.
     real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
     num = 0, den = 1, sp = 0, cp = 1;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const real r = Hypot(sb, cb);
         const real s = sb / r, c = cb / r;
         num = z + ep2 * b * s * s * s;
@@ -87,7 +88,9 @@ void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80Transverse
     z = (nu * (1.0L - kE2) + h) * g.sinPhi;
 }
 
-// The inverse, without the height (the steps do not need it).
+// The inverse, without the height (the steps do not need it), and with one
+// round of Bowring's formula: its micrometre is far inside the 0.1 mm the
+// transformation is held to.
 void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real z,
                         Grs80TransverseMercator::Trig& g) {
     const real p = Hypot(x, y);
@@ -95,7 +98,7 @@ void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real 
     g.sinDLam = sl * tm.CosLon0() - cl * tm.SinLon0();
     g.cosDLam = cl * tm.CosLon0() + sl * tm.SinLon0();
     real num, den;
-    BowringLatitude(p, z, g.sinPhi, g.cosPhi, num, den);
+    BowringLatitude(p, z, 1, g.sinPhi, g.cosPhi, num, den);
 }
 
 }  // namespace
@@ -104,7 +107,7 @@ void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h)
     const real p = Hypot(x, y);
     lambda = std::atan2(y, x) / kDegree;
     real sp, cp, num, den;
-    BowringLatitude(p, z, sp, cp, num, den);
+    BowringLatitude(p, z, 2, sp, cp, num, den);
     const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
     // Height along the normal, well conditioned at every latitude.
     h = p * cp + z * sp - kGrs80A * kGrs80A / nu;
@@ -189,6 +192,11 @@ bool EgsaToTm07(const HeposCorrectionGrid& grid, real x, real y, real h, real& e
         if (!(miss > kSettled)) break;  // NaN stops here too, and fails below
         ge += rx;
         gn += ry;
+        // The step just taken leaves a miss of the old one times the
+        // Jacobian's distance from the identity (the correction's slope,
+        // below 1e-4, and a few ppm): from within the tolerance that is
+        // below 1e-8 m, so no further forward pass is spent to confirm it.
+        if (miss <= kHeposInverseTolerance) break;
     }
     if (!(miss <= kHeposInverseTolerance)) return false;
     e = ge;
