@@ -21,8 +21,22 @@ public:
     // easting, northing (m) -> latitude, longitude (degrees)
     void Inverse(real easting, real northing, real& phi, real& lambda) const;
 
+    // The same with the angles as sines and cosines: the latitude and the
+    // longitude from the central meridian. The HEPOS steps hand these on
+    // from one step to the next without turning them into angles.
+    struct Trig {
+        real sinPhi, cosPhi, sinDLam, cosDLam;
+    };
+    void ForwardTrig(const Trig& g, real& easting, real& northing) const;
+    void InverseTrig(real easting, real northing, Trig& g) const;
+
+    // Sine and cosine of the central meridian.
+    real SinLon0() const { return sinLon0_; }
+    real CosLon0() const { return cosLon0_; }
+
 private:
     real lon0_, k0A_, fe_, fn_;
+    real sinLon0_ = 0, cosLon0_ = 1;
     std::array<real, 6> alpha_{}, beta_{}, delta_{};
 };
 

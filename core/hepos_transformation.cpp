@@ -48,19 +48,21 @@ void Grs80ToGeocentric(real phi, real lambda, real h, real& x, real& y, real& z)
     z = (nu * (1.0L - kE2) + h) * sp;
 }
 
-void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h) {
-    const real p = Hypot(x, y);
-    lambda = std::atan2(y, x) / kDegree;
-    // Bowring's formula, twice: near the earth's surface one round leaves
-    // an error of order 1e-11 rad, the second takes it below the 80-bit
-    // resolution (Bowring, Survey Review 23, 1976).
+namespace {
+
+// Geodetic latitude of a geocentric point by `rounds` rounds of Bowring's
+// formula (Bowring, Survey Review 23, 1976): at heights from -100 m to
+// 10 km over Greece one round is within 1e-6 m of the exact latitude, a
+// second takes it below the 80-bit resolution. Gives its sine and cosine,
+// and its tangent as num / den.
+void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, real& den) {
     constexpr real b = kGrs80A * (1.0L - kGrs80F);
     constexpr real ep2 = kE2 / (1.0L - kE2);
     // Only the direction of each latitude is needed between the rounds: its
-    // tangent as a fraction, normalised; one atan2 at the end.
+    // tangent as a fraction, normalised.
     real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
-    real num = 0, den = 1, sp = 0, cp = 1;
-    for (int round = 0; round < 2; ++round) {
+    num = 0, den = 1, sp = 0, cp = 1;
+    for (int round = 0; round < rounds; ++round) {
         const real r = Hypot(sb, cb);
         const real s = sb / r, c = cb / r;
         num = z + ep2 * b * s * s * s;
@@ -72,6 +74,40 @@ void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h)
         sb = (1.0L - kGrs80F) * sp;
         cb = cp;
     }
+}
+
+// Geocentric from a latitude and longitude given by their sines and cosines,
+// the longitude from `tm`'s central meridian.
+void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80TransverseMercator::Trig& g, real h,
+                        real& x, real& y, real& z) {
+    const real sl = tm.SinLon0() * g.cosDLam + tm.CosLon0() * g.sinDLam;
+    const real cl = tm.CosLon0() * g.cosDLam - tm.SinLon0() * g.sinDLam;
+    const real nu = kGrs80A / std::sqrt(1.0L - kE2 * g.sinPhi * g.sinPhi);
+    x = (nu + h) * g.cosPhi * cl;
+    y = (nu + h) * g.cosPhi * sl;
+    z = (nu * (1.0L - kE2) + h) * g.sinPhi;
+}
+
+// The inverse, without the height (the steps do not need it), and with one
+// round of Bowring's formula: its micrometre is far inside the 0.1 mm the
+// transformation is held to.
+void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real z,
+                        Grs80TransverseMercator::Trig& g) {
+    const real p = Hypot(x, y);
+    const real cl = x / p, sl = y / p;
+    g.sinDLam = sl * tm.CosLon0() - cl * tm.SinLon0();
+    g.cosDLam = cl * tm.CosLon0() + sl * tm.SinLon0();
+    real num, den;
+    BowringLatitude(p, z, 1, g.sinPhi, g.cosPhi, num, den);
+}
+
+}  // namespace
+
+void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h) {
+    const real p = Hypot(x, y);
+    lambda = std::atan2(y, x) / kDegree;
+    real sp, cp, num, den;
+    BowringLatitude(p, z, 2, sp, cp, num, den);
     const real nu = kGrs80A / std::sqrt(1.0L - kE2 * sp * sp);
     // Height along the normal, well conditioned at every latitude.
     h = p * cp + z * sp - kGrs80A * kGrs80A / nu;
@@ -103,22 +139,28 @@ void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real&
     z = (i20 * b[0] + i21 * b[1] + i22 * b[2]) / det;
 }
 
+// The angles go from step to step as sines and cosines: no angle is formed
+// between the two projections.
 void Tm07ToEgsaWithoutCorrection(real e, real n, real h, real& x, real& y) {
-    real phi, lambda, cx, cy, cz, gx, gy, gz, gh;
-    Tm07Projection().Inverse(e, n, phi, lambda);
-    Grs80ToGeocentric(phi, lambda, h, cx, cy, cz);
+    const Grs80TransverseMercator &from = Tm07Projection(), &to = EgsaProjection();
+    Grs80TransverseMercator::Trig g;
+    real cx, cy, cz, gx, gy, gz;
+    from.InverseTrig(e, n, g);
+    GeocentricFromTrig(from, g, h, cx, cy, cz);
     Htrs07ToGgrs87Geocentric(cx, cy, cz, gx, gy, gz);
-    GeocentricToGrs80(gx, gy, gz, phi, lambda, gh);
-    EgsaProjection().Forward(phi, lambda, x, y);
+    TrigFromGeocentric(to, gx, gy, gz, g);
+    to.ForwardTrig(g, x, y);
 }
 
 void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
-    real phi, lambda, cx, cy, cz, gx, gy, gz, hh;
-    EgsaProjection().Inverse(x, y, phi, lambda);
-    Grs80ToGeocentric(phi, lambda, h, gx, gy, gz);
+    const Grs80TransverseMercator &from = EgsaProjection(), &to = Tm07Projection();
+    Grs80TransverseMercator::Trig g;
+    real cx, cy, cz, gx, gy, gz;
+    from.InverseTrig(x, y, g);
+    GeocentricFromTrig(from, g, h, gx, gy, gz);
     Ggrs87ToHtrs07Geocentric(gx, gy, gz, cx, cy, cz);
-    GeocentricToGrs80(cx, cy, cz, phi, lambda, hh);
-    Tm07Projection().Forward(phi, lambda, e, n);
+    TrigFromGeocentric(to, cx, cy, cz, g);
+    to.ForwardTrig(g, e, n);
 }
 
 bool Tm07ToEgsa(const HeposCorrectionGrid& grid, real e, real n, real h, real& x, real& y) {
@@ -150,6 +192,11 @@ bool EgsaToTm07(const HeposCorrectionGrid& grid, real x, real y, real h, real& e
         if (!(miss > kSettled)) break;  // NaN stops here too, and fails below
         ge += rx;
         gn += ry;
+        // The step just taken leaves a miss of the old one times the
+        // Jacobian's distance from the identity (the correction's slope,
+        // below 1e-4, and a few ppm): from within the tolerance that is
+        // below 1e-8 m, so no further forward pass is spent to confirm it.
+        if (miss <= kHeposInverseTolerance) break;
     }
     if (!(miss <= kHeposInverseTolerance)) return false;
     e = ge;

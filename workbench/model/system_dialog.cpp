@@ -1,5 +1,6 @@
 #include "workbench/model/system_dialog.h"
 
+#include "core/conversion_chain.h"
 #include "core/number_text.h"
 #include "core/system_kind.h"
 
@@ -113,6 +114,13 @@ void SystemDialogModel::ChooseHatPerB(const std::string& area, SheetLookup& tabl
     TargetOriginEdited();
 }
 
+bool SystemDialogModel::GridSheetNeeded() const {
+    if (SourceChoice == TargetChoice) return true;  // grid to grid: refused by the pre-check anyway
+    const ChainPlan plan = PlanChain(SourceChoice, TargetChoice);
+    return std::any_of(plan.steps.begin(), plan.steps.begin() + plan.count,
+                       [](int slot) { return slot == slotHattToEgsa || slot == slotEgsaToHatt; });
+}
+
 bool SystemDialogModel::Confirm(Workbench& workbench, SheetLookup& table) const {
     Prompter& prompter = workbench.Messages();
     if (SourceChoice == 0 || TargetChoice == 0) {
@@ -137,12 +145,13 @@ bool SystemDialogModel::Confirm(Workbench& workbench, SheetLookup& table) const 
     } catch (const ConversionFailure&) {
         return false;  // cannot happen with the fixed zone entries; reported if it does
     }
-    if ((SourceChoice == skEgsa && EgsPerA.empty()) || (TargetChoice == skEgsa && EgsPer.empty())) {
+    if (((SourceChoice == skEgsa && EgsPerA.empty()) || (TargetChoice == skEgsa && EgsPer.empty())) &&
+        GridSheetNeeded()) {
         prompter.ShowMessage(kNoMapSheet, IconKind::Warning, ButtonSet::Cancel);
         return false;
     }
-    // WGS84, TM07 or HTRS07 without a sheet forgets any it had: it then
-    // reaches the grid only.
+    // A side without a sheet forgets any it had: WGS84, TM07 or HTRS07 then
+    // reach the grid only, the grid only them.
     for (auto [choice, area, set] : {std::tuple{SourceChoice, &EgsPerA, &sets.InitialSet},
                                      std::tuple{TargetChoice, &EgsPer, &sets.FinalSet}}) {
         if (!HasSheet(choice)) continue;

@@ -70,7 +70,8 @@ public:
 
     // The chosen entry of HatPer, HatPerB, EgsPerA (the initial grid's or
     // WGS84's sheet), EgsPer (the final one's); empty for the empty entry or
-    // none. WGS84 may go without a sheet.
+    // none. WGS84, TM07 and HTRS07 may go without a sheet, and so may the
+    // grid facing one of them (GridSheetNeeded).
     std::string HatPer;
     std::string HatPerB;
     std::string EgsPerA;
@@ -114,6 +115,11 @@ public:
     // "ΟΚ": writes the kinds and parameters, rebuilds the headings, empties
     // the results and sets AntisAct. True when the dialog is to close.
     bool Confirm(Workbench& workbench, SheetLookup& table) const;
+
+    // Whether a grid on the chosen pair must name its sheet: it may go
+    // without one only where the chain meets no sheet's polynomial (grid to
+    // or from WGS84, TM07, HTRS07).
+    bool GridSheetNeeded() const;
 
 private:
     static SystemPanel PanelFor(int kind);

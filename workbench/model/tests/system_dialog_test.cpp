@@ -250,6 +250,40 @@ TEST_F(SystemDialogTest, AGridTargetWithoutASheetWarnsAfterStoringTheKinds) {
     EXPECT_EQ(dlg.TargetPanel(), SystemPanel::Grid) << "reopening shows the stored kind";
 }
 
+TEST_F(SystemDialogTest, TheGridGoesWithoutASheetOnlyWhereNoSheetPolynomialIsPassed) {
+    // List indices: 0 UTM, 1 BESSEL, 2 HATT, 3 grid, 4 WGS84, 5 TM07, 6 HTRS07.
+    struct Case {
+        int source, target;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {3, 5, true},  {5, 3, true},  {3, 6, true},  {6, 3, true},  {3, 4, true},  {4, 3, true},
+        {3, 0, false}, {1, 3, false}, {3, 2, false}, {3, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "list " << c.source << " -> " << c.target);
+        SetSystems(skEgsa, 0, skEgsa);
+        wb.Sets().InitialSet.Kod = wb.Sets().FinalSet.Kod = 12;  // a sheet from before, to be forgotten
+        prompter.shown.clear();
+        Open();
+        dlg.ChooseSourceList(c.source);
+        dlg.ChooseTargetList(c.target);
+        dlg.EgsPerA.clear();
+        dlg.EgsPer.clear();
+        EXPECT_EQ(dlg.GridSheetNeeded(), !c.accepted);
+        EXPECT_EQ(dlg.Confirm(wb, table), c.accepted);
+        if (c.accepted) {
+            EXPECT_TRUE(prompter.shown.empty());
+            EXPECT_EQ(ini().Kod, 0);
+            EXPECT_EQ(fin().Kod, 0);
+            EXPECT_TRUE(hg().Visible());
+        } else {
+            EXPECT_EQ(prompter.Texts(), V{"Δεν έχει οριστεί το φύλο χάρτου"});
+        }
+    }
+    EXPECT_EQ(table.findCalls, 0);
+}
+
 TEST_F(SystemDialogTest, KindsAndZonesTheListsDoNotOfferShowAsNone) {
     SetSystems(kUnknownSystemKind, 6, kUnknownSystemKind);
     Open();
