@@ -131,8 +131,13 @@ MapJob MapJobOf(const Workbench& workbench, SheetCoefficientSource* sheets, cons
 
     const SystType points = JobPoints(workbench);
     const std::vector<GeoPoint> at = MapPositions(points, sheets, datumShift);
-    const bool sheet = HasSheetOrigin(points.Kind);
-    const GeoPoint origin = sheet ? SheetOriginOf(points) : GeoPoint{};
+    // The sheet a point should be near: its own set's, else the final set's
+    // (a point 300 km from the sheet it is converted into is a typo).
+    const SystType* sheetSet = HasSheetOrigin(points.Kind)           ? &points
+                               : HasSheetOrigin(sets.FinalSet.Kind) ? &sets.FinalSet
+                                                                     : nullptr;
+    const bool sheet = sheetSet != nullptr;
+    const GeoPoint origin = sheet ? SheetOriginOf(*sheetSet) : GeoPoint{};
     job.initial.reserve(at.size());
     for (std::size_t i = 0; i < at.size(); ++i) {
         if (!Placed(at[i])) {

@@ -17,7 +17,7 @@ namespace tessaro {
 struct MapPoint {
     GeoPoint at;
     int row = 0;           // row of the point grid (1 ..)
-    bool suspect = false;  // outside its system's region or far from its sheet
+    bool suspect = false;  // outside its system's region, or far from the sheet of its set or of the final set
 };
 
 struct MapJob {

@@ -43,6 +43,7 @@ public:
     QAction* HelpAct = nullptr;
     QAction* TableAct = nullptr;
     QAction* SettingsAct = nullptr;
+    QAction* MapAct = nullptr;
 
     QToolBar* ToolBar = nullptr;
     QSpinBox* Sp1 = nullptr;

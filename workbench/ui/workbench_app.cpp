@@ -17,6 +17,7 @@
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/long_work.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/map_window.h"
 #include "workbench/ui/settings_window.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
         sheets = ownLookup_.get();
     }
     sheets_ = sheets;
+    coefficients_ = coefficients ? coefficients : &memT_;
     wb_ = std::make_unique<Workbench>(prompter, coefficients ? coefficients : &memT_);
 #if TESSARO_HAVE_PROJ
     // WGS84 through PROJ; if PROJ cannot set its transformation up, the
@@ -76,6 +78,7 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     connect(main_->AboutAct, &QAction::triggered, this, &WorkbenchApp::About);
     connect(main_->HelpAct, &QAction::triggered, this, [this] { ShowHelp(1); });
     connect(main_->TableAct, &QAction::triggered, this, &WorkbenchApp::Table);
+    connect(main_->MapAct, &QAction::triggered, this, &WorkbenchApp::ShowMapWindow);
     connect(main_->SettingsAct, &QAction::triggered, this, &WorkbenchApp::ShowSettings);
     connect(main_->ExitAct, &QAction::triggered, this, &WorkbenchApp::Exit);
     connect(main_, &TMainF::firstShown, this, &WorkbenchApp::FirstShown);
@@ -195,6 +198,16 @@ void WorkbenchApp::ShowHelp(int topic) {
 }
 
 void WorkbenchApp::Table() { ShowEgsaTable(fw_, memT_); }
+
+void WorkbenchApp::ShowMapWindow() {
+    TMapF::Sources sources;
+    sources.sheets = coefficients_;
+    sources.datumShift = wb_->Chain().DatumShift();
+    sources.table = &memT_;
+    sources.grid = main_->HG;
+    sources.coastlineFile = setup_.programFolder + QLatin1Char('/') + QLatin1String(kCoastlineFileName);
+    ShowMap(fw_, *wb_, std::move(sources));
+}
 
 void WorkbenchApp::ShowSettings() {
     ShowSettingsWindow(fw_, files_->Settings,

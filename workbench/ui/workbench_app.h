@@ -73,6 +73,8 @@ public:
     void OpenFile(const QString& path, bool lidra);
     void ToAscii();
     void Table();
+    // The job on a map (the map window).
+    void ShowMapWindow();
     void Print();
     void Convert();
     void SelSyst();
@@ -96,6 +98,7 @@ private:
     CoefTable memT_;
     std::unique_ptr<SheetLookup> ownLookup_;
     SheetLookup* sheets_;
+    SheetCoefficientSource* coefficients_;
     WindowFramework fw_;
     std::unique_ptr<GridDatumShift> datumShift_;  // WGS84; null without PROJ
     std::unique_ptr<Workbench> wb_;

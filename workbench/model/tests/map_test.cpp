@@ -170,6 +170,20 @@ TEST_F(MapJobTest, SwappedCoordinatesAreMarkedAndTheSheetBlocksListed) {
     EXPECT_TRUE(job.finalPoints.empty());  // Hatt is on the same datum
 }
 
+// Swapped the other way the point stays inside the UTM region, but lies
+// far from the sheet the job converts into.
+TEST_F(MapJobTest, PointsFarFromTheFinalSheetAreMarked) {
+    SetSystems(skUTM, 0, skHatt, 37.75L, -0.25L);
+    wb.SetSp1(2);
+    Type(1, "190000", "420000");
+    Type(2, "420000", "190000");  // swapped: 240 km south-east, in the sea
+    const MapJob job = MapJobOf(wb, &sheets, nullptr);
+    ASSERT_EQ(job.initial.size(), 2u);
+    EXPECT_FALSE(job.initial[0].suspect);
+    EXPECT_TRUE(job.initial[1].suspect);
+    EXPECT_EQ(job.suspects, 1);
+}
+
 TEST_F(MapJobTest, HattPointsFarFromTheirSheetAreMarked) {
     SetSystems(skEgsa, 0, skHatt, 38, 0);
     ini().Fo = 38;

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionsShortcutsAndHints) {
             order << a->objectName();
     }
     EXPECT_EQ(order, QStringList({"NewAct", "OpenAct", "OpenLidraAct", "ToAsciiAct", "PrintAct", "gap31", "SelSystAct",
-                                  "ConvertAct", "AntisAct", "gap27", "TableAct", "SettingsAct", "HelpAct"}));
+                                  "ConvertAct", "AntisAct", "MapAct", "gap27", "TableAct", "SettingsAct", "HelpAct"}));
     auto* button = qobject_cast<QToolButton*>(m.ToolBar->widgetForAction(m.ConvertAct));
     EXPECT_EQ(button->size(), QSize(39, 38));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Μετατροπή"));
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, MenusShowTheirItemsInOrder) {
     EXPECT_EQ(menus, QStringList({"Αρχείο", "Ενέργειες", "Λοιπά"}));
     EXPECT_EQ(items[0], QStringList({"Νέο", "-", "Εισαγωγή Συντεταγμένων | Ctrl+A", "Άνοιγμα Αρχείου Lidra2",
                                      "Εξαγωγή Συν/νων  | Ctrl+O", "Εκτύπωση", "-", "Κλείσιμο Εφαρμογής"}));
-    EXPECT_EQ(items[1], QStringList({"Επιλογή Συστήματος. | Ctrl+D", "Μετατροπή", "Αντιστροφή"}));
+    EXPECT_EQ(items[1], QStringList({"Επιλογή Συστήματος. | Ctrl+D", "Μετατροπή", "Αντιστροφή", "Χάρτης"}));
     EXPECT_EQ(items[2], QStringList({"Σχετικά", "-", "Βοήθεια", "-", "Πίνακας Ε.Γ.Σ.Α", "Ρυθμίσεις | Ctrl+S"}));
 }
 

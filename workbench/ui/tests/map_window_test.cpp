@@ -1,0 +1,176 @@
+// The map window in the running program: opened from the menu key, one
+// window however often it is asked for, following the job, selecting grid
+// rows by click, and saving its picture. With TESSARO_MAP_SHOTS set to a
+// folder the three sample jobs are also written there as pictures of the
+// whole window, to be looked at.
+#include "app_fixture.h"
+
+#include "core/system_kind.h"
+#include "workbench/model/window_table.h"
+#include "workbench/ui/map_window.h"
+#include "workbench/ui/point_grid_view.h"
+#include "workbench/ui/window_framework.h"
+
+#include <QFile>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+namespace tessaro::ui_test {
+namespace {
+
+struct Pt {
+    const char* x;
+    const char* y;
+};
+
+class MapWindowTest : public AppTest {
+protected:
+    MapWindowTest() {
+        QFile::copy(QStringLiteral(TESSARO_COASTLINE_FILE), folder.filePath(QStringLiteral("Coastline.txt")));
+    }
+    void Job(std::int8_t kind, real fo, real lo, std::int8_t finalKind, real ffo, real flo,
+             const std::vector<Pt>& points) {
+        SystType& ini = wb().Sets().InitialSet;
+        SystType& fin = wb().Sets().FinalSet;
+        ini.Kind = kind;
+        ini.Fo = fo;
+        ini.Lo = lo;
+        fin.Kind = finalKind;
+        fin.Fo = ffo;
+        fin.Lo = flo;
+        wb().SetSp1(static_cast<int>(points.size()));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            wb().EditCell(1, static_cast<int>(i + 1), points[i].x);
+            wb().EditCell(2, static_cast<int>(i + 1), points[i].y);
+        }
+    }
+    TMapF* OpenMap() {
+        ShowMain();
+        QTest::keyClick(&main(), Qt::Key_M, Qt::ControlModifier);
+        QApplication::processEvents();
+        auto* map = qobject_cast<TMapF*>(app->Windows().WindowOf(window_id::kMap));
+        if (map) {
+            map->Refresh();
+            map->FitToPoints();
+        }
+        return map;
+    }
+    void Shot(TMapF* map, const char* name) {
+        const QByteArray dir = qgetenv("TESSARO_MAP_SHOTS");
+        if (dir.isEmpty()) return;
+        QApplication::processEvents();
+        map->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
+    }
+};
+
+const std::vector<Pt> kAthensUtm = {
+    {"190000", "430000"}, {"195000", "436000"}, {"200000", "441000"}, {"205000", "446000"},
+    {"198000", "450000"}, {"186000", "444000"}, {"210000", "438000"}, {"215000", "452000"},
+};
+
+TEST_F(MapWindowTest, OpensOnceFromCtrlMAndShowsTheJob) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(map->Job().initial.size(), kAthensUtm.size());
+    EXPECT_EQ(map->Job().suspects, 0);
+    EXPECT_FALSE(map->StatusLine()->text().contains(QStringLiteral("εκτός")));
+    // Asked again, the same window comes to the front.
+    main().MapAct->trigger();
+    EXPECT_EQ(app->Windows().WindowOf(window_id::kMap), map);
+    int maps = 0;
+    for (int slot = 1; slot <= TAllWRec::kSlots; ++slot)
+        maps += app->Windows().Table().Item(slot).ID == window_id::kMap;
+    EXPECT_EQ(maps, 1);
+    // Every point is in view after the fit, the land drawn under them.
+    const GeoBox v = map->View().Visible();
+    for (const MapPoint& p : map->Job().initial) EXPECT_TRUE(v.Contains(p.at));
+    Shot(map, "map-athens-utm");
+}
+
+TEST_F(MapWindowTest, FollowsTheJobAndMarksASwappedPointInRed) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    wb().SetSp1(static_cast<int>(kAthensUtm.size()) + 1);
+    wb().EditCell(1, 9, "440000");  // easting and northing swapped
+    wb().EditCell(2, 9, "200000");
+    QTRY_COMPARE(map->Job().initial.size(), kAthensUtm.size() + 1);
+    EXPECT_EQ(map->Job().suspects, 1);
+    EXPECT_TRUE(map->Job().initial.back().suspect);
+    EXPECT_TRUE(map->StatusLine()->text().contains(QStringLiteral("1 εκτός περιοχής")));
+    map->FitToPoints();
+    // Drawn red where it lies: in the sea.
+    QImage image = map->Canvas()->grab().toImage();
+    const ScreenPoint s = map->View().ToScreen(map->Job().initial.back().at);
+    EXPECT_EQ(image.pixelColor(static_cast<int>(s.x), static_cast<int>(s.y)), QColor(kSuspectColour));
+    EXPECT_EQ(image.pixelColor(static_cast<int>(s.x) + 12, static_cast<int>(s.y)), QColor(kSeaColour));
+    Shot(map, "map-swapped-xy");
+}
+
+TEST_F(MapWindowTest, ClickSelectsTheGridRowAndGridSelectionRingsThePoint) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    const MapPoint third = map->Job().initial[2];
+    const ScreenPoint s = map->View().ToScreen(third.at);
+    map->ClickAt({s.x + 2, s.y - 1});
+    QSet<int> rows;
+    for (const QModelIndex& i : main().HG->selectionModel()->selectedIndexes()) rows.insert(i.row());
+    EXPECT_EQ(rows, QSet<int>({2}));
+    EXPECT_EQ(map->Layers().selected.at(3), 1);
+    auto* m = main().HG->model();
+    main().HG->selectionModel()->select(QItemSelection(m->index(5, 0), m->index(5, 1)),
+                                        QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(map->Layers().selected.size(), 7u);
+    EXPECT_EQ(map->Layers().selected.at(6), 1);
+    EXPECT_EQ(map->Layers().selected.at(3), 0);
+}
+
+// A Hatt job on Samos, on its sheet's block, saved in each picture format.
+TEST_F(MapWindowTest, HattJobOnSamosIsSavedAsPngPdfAndSvg) {
+    Job(skHatt, 37.75L, 2.75L, skUTM, 0, 3,
+        {{"20600", "4400"}, {"30000", "0"}, {"45000", "800"}, {"41700", "-6700"}, {"35000", "3000"},
+         {"25000", "-2000"}});
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Job().suspects, 0);
+    EXPECT_EQ(map->Job().sheetBlocks, (std::vector<SheetOrigin>{{37 * 60 + 45, 2 * 60 + 45}}));
+    for (const MapPoint& p : map->Job().initial) {
+        EXPECT_GT(p.at.lon, 26.5);
+        EXPECT_LT(p.at.lon, 27.1);
+    }
+    Shot(map, "map-samos-hatt");
+
+    QStringList kinds = {QStringLiteral("png"), QStringLiteral("pdf")};
+#if TESSARO_HAVE_QTSVG
+    kinds << QStringLiteral("svg");
+#endif
+    for (const QString& kind : kinds) {
+        const QString path = folder.filePath(QStringLiteral("map.") + kind);
+        QString error;
+        ASSERT_TRUE(SaveMapPicture(path, map->View(), map->Layers(), error)) << error.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(8);
+        if (kind == QLatin1String("png")) EXPECT_TRUE(head.startsWith("\x89PNG"));
+        if (kind == QLatin1String("pdf")) EXPECT_TRUE(head.startsWith("%PDF"));
+        if (kind == QLatin1String("svg")) EXPECT_TRUE(head.startsWith("<?xml"));
+    }
+    const QImage png(folder.filePath(QStringLiteral("map.png")));
+    EXPECT_EQ(png.size(), QSize(map->View().Width(), map->View().Height()));
+
+    // An unknown type or an unwritable place leaves nothing behind.
+    QString error;
+    EXPECT_FALSE(SaveMapPicture(folder.filePath(QStringLiteral("map.bmpx")), map->View(), map->Layers(), error));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("map.bmpx"))));
+    EXPECT_FALSE(SaveMapPicture(folder.filePath(QStringLiteral("no/such/map.png")), map->View(), map->Layers(), error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace tessaro::ui_test
