@@ -169,7 +169,10 @@ void WorkbenchApp::Convert() {
 }
 
 void WorkbenchApp::SelSyst() {
-    Run([&] { ShowSystemDialog(fw_, *wb_, *sheets_, doubtful_); });
+    Run([&] {
+        if (TSystF* dialog = ShowSystemDialog(fw_, *wb_, *sheets_, doubtful_))
+            dialog->SetShowMap([this] { ShowMapWindow(); });
+    });
 }
 
 void WorkbenchApp::Antis() {

@@ -9,12 +9,14 @@
 #include "workbench/model/window_table.h"
 #include "workbench/ui/map_window.h"
 #include "workbench/ui/point_grid_view.h"
+#include "workbench/ui/syst_window.h"
 #include "workbench/ui/window_framework.h"
 
 #include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -118,6 +120,12 @@ TEST_F(MapWindowTest, ClickSelectsTheGridRowAndGridSelectionRingsThePoint) {
     ASSERT_NE(map, nullptr);
     const MapPoint third = map->Job().initial[2];
     const ScreenPoint s = map->View().ToScreen(third.at);
+    // The pointer over it: its position in the initial system, its block's name.
+    map->PointerAt(s);
+    EXPECT_TRUE(map->StatusLine()->text().contains(QStringLiteral("X 200000.00  Y 441000.00")))
+        << map->StatusLine()->text().toStdString();
+    EXPECT_TRUE(map->findChild<QLabel*>(QStringLiteral("MapBlockSheets"))->text().startsWith(QStringLiteral("37o 45΄")))
+        << map->findChild<QLabel*>(QStringLiteral("MapBlockSheets"))->text().toStdString();
     map->ClickAt({s.x + 2, s.y - 1});
     QSet<int> rows;
     for (const QModelIndex& i : main().HG->selectionModel()->selectedIndexes()) rows.insert(i.row());
@@ -129,6 +137,21 @@ TEST_F(MapWindowTest, ClickSelectsTheGridRowAndGridSelectionRingsThePoint) {
     EXPECT_EQ(map->Layers().selected.size(), 7u);
     EXPECT_EQ(map->Layers().selected.at(6), 1);
     EXPECT_EQ(map->Layers().selected.at(3), 0);
+}
+
+TEST_F(MapWindowTest, TheSystemDialogShowsTheJobOnTheMap) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    ShowMain();
+    main().SelSystAct->trigger();
+    auto* dialog = qobject_cast<TSystF*>(app->Windows().WindowOf(window_id::kSystemDialog));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->ShowMapButton->isVisible());
+    EXPECT_EQ(app->Windows().WindowOf(window_id::kMap), nullptr);
+    QTest::mouseClick(dialog->ShowMapButton, Qt::LeftButton);
+    auto* map = qobject_cast<TMapF*>(app->Windows().WindowOf(window_id::kMap));
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(map->Job().initial.size(), kAthensUtm.size());
 }
 
 // A Hatt job on Samos, on its sheet's block, saved in each picture format.
@@ -157,9 +180,8 @@ TEST_F(MapWindowTest, HattJobOnSamosIsSavedAsPngPdfAndSvg) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray head = f.read(8);
-        if (kind == QLatin1String("png")) EXPECT_TRUE(head.startsWith("\x89PNG"));
-        if (kind == QLatin1String("pdf")) EXPECT_TRUE(head.startsWith("%PDF"));
-        if (kind == QLatin1String("svg")) EXPECT_TRUE(head.startsWith("<?xml"));
+        const char* magic = kind == QLatin1String("png") ? "\x89PNG" : kind == QLatin1String("pdf") ? "%PDF" : "<?xml";
+        EXPECT_TRUE(head.startsWith(magic)) << kind.toStdString();
     }
     const QImage png(folder.filePath(QStringLiteral("map.png")));
     EXPECT_EQ(png.size(), QSize(map->View().Width(), map->View().Height()));
