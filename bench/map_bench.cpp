@@ -67,7 +67,9 @@ void FirstDrawing(benchmark::State& state, bool layers) {
     state.SetLabel(layers ? "with the layers" : "points alone");
 }
 
-void PanFrame(benchmark::State& state, bool layers) {
+// `zoomOut` 1: the points fill the window (most on pixels of their own);
+// 8: they take a small patch of it, the coast and blocks around them.
+void PanFrame(benchmark::State& state, bool layers, double zoomOut) {
     Workbench& wb = Job();
     const MapJob job = MapJobOf(wb, nullptr, nullptr);
     const QPainterPath land = LandPath(Coast());
@@ -77,7 +79,7 @@ void PanFrame(benchmark::State& state, bool layers) {
     GeoBox box;
     job.Bounds(box);
     view.Fit(box, 30);
-    view.ZoomAt({500, 350}, 1.0 / 8);  // the whole of Attica and the islands: every block and coast
+    view.ZoomAt({500, 350}, 1.0 / zoomOut);
     MapLayers l;
     l.job = &job;
     l.land = layers ? &land : nullptr;
@@ -96,8 +98,10 @@ void PanFrame(benchmark::State& state, bool layers) {
 
 BENCHMARK_CAPTURE(FirstDrawing, points_alone, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(FirstDrawing, with_layers, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(PanFrame, points_alone, false)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(PanFrame, with_layers, true)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(PanFrame, fit_points_alone, false, 1.0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(PanFrame, fit_with_layers, true, 1.0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(PanFrame, wide_points_alone, false, 8.0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(PanFrame, wide_with_layers, true, 8.0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -88,16 +88,26 @@ void PaintPoints(QPainter& p, const MapView& view, const MapLayers& layers, std:
     const double w = view.Width(), h = view.Height();
     auto visible = [&](ScreenPoint s) { return s.x >= -4 && s.y >= -4 && s.x <= w + 4 && s.y <= h + 4; };
 
+    // A point on a pixel that already has one of its colour adds nothing:
+    // with many points in little room this keeps the batches small.
+    const int stride = view.Width() + 10;
+    std::vector<unsigned char> taken(static_cast<std::size_t>(stride) * static_cast<std::size_t>(view.Height() + 10));
+    auto firstOnPixel = [&](ScreenPoint s, unsigned char colour) {
+        const auto at = static_cast<std::size_t>(std::lround(s.y) + 5) * static_cast<std::size_t>(stride) +
+                        static_cast<std::size_t>(std::lround(s.x) + 5);
+        if (taken[at] & colour) return false;
+        taken[at] |= colour;
+        return true;
+    };
     QPolygonF plain, suspect, selected, finals;
-    plain.reserve(static_cast<qsizetype>(job.initial.size()));
     for (const MapPoint& m : job.initial) {
         const ScreenPoint s = view.ToScreen(m.at);
         if (!visible(s)) continue;
-        (m.suspect ? suspect : plain).append(QPointF(s.x, s.y));
+        ++inView;
+        if (firstOnPixel(s, m.suspect ? 2 : 1)) (m.suspect ? suspect : plain).append(QPointF(s.x, s.y));
         const auto row = static_cast<std::size_t>(m.row);
         if (row < layers.selected.size() && layers.selected[row]) selected.append(QPointF(s.x, s.y));
     }
-    inView = static_cast<std::size_t>(plain.size() + suspect.size());
 
     if (!job.finalPoints.empty()) {
         // Each final point joined to its initial point: the datum's shift.
@@ -107,7 +117,7 @@ void PaintPoints(QPainter& p, const MapView& view, const MapLayers& layers, std:
             const MapPoint& f = job.finalPoints[i];
             const ScreenPoint s = view.ToScreen(f.at);
             if (!visible(s)) continue;
-            finals.append(QPointF(s.x, s.y));
+            if (firstOnPixel(s, 4)) finals.append(QPointF(s.x, s.y));
             if (!joins) continue;
             while (j < job.initial.size() && job.initial[j].row < f.row) ++j;
             if (j < job.initial.size() && job.initial[j].row == f.row) {
