@@ -203,7 +203,7 @@ std::string PositionText(GeoPoint bessel, const SystType& set, SheetCoefficientS
         std::snprintf(text, sizeof text, "φ %.6f°  λ %.6f°", x, y);
     else
         std::snprintf(text, sizeof text, "X %.2f  Y %.2f", x, y);
-    return AxisCaption(set.Kind, 0).empty() ? std::string(text) : SystName(set.Kind) + ": " + text;
+    return SystName(set.Kind) + ": " + text;
 }
 
 }  // namespace tessaro

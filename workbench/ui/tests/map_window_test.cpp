@@ -122,8 +122,9 @@ TEST_F(MapWindowTest, ClickSelectsTheGridRowAndGridSelectionRingsThePoint) {
     const ScreenPoint s = map->View().ToScreen(third.at);
     // The pointer over it: its position in the initial system, its block's name.
     map->PointerAt(s);
-    EXPECT_TRUE(map->StatusLine()->text().contains(QStringLiteral("X 200000.00  Y 441000.00")))
-        << map->StatusLine()->text().toStdString();
+    const QString status = map->StatusLine()->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("UTM: X 200000.00  Y 441000.00"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("HATT: X "))) << status.toStdString();
     EXPECT_TRUE(map->findChild<QLabel*>(QStringLiteral("MapBlockSheets"))->text().startsWith(QStringLiteral("37o 45΄")))
         << map->findChild<QLabel*>(QStringLiteral("MapBlockSheets"))->text().toStdString();
     map->ClickAt({s.x + 2, s.y - 1});
