@@ -285,6 +285,15 @@ void TMapF::SavePicture() {
     }
 }
 
+void TMapF::PaintPage(QPainter& painter, const QRectF& page) const {
+    const double s = std::min(page.width() / view_.Width(), page.height() / view_.Height());
+    painter.save();
+    painter.translate(page.left() + (page.width() - s * view_.Width()) / 2, page.top());
+    painter.scale(s, s);
+    PaintMap(painter, view_, Layers());
+    painter.restore();
+}
+
 QString MapPictureFilter() {
 #if TESSARO_HAVE_QTSVG
     return QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)");

@@ -63,6 +63,8 @@ public:
     void FitToPoints();
     // Asks for a file name and saves the picture.
     void SavePicture();
+    // The view as it is, scaled to fit `page` (the printout's last page).
+    void PaintPage(QPainter& painter, const QRectF& page) const;
 
     // The pointer is over `at` (canvas pixels): the position and the block's sheets.
     void PointerAt(ScreenPoint at);

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -153,7 +154,7 @@ void WorkbenchApp::ToAscii() {
 }
 
 void WorkbenchApp::Print() {
-    Run([&] { report::PrintWorkbench(main_, reports_, *wb_, [this] { ShowHelp(6); }); });
+    Run([&] { report::PrintWorkbench(main_, reports_, *wb_, [this] { ShowHelp(6); }, MapPage()); });
 }
 
 void WorkbenchApp::Convert() {
@@ -201,6 +202,14 @@ void WorkbenchApp::ShowHelp(int topic) {
 }
 
 void WorkbenchApp::Table() { ShowEgsaTable(fw_, memT_); }
+
+report::LastPage WorkbenchApp::MapPage() {
+    QPointer<TMapF> map = qobject_cast<TMapF*>(fw_.WindowOf(window_id::kMap));
+    if (!map) return {};
+    return [map](QPainter& painter, const QRectF& page) {
+        if (map) map->PaintPage(painter, page);
+    };
+}
 
 void WorkbenchApp::ShowMapWindow() {
     TMapF::Sources sources;

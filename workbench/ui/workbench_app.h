@@ -10,6 +10,7 @@
 #include "workbench/model/point_files.h"
 #include "workbench/model/sheet_lookup.h"
 #include "workbench/model/workbench.h"
+#include "workbench/report/page_painter.h"
 #include "workbench/report/report_engine.h"
 #include "workbench/ui/long_work.h"
 #include "workbench/ui/syst_window.h"
@@ -75,6 +76,9 @@ public:
     void Table();
     // The job on a map (the map window).
     void ShowMapWindow();
+    // The printout's last page: the open map window's view; none when no
+    // map window is open.
+    report::LastPage MapPage();
     void Print();
     void Convert();
     void SelSyst();

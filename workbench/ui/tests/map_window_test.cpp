@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -153,6 +155,32 @@ TEST_F(MapWindowTest, TheSystemDialogShowsTheJobOnTheMap) {
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isVisible());
     EXPECT_EQ(map->Job().initial.size(), kAthensUtm.size());
+}
+
+// The printout ends with the map while the map window is open.
+TEST_F(MapWindowTest, ThePrintoutEndsWithTheMapPage) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    EXPECT_FALSE(app->MapPage());
+    ASSERT_NE(OpenMap(), nullptr);
+    const report::LastPage mapPage = app->MapPage();
+    ASSERT_TRUE(mapPage);
+    int drawn = 0;
+    report::PaintOptions options;
+    options.lastPage = [&](QPainter& p, const QRectF& page) {
+        ++drawn;
+        EXPECT_GT(page.width(), 1000);  // the printer's pixels, not the window's
+        mapPage(p, page);
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = folder.filePath(QStringLiteral("printout.pdf"));
+    printer.setOutputFileName(pdf);
+    report::PreparedReport none;
+    EXPECT_EQ(report::PrintPages(printer, none, 0, -1, options), report::PrintOutcome::Done);
+    EXPECT_EQ(drawn, 1);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b"))), 1);
 }
 
 // A Hatt job on Samos, on its sheet's block, saved in each picture format.
