@@ -12,9 +12,9 @@ using namespace bessel;
 namespace {
 
 // The sheet origin's latitude functions and radii of curvature.
-struct SheetOrigin {
+struct OriginCurvature {
     real phiR, lambdaR, s, c, s2, c2, w, m, n;
-    SheetOrigin(real fo, real lo) {
+    OriginCurvature(real fo, real lo) {
         phiR = fo * kRho;
         lambdaR = lo * kRho;
         s = Sin(phiR);
@@ -30,7 +30,7 @@ struct SheetOrigin {
 }  // namespace
 
 HattForward::HattForward(real fo, real lo) {
-    const SheetOrigin o(fo, lo);
+    const OriginCurvature o(fo, lo);
     const real s = o.s, c = o.c, s2 = o.s2, c2 = o.c2, M = o.m, N = o.n;
     phiR_ = o.phiR;
     lambdaR_ = o.lambdaR;
@@ -63,7 +63,7 @@ void HattForward::Apply(real& x, real& y, real phi, real lambda) const {
 }
 
 HattInverse::HattInverse(real fo, real lo) {
-    const SheetOrigin o(fo, lo);
+    const OriginCurvature o(fo, lo);
     const real s = o.s, c = o.c, s2 = o.s2, c2 = o.c2, M = o.m, N = o.n;
     const real t = s / c;
     const real t2 = s2 / c2;

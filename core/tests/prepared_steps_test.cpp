@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iomanip>
 #include <vector>
 
 namespace tessaro {
@@ -62,6 +63,19 @@ bool Agree(real expected, real got, real tolerance) {
     return std::fabs(expected - got) <= tolerance * std::max(1.0L, std::fabs(expected) / range);
 }
 
+// The same two checks as assertion results that name the value and show both
+// sides, so a failure says which coordinate of which pair went wrong.
+::testing::AssertionResult Agrees(const char* what, real expected, real got, real tolerance) {
+    if (Agree(expected, got, tolerance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": expected " << std::setprecision(21) << expected << ", got "
+                                         << got << " (difference " << (got - expected) << ")";
+}
+::testing::AssertionResult Identical(const char* what, real expected, real got) {
+    if (SameBits(expected, got)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": not the same bits, " << std::setprecision(21) << expected
+                                         << " against " << got;
+}
+
 // Points of a zone: latitudes 34-42 N, 1.6 degrees either side of the
 // central meridian.
 std::vector<Pair> ZoneAngles(std::uint64_t seed, real lo) {
@@ -86,9 +100,14 @@ TEST(PreparedSteps, Tm3ForwardAgreesWithPlainEvaluation) {
             reference::BesselToUtm(e0, n0, p.a, p.b, lo);
             prepared.Apply(e1, n1, p.a, p.b);
             BesselToUtm(e2, n2, p.a, p.b, 0.0L, lo);
-            ASSERT_TRUE(Agree(e0, e1, kMetres) && Agree(n0, n1, kMetres) && SameBits(e1, e2) && SameBits(n1, n2))
-                << "phi " << static_cast<double>(p.a) << " lambda " << static_cast<double>(p.b)
-                << " zone " << static_cast<double>(lo);
+            const auto where = [&] {
+                return ::testing::Message() << "phi " << static_cast<double>(p.a) << " lambda "
+                                            << static_cast<double>(p.b) << " zone " << static_cast<double>(lo);
+            };
+            ASSERT_TRUE(Agrees("easting, prepared against the literal terms", e0, e1, kMetres)) << where();
+            ASSERT_TRUE(Agrees("northing, prepared against the literal terms", n0, n1, kMetres)) << where();
+            ASSERT_TRUE(Identical("easting, prepared against the step", e1, e2)) << where();
+            ASSERT_TRUE(Identical("northing, prepared against the step", n1, n2)) << where();
         }
     }
 }
@@ -108,9 +127,14 @@ TEST(PreparedSteps, Tm3InverseAgreesWithPlainEvaluation) {
             reference::UtmToBessel(f0, l0, p.a, p.b, lo);
             prepared.Apply(f1, l1, p.a, p.b);
             UtmToBessel(f2, l2, p.a, p.b, 0.0L, lo);
-            ASSERT_TRUE(Agree(f0, f1, kDegrees) && Agree(l0, l1, kDegrees) && SameBits(f1, f2) && SameBits(l1, l2))
-                << "easting " << static_cast<double>(p.a) << " northing " << static_cast<double>(p.b)
-                << " zone " << static_cast<double>(lo);
+            const auto where = [&] {
+                return ::testing::Message() << "easting " << static_cast<double>(p.a) << " northing "
+                                            << static_cast<double>(p.b) << " zone " << static_cast<double>(lo);
+            };
+            ASSERT_TRUE(Agrees("latitude, prepared against the literal terms", f0, f1, kDegrees)) << where();
+            ASSERT_TRUE(Agrees("longitude, prepared against the literal terms", l0, l1, kDegrees)) << where();
+            ASSERT_TRUE(Identical("latitude, prepared against the step", f1, f2)) << where();
+            ASSERT_TRUE(Identical("longitude, prepared against the step", l1, l2)) << where();
         }
     }
 }
@@ -127,8 +151,13 @@ TEST(PreparedSteps, HattStepsMatchPlainEvaluation) {
             reference::BesselToHatt(x0, y0, p.a, p.b, fo, lo);
             forward.Apply(x1, y1, p.a, p.b);
             BesselToHatt(x2, y2, p.a, p.b, fo, lo);
-            ASSERT_TRUE(SameBits(x0, x1) && SameBits(y0, y1) && SameBits(x0, x2) && SameBits(y0, y2))
-                << "phi " << static_cast<double>(p.a) << " lambda " << static_cast<double>(p.b);
+            const auto where = [&] {
+                return ::testing::Message() << "phi " << static_cast<double>(p.a) << " lambda " << static_cast<double>(p.b);
+            };
+            ASSERT_TRUE(Identical("Hatt X, prepared against the literal terms", x0, x1)) << where();
+            ASSERT_TRUE(Identical("Hatt Y, prepared against the literal terms", y0, y1)) << where();
+            ASSERT_TRUE(Identical("Hatt X, the step against the literal terms", x0, x2)) << where();
+            ASSERT_TRUE(Identical("Hatt Y, the step against the literal terms", y0, y2)) << where();
         }
         std::vector<Pair> plane = Cloud(43, 1500, -60000.0L, 60000.0L, -60000.0L, 60000.0L);
         plane.push_back({0.0L, 0.0L});
@@ -138,8 +167,13 @@ TEST(PreparedSteps, HattStepsMatchPlainEvaluation) {
             reference::HattToBessel(f0, l0, p.a, p.b, fo, lo);
             inverse.Apply(f1, l1, p.a, p.b);
             HattToBessel(f2, l2, p.a, p.b, fo, lo);
-            ASSERT_TRUE(SameBits(f0, f1) && SameBits(l0, l1) && SameBits(f0, f2) && SameBits(l0, l2))
-                << "X " << static_cast<double>(p.a) << " Y " << static_cast<double>(p.b);
+            const auto where = [&] {
+                return ::testing::Message() << "X " << static_cast<double>(p.a) << " Y " << static_cast<double>(p.b);
+            };
+            ASSERT_TRUE(Identical("latitude, prepared against the literal terms", f0, f1)) << where();
+            ASSERT_TRUE(Identical("longitude, prepared against the literal terms", l0, l1)) << where();
+            ASSERT_TRUE(Identical("latitude, the step against the literal terms", f0, f2)) << where();
+            ASSERT_TRUE(Identical("longitude, the step against the literal terms", l0, l2)) << where();
         }
     }
 }

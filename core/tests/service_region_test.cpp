@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tessaro {
 namespace {
 
@@ -37,6 +39,56 @@ TEST(ServiceRegion, EachSystemTrustsItsOwnNeighbourhoodOnly) {
         EXPECT_EQ(InServiceRegion(c.kind, c.x, c.y), c.inside) << c.what;
     }
 }
+
+// Every bound of every system from both sides: on the bound the point is
+// trusted, a millimetre (or a nanodegree) beyond it is not.
+struct RegionEdge {
+    const char* what;
+    int kind;
+    real centreX, centreY;  // a point well inside
+    bool onX;               // the bound limits x (else y)
+    real bound;
+    int outward;  // +1: beyond is above the bound, -1: below it
+    real step;
+};
+
+void PrintTo(const RegionEdge& e, std::ostream* os) { *os << e.what; }
+
+class RegionBound : public ::testing::TestWithParam<RegionEdge> {};
+
+TEST_P(RegionBound, HoldsOnTheBoundAndNotBeyond) {
+    const RegionEdge& e = GetParam();
+    const auto at = [&](real v) {
+        return e.onX ? InServiceRegion(e.kind, v, e.centreY) : InServiceRegion(e.kind, e.centreX, v);
+    };
+    EXPECT_TRUE(at(e.bound)) << "on the bound " << static_cast<double>(e.bound);
+    EXPECT_TRUE(at(e.bound - e.outward * e.step)) << "just inside";
+    EXPECT_FALSE(at(e.bound + e.outward * e.step)) << "just beyond";
+}
+
+constexpr real kMillimetre = 0.001L;
+constexpr real kNanodegree = 1e-9L;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEdge, RegionBound,
+    ::testing::Values(
+        RegionEdge{"UTM_west", skUTM, 200000, 440000, true, -300000, -1, kMillimetre},
+        RegionEdge{"UTM_east", skUTM, 200000, 440000, true, 700000, +1, kMillimetre},
+        RegionEdge{"UTM_south", skUTM, 200000, 440000, false, -3800000, -1, kMillimetre},
+        RegionEdge{"UTM_north", skUTM, 200000, 440000, false, 6300000, +1, kMillimetre},
+        RegionEdge{"Bessel_equator", skBessel, 38, 23.7, true, 0, -1, kNanodegree},
+        RegionEdge{"Bessel_pole", skBessel, 38, 23.7, true, 90, +1, kNanodegree},
+        RegionEdge{"Bessel_west", skBessel, 38, 23.7, false, -180, -1, kNanodegree},
+        RegionEdge{"Bessel_east", skBessel, 38, 23.7, false, 180, +1, kNanodegree},
+        RegionEdge{"Hatt_west", skHatt, 0, 0, true, -100000, -1, kMillimetre},
+        RegionEdge{"Hatt_east", skHatt, 0, 0, true, 100000, +1, kMillimetre},
+        RegionEdge{"Hatt_south", skHatt, 0, 0, false, -100000, -1, kMillimetre},
+        RegionEdge{"Hatt_north", skHatt, 0, 0, false, 100000, +1, kMillimetre},
+        RegionEdge{"WGS84_south", skWgs84, 38, 23.7, true, 33, -1, kNanodegree},
+        RegionEdge{"WGS84_north", skWgs84, 38, 23.7, true, 43, +1, kNanodegree},
+        RegionEdge{"WGS84_west", skWgs84, 38, 23.7, false, 18, -1, kNanodegree},
+        RegionEdge{"WGS84_east", skWgs84, 38, 23.7, false, 31, +1, kNanodegree}),
+    [](const ::testing::TestParamInfo<RegionEdge>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace tessaro
