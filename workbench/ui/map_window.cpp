@@ -1,9 +1,12 @@
 #include "workbench/ui/map_window.h"
 
+#include "data/system/path_text.h"
 #include "data/table/doubtful_sheets.h"
+#include "data/text/text_file.h"
 #include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/window_framework.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,7 +18,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -303,12 +305,11 @@ QString MapPictureFilter() {
 }
 
 bool SaveMapPicture(const QString& path, const MapView& view, const MapLayers& layers, QString& error) {
+    // Painted into memory first, then written as every other file of the
+    // program: a regular file replaced whole or not at all, its mode kept.
     const QString ext = QFileInfo(path).suffix().toLower();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Δεν ανοίγει το αρχείο ") + path + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool ok = true;
     if (ext == QLatin1String("png")) {
         QImage image(view.Width(), view.Height(), QImage::Format_ARGB32_Premultiplied);
@@ -316,9 +317,9 @@ bool SaveMapPicture(const QString& path, const MapView& view, const MapLayers& l
             QPainter p(&image);
             PaintMap(p, view, layers);
         }
-        ok = image.save(&file, "PNG");
+        ok = image.save(&buffer, "PNG");
     } else if (ext == QLatin1String("pdf")) {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QSizeF(view.Width(), view.Height()), QPageSize::Point));
         pdf.setPageMargins(QMarginsF());
         pdf.setResolution(72);
@@ -328,7 +329,7 @@ bool SaveMapPicture(const QString& path, const MapView& view, const MapLayers& l
 #if TESSARO_HAVE_QTSVG
     } else if (ext == QLatin1String("svg")) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(QSize(view.Width(), view.Height()));
         svg.setViewBox(QRect(0, 0, view.Width(), view.Height()));
         svg.setTitle(QStringLiteral("Tessaro"));
@@ -337,13 +338,20 @@ bool SaveMapPicture(const QString& path, const MapView& view, const MapLayers& l
         if (ok) PaintMap(p, view, layers);
 #endif
     } else {
-        file.cancelWriting();
         error = QStringLiteral("Άγνωστος τύπος εικόνας: ") + path;
         return false;
     }
-    if (!ok || !file.commit()) {
-        file.cancelWriting();
-        error = QStringLiteral("Δεν γράφτηκε το αρχείο ") + path + QStringLiteral(": ") + file.errorString();
+    if (!ok) {
+        error = QStringLiteral("Δεν σχεδιάστηκε η εικόνα ") + path;
+        return false;
+    }
+    const QByteArray& bytes = buffer.data();
+    try {
+        WriteFileAtomically(PathFromUtf8(path.toStdString()),
+                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const FileError& e) {
+        error = QStringLiteral("Δεν γράφτηκε το αρχείο ") + path + QStringLiteral(": ") +
+                QString::fromStdString(e.Reason());
         return false;
     }
     return true;

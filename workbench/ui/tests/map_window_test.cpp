@@ -22,8 +22,17 @@
 #include <QSet>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
 namespace tessaro::ui_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Pt {
     const char* x;
@@ -221,6 +230,78 @@ TEST_F(MapWindowTest, HattJobOnSamosIsSavedAsPngPdfAndSvg) {
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("map.bmpx"))));
     EXPECT_FALSE(SaveMapPicture(folder.filePath(QStringLiteral("no/such/map.png")), map->View(), map->Layers(), error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Saving over an older picture: the file replaced whole with its mode kept,
+// a write that fails part way leaving the older file as it was, and a FIFO
+// written in place rather than replaced.
+TEST_F(MapWindowTest, SavingReplacesTheOldPictureSafely) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    const std::filesystem::path dir = folder.path().toStdString();
+    const QString png = folder.filePath(QStringLiteral("old.png"));
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    auto oldFile = [&] {
+        QFile f(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old picture");
+        f.close();
+        fs::permissions(png.toStdString(), mode);
+    };
+    auto contents = [&] {
+        QFile f(png);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto files = [&] {
+        return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    };
+    oldFile();
+    const int before = files();
+    QString error;
+    ASSERT_TRUE(SaveMapPicture(png, map->View(), map->Layers(), error)) << error.toStdString();
+    EXPECT_TRUE(contents().startsWith("\x89PNG"));
+    EXPECT_EQ(fs::status(png.toStdString()).permissions(), mode);
+    EXPECT_EQ(files(), before);
+
+    // The disk fills part way through: the older picture stays, no
+    // temporary file is left beside it.
+    oldFile();
+    struct rlimit was {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = was;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = SaveMapPicture(png, map->View(), map->Layers(), error);
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(error.contains(png)) << error.toStdString();
+    EXPECT_EQ(contents(), QByteArray("old picture"));
+    EXPECT_EQ(fs::status(png.toStdString()).permissions(), mode);
+    EXPECT_EQ(files(), before);
+
+    // An unknown type leaves the older file too.
+    const QString odd = folder.filePath(QStringLiteral("old.bmpx"));
+    QFile::copy(png, odd);
+    EXPECT_FALSE(SaveMapPicture(odd, map->View(), map->Layers(), error));
+    QFile oddFile(odd);
+    ASSERT_TRUE(oddFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oddFile.readAll(), QByteArray("old picture"));
+
+    // A FIFO is written in place, and stays a FIFO.
+    const std::string fifo = (dir / "pipe.png").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile f(QString::fromStdString(fifo));
+        if (f.open(QIODevice::ReadOnly)) received = f.readAll();
+    });
+    EXPECT_TRUE(SaveMapPicture(QString::fromStdString(fifo), map->View(), map->Layers(), error)) << error.toStdString();
+    reader.join();
+    EXPECT_TRUE(received.startsWith("\x89PNG"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 }  // namespace
