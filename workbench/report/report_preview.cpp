@@ -287,7 +287,7 @@ QString ReportPreview::StatusText() const {
 
 void ReportPreview::ShowPageStatus() {
     QStringList parts;
-    parts << QStringLiteral("Σελίδα %1 από %2").arg(std::max(1, view_->currentPage())).arg(report_.PageCount());
+    parts << QStringLiteral("Σελίδα %1 από %2").arg(std::max(1, view_->currentPage())).arg(PagesInAll());
     parts << QStringLiteral("Εγγραφές: %1").arg(report_.recordCount);
     if (engine_.HasTemplate()) {
         parts << QStringLiteral("Πρότυπο: %1").arg(QFileInfo(engine_.TemplatePath()).fileName());
@@ -403,7 +403,7 @@ void ReportPreview::OnSave() {
 
 void ReportPreview::OnPrint() {
     QPrintDialog dialog(&printer_, this);
-    dialog.setMinMax(1, std::max(1, report_.PageCount()));
+    dialog.setMinMax(1, std::max(1, PagesInAll()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return;
     int from = 0;
@@ -434,6 +434,10 @@ void ReportPreview::OnHelp() {
         return;
     }
     QMessageBox::information(this, QStringLiteral(" Βοήθεια"), QString::fromUtf16(kDefaultHelp));
+}
+
+int ReportPreview::PagesInAll() const {
+    return report_.PageCount() + (lastPage_ ? 1 : 0);
 }
 
 void ReportPreview::SetLastPage(LastPage lastPage) {

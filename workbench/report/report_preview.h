@@ -81,6 +81,9 @@ private:
     QString saveName_;
     std::function<void()> help_;
     LastPage lastPage_;
+
+    // The report's pages and the last page after them, if any.
+    int PagesInAll() const;
 };
 
 // The print command: loads the template at `templatePath` (a missing file

@@ -49,13 +49,20 @@ void PaintBlocks(QPainter& p, const MapView& view, const MapLayers& layers) {
     }
 }
 
+// Text sizes in the view's pixels, not in points: a printer's painter scales
+// the view onto the page, and points would be scaled a second time.
+void SetTextSize(QPainter& p, int pixels) {
+    QFont f = p.font();
+    f.setPixelSize(pixels);
+    p.setFont(f);
+}
+
 void PaintGraticule(QPainter& p, const MapView& view) {
     const GeoBox v = view.Visible();
     const double step = GraticuleStep(view.Scale() * kXFactor);
     p.setPen(QPen(QColor(70, 90, 120, 90), 0, Qt::DashLine));
-    QFont f = p.font();
-    f.setPointSizeF(7.5);
-    p.setFont(f);
+    SetTextSize(p, 10);
+    const QFontMetricsF metrics(p.font());
     const double w = view.Width(), h = view.Height();
     for (double lat = std::ceil(v.south / step) * step; lat <= v.north; lat += step) {
         const double y = view.ToScreen({lat, v.west}).y;
@@ -66,15 +73,31 @@ void PaintGraticule(QPainter& p, const MapView& view) {
         p.drawLine(QPointF(x, 0), QPointF(x, h));
     }
     p.setPen(QColor(40, 60, 90));
-    for (double lat = std::ceil(v.south / step) * step; lat <= v.north; lat += step)
-        p.drawText(QPointF(3, view.ToScreen({lat, v.west}).y - 2), QString::fromStdString(GraticuleLabel(lat)) + "N");
-    for (double lon = std::ceil(v.west / step) * step; lon <= v.east; lon += step)
-        p.drawText(QPointF(view.ToScreen({v.south, lon}).x + 2, 11), QString::fromStdString(GraticuleLabel(lon)) + "E");
+    // The longitudes along the top edge, the latitudes along the left one;
+    // a label that would run off the edge goes to the line's other side.
+    const double top = metrics.ascent() + 1;
+    for (double lat = std::ceil(v.south / step) * step; lat <= v.north; lat += step) {
+        const double y = view.ToScreen({lat, v.west}).y;
+        double base = y - 2;
+        if (base - metrics.ascent() < top + metrics.descent()) base = y + metrics.ascent() + 2;
+        if (base + metrics.descent() > h) continue;
+        p.drawText(QPointF(3, base), QString::fromStdString(GraticuleLabel(lat)) + "N");
+    }
+    for (double lon = std::ceil(v.west / step) * step; lon <= v.east; lon += step) {
+        const QString text = QString::fromStdString(GraticuleLabel(lon)) + "E";
+        const double x = view.ToScreen({v.south, lon}).x;
+        const double width = metrics.horizontalAdvance(text);
+        double left = x + 2;
+        if (left + width > w) left = x - 2 - width;
+        if (left < 0) continue;
+        p.drawText(QPointF(left, top), text);
+    }
 }
 
 void PaintScaleBar(QPainter& p, const MapView& view) {
     const ScaleBar bar = ChooseScaleBar(view, 160);
     const QPointF at(12, view.Height() - 14.0);
+    SetTextSize(p, 12);
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(at, at + QPointF(bar.pixels, 0));
     p.drawLine(at, at + QPointF(0, -5));
@@ -140,9 +163,7 @@ void PaintPoints(QPainter& p, const MapView& view, const MapLayers& layers, std:
     }
 
     if (layers.label && inView <= layers.labelLimit) {
-        QFont f = p.font();
-        f.setPointSizeF(8);
-        p.setFont(f);
+        SetTextSize(p, 11);
         for (const MapPoint& m : job.initial) {
             const ScreenPoint s = view.ToScreen(m.at);
             if (!visible(s)) continue;

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -288,11 +289,37 @@ void TMapF::SavePicture() {
 }
 
 void TMapF::PaintPage(QPainter& painter, const QRectF& page) const {
-    const double s = std::min(page.width() / view_.Width(), page.height() / view_.Height());
+    // Within the sheet's margins: a heading, then the view as the window
+    // shows it, scaled to the room left and framed.
+    const QPaintDevice* device = painter.device();
+    const double mm = (device ? device->logicalDpiX() : 96) / 25.4;
+    const QRectF room = page.adjusted(15 * mm, 12 * mm, -15 * mm, -12 * mm);
     painter.save();
-    painter.translate(page.left() + (page.width() - s * view_.Width()) / 2, page.top());
+    QFont f = painter.font();
+    f.setPointSizeF(11);
+    f.setBold(true);
+    painter.setFont(f);
+    painter.setPen(Qt::black);
+    QString heading = QStringLiteral("Χάρτης · σημεία: %1").arg(job_.initial.size());
+    if (job_.suspects > 0)
+        heading += QStringLiteral(" · %1 εκτός περιοχής ή μακριά από το φύλλο τους (κόκκινα)").arg(job_.suspects);
+    const QFontMetricsF metrics(f, device);
+    painter.drawText(QPointF(room.left(), room.top() + metrics.ascent()), heading);
+    painter.setFont(QFont());
+    const QRectF area = room.adjusted(0, metrics.height() + 3 * mm, 0, 0);
+    const double s = std::min(area.width() / view_.Width(), area.height() / view_.Height());
+    const QRectF frame(area.left() + (area.width() - s * view_.Width()) / 2, area.top(), s * view_.Width(),
+                       s * view_.Height());
+    painter.save();
+    painter.translate(frame.topLeft());
     painter.scale(s, s);
-    PaintMap(painter, view_, Layers());
+    MapLayers layers = Layers();
+    layers.hoveredBlock.reset();  // where the pointer happened to rest
+    PaintMap(painter, view_, layers);
+    painter.restore();
+    painter.setPen(QPen(Qt::black, 0.3 * mm));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
     painter.restore();
 }
 

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -190,6 +191,39 @@ TEST_F(MapWindowTest, ThePrintoutEndsWithTheMapPage) {
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b"))), 1);
+}
+
+// The printed map is the window's picture made larger, text and all: the
+// share of dark pixels (names, labels, points) stays near what it is on
+// screen (the heading, the frame and text without greyed edges add a little;
+// text sized for the printer and then scaled again covers the page).
+TEST_F(MapWindowTest, ThePrintedMapPageKeepsTheWindowsProportions) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    auto darkShare = [](const QImage& image) {
+        qint64 dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+        return static_cast<double>(dark) / (static_cast<double>(image.width()) * image.height());
+    };
+    const double onScreen = darkShare(map->Canvas()->grab().toImage());
+    ASSERT_GT(onScreen, 0.0);
+    // A4 across at 300 dpi, as a printer's page.
+    QImage page(3508, 2480, QImage::Format_RGB32);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        map->PaintPage(p, QRectF(0, 0, page.width(), page.height()));
+    }
+    const double onPaper = darkShare(page);
+    EXPECT_GT(onPaper, 0.3 * onScreen);
+    EXPECT_LT(onPaper, 4 * onScreen);
+    Shot(map, "map-print-window");
+    if (const QByteArray dir = qgetenv("TESSARO_MAP_SHOTS"); !dir.isEmpty())
+        page.save(QString::fromLocal8Bit(dir) + QStringLiteral("/map-print-page.png"));
 }
 
 // A Hatt job on Samos, on its sheet's block, saved in each picture format.
