@@ -71,7 +71,11 @@ std::string GraticuleLabel(double degrees) {
     const long minutes = std::lround(degrees * 60);
     const long d = minutes / 60, m = std::labs(minutes % 60);
     std::string s = std::to_string(d) + "°";
-    if (m != 0) s += (m < 10 ? "0" : "") + std::to_string(m) + "΄";
+    if (m != 0) {
+        if (m < 10) s += '0';
+        s += std::to_string(m);
+        s += "΄";
+    }
     return s;
 }
 
