@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/service_region.h"
 #include "core/system_kind.h"
+#include "data/table/doubtful_sheets.h"
 #include "workbench/model/system_dialog.h"
 
 #include <algorithm>
@@ -204,6 +205,16 @@ std::string PositionText(GeoPoint bessel, const SystType& set, SheetCoefficientS
     else
         std::snprintf(text, sizeof text, "X %.2f  Y %.2f", x, y);
     return SystName(set.Kind) + ": " + text;
+}
+
+std::string BlockSheetsText(const CoefTable& table, SheetOrigin block) {
+    std::string sheets;
+    for (const CoefRow* row : SheetsOfBlock(table, block)) {
+        if (!sheets.empty()) sheets += ", ";
+        sheets += std::to_string(row->kod) + " " + row->periox;
+        if (DoubtfulSheetWarning(row->periox)) sheets += " (αμφίβολο)";
+    }
+    return OriginText(block) + ": " + (sheets.empty() ? std::string("κανένα φύλλο") : sheets);
 }
 
 }  // namespace tessaro

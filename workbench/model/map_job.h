@@ -7,6 +7,7 @@
 
 #include "core/grid_datum_shift.h"
 #include "core/sheet_coefficients.h"
+#include "data/table/coef_table.h"
 #include "workbench/model/map_view.h"
 #include "workbench/model/workbench.h"
 
@@ -54,5 +55,10 @@ int HitTest(const std::vector<MapPoint>& points, const MapView& view, ScreenPoin
 // empty where the chain gives none.
 std::string PositionText(GeoPoint bessel, const SystType& set, SheetCoefficientSource* sheets,
                          const GridDatumShift* datumShift);
+
+// The sheets of a block, as the map names them under the pointer:
+// "37o 45΄ / -0o 15΄: 6 Αγ.Μαρίνα, 20 Αθήναι-Πειραιεύς", a doubtful sheet
+// followed by " (αμφίβολο)", or "...: κανένα φύλλο".
+std::string BlockSheetsText(const CoefTable& table, SheetOrigin block);
 
 }  // namespace tessaro

@@ -1,7 +1,6 @@
 #include "workbench/ui/map_window.h"
 
 #include "data/system/path_text.h"
-#include "data/table/doubtful_sheets.h"
 #include "data/text/text_file.h"
 #include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/window_framework.h"
@@ -211,17 +210,7 @@ void TMapF::PointerAt(ScreenPoint at) {
     const auto block = BlockOfPoint(g.lat, g.lon);
     if (block != hovered_) {
         hovered_ = block;
-        QString sheets;
-        if (block && src_.table) {
-            for (const CoefRow* row : SheetsOfBlock(*src_.table, *block)) {
-                if (!sheets.isEmpty()) sheets += QStringLiteral(", ");
-                sheets += QStringLiteral("%1 %2").arg(row->kod).arg(QString::fromStdString(row->periox));
-                if (DoubtfulSheetWarning(row->periox)) sheets += QStringLiteral(" (αμφίβολο)");
-            }
-        }
-        hover_->setText(block ? QString::fromStdString(OriginText(*block)) + QStringLiteral(": ") +
-                                    (sheets.isEmpty() ? QStringLiteral("κανένα φύλλο") : sheets)
-                              : QString());
+        hover_->setText(block && src_.table ? QString::fromStdString(BlockSheetsText(*src_.table, *block)) : QString());
         canvas_->update();
     }
     UpdateStatus();
