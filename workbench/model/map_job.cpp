@@ -207,6 +207,32 @@ std::string PositionText(GeoPoint bessel, const SystType& set, SheetCoefficientS
     return SystName(set.Kind) + ": " + text;
 }
 
+std::optional<SystType> PointerGridSet(const ConversionState& sets, const CoefTable* table, GeoPoint bessel) {
+    for (const SystType* set : {&sets.InitialSet, &sets.FinalSet})
+        if (set->Kind == skEgsa && set->Kod != 0) return *set;
+    if (!table) return std::nullopt;
+    const auto block = BlockOfPoint(bessel.lat, bessel.lon);
+    if (!block) return std::nullopt;
+    const CoefRow* chosen = nullptr;
+    for (const CoefRow* row : SheetsOfBlock(*table, *block)) {
+        if (!chosen) chosen = row;
+        if (!DoubtfulSheetWarning(row->periox)) {
+            chosen = row;
+            break;
+        }
+    }
+    if (!chosen) return std::nullopt;
+    const auto origin = RowOrigin(*chosen);
+    if (!origin) return std::nullopt;
+    SystType grid;
+    grid.Kind = skEgsa;
+    grid.Fo = origin->Fo();
+    grid.Lo = origin->Lo();
+    grid.Kod = chosen->kod;
+    grid.Periox = chosen->periox;
+    return grid;
+}
+
 std::string BlockSheetsText(const CoefTable& table, SheetOrigin block) {
     std::string sheets;
     for (const CoefRow* row : SheetsOfBlock(table, block)) {

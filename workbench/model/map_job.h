@@ -11,6 +11,7 @@
 #include "workbench/model/map_view.h"
 #include "workbench/model/workbench.h"
 
+#include <optional>
 #include <vector>
 
 namespace tessaro {
@@ -55,6 +56,12 @@ int HitTest(const std::vector<MapPoint>& points, const MapView& view, ScreenPoin
 // empty where the chain gives none.
 std::string PositionText(GeoPoint bessel, const SystType& set, SheetCoefficientSource* sheets,
                          const GridDatumShift* datumShift);
+
+// The grid set the pointer's grid position is given in: the job's own grid
+// set where the initial or final system is the grid, else the grid of the
+// first sound sheet of the block under the pointer (the first doubtful one
+// where the block has no other); nothing where the block has no sheet.
+std::optional<SystType> PointerGridSet(const ConversionState& sets, const CoefTable* table, GeoPoint bessel);
 
 // The sheets of a block, as the map names them under the pointer:
 // "37o 45΄ / -0o 15΄: 6 Αγ.Μαρίνα, 20 Αθήναι-Πειραιεύς", a doubtful sheet

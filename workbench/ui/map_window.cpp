@@ -1,5 +1,6 @@
 #include "workbench/ui/map_window.h"
 
+#include "core/system_kind.h"
 #include "data/system/path_text.h"
 #include "data/text/text_file.h"
 #include "workbench/ui/point_grid_view.h"
@@ -205,6 +206,15 @@ void TMapF::PointerAt(ScreenPoint at) {
     for (const SystType* set : {&sets.InitialSet, &sets.FinalSet}) {
         const std::string pos = PositionText(g, *set, src_.sheets, src_.datumShift);
         if (!pos.empty()) text += QStringLiteral("   ") + QString::fromStdString(pos);
+    }
+    // The grid too where neither system of the job is the grid.
+    if (sets.InitialSet.Kind != skEgsa && sets.FinalSet.Kind != skEgsa) {
+        if (const auto grid = PointerGridSet(sets, src_.table, g)) {
+            const std::string pos = PositionText(g, *grid, src_.sheets, src_.datumShift);
+            if (!pos.empty())
+                text += QStringLiteral("   ") + QString::fromStdString(pos) +
+                        QStringLiteral(" (φύλλο %1)").arg(QString::fromStdString(grid->Periox));
+        }
     }
     pointer_ = text;
     const auto block = BlockOfPoint(g.lat, g.lon);

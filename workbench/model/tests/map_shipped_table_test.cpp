@@ -52,6 +52,39 @@ TEST_F(MapShippedTableTest, TheBlockUnderThePointerListsItsSheets) {
     }
 }
 
+// The pointer's grid position: in the job's own grid set when it has one,
+// else through the first sound sheet of the block under the pointer; the
+// position named is the one the chain gives through that sheet.
+TEST_F(MapShippedTableTest, ThePointerIsPlacedInTheGridOfTheJobOrOfItsBlock) {
+    ConversionState sets;
+    sets.InitialSet.Kind = skUTM;
+    sets.FinalSet.Kind = skHatt;
+    const struct {
+        const char* place;
+        double lat, lon;
+        std::int32_t kod;  // 0: no grid set
+    } cases[] = {
+        {"Piraeus: the first sheet of its block", 37.94, kAthens - 0.07, 6},
+        {"Karystos: the doubtful sheets passed over", 38.05, kAthens + 0.95, 149},
+        {"Kastellorizo: only a doubtful sheet", 36.15, 29.59, 390},
+        {"open sea: no sheet", 34.1, 25.0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto grid = PointerGridSet(sets, &table, {c.lat, c.lon});
+        ASSERT_EQ(grid.has_value(), c.kod != 0) << c.place;
+        if (!grid) continue;
+        EXPECT_EQ(grid->Kind, skEgsa) << c.place;
+        EXPECT_EQ(grid->Kod, c.kod) << c.place;
+        EXPECT_EQ(PositionText({c.lat, c.lon}, *grid, &table, nullptr).rfind(SystName(skEgsa), 0), 0u) << c.place;
+    }
+    // A job in the grid keeps its own sheet wherever the pointer is.
+    sets.FinalSet.Kind = skEgsa;
+    sets.FinalSet.Kod = 20;
+    const auto own = PointerGridSet(sets, &table, {34.1, 25.0});
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Kod, 20);
+}
+
 #if TESSARO_HAVE_PROJ
 // Great-circle distance on the mean sphere, metres, and the bearing from a to b.
 double Metres(GeoPoint a, GeoPoint b) {
