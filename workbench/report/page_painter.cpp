@@ -184,6 +184,10 @@ PrintOutcome PrintPages(QPrinter& printer, const PreparedReport& report, int fro
             return PrintOutcome::Cancelled;
         }
     }
+    if (options.lastPage && to == report.PageCount() - 1) {
+        if (to >= from) printer.newPage();
+        options.lastPage(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
+    }
     return painter.end() ? PrintOutcome::Done : PrintOutcome::Failed;
 }
 

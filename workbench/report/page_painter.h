@@ -5,6 +5,7 @@
 #include "workbench/report/prepared_report.h"
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -13,10 +14,17 @@ class QPrinter;
 
 namespace tessaro::report {
 
+// A page of the program's own drawn after a report (the job's map): `page`
+// is the printable area in the painter's units.
+using LastPage = std::function<void(QPainter& painter, const QRectF& page)>;
+
 struct PaintOptions {
     // Cells whose text contains this (ignoring case) get a marker background
     // (the preview's find).
     QString highlight;
+    // Drawn on a page of its own after the report's last page, when the
+    // pages printed reach it.
+    LastPage lastPage;
 };
 
 // Draws page `page` (0-based) with the sheet's top left corner at the

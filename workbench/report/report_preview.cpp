@@ -182,7 +182,7 @@ ReportPreview::ReportPreview(ReportEngine& engine, ReportDataSource& data, Repor
     BuildToolBar(bar);
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         PageProgressBox progress(this, QStringLiteral("Προετοιμασία των σελίδων…"), false);
-        PrintPages(*printer, report_, 0, report_.PageCount() - 1, {highlight_}, progress.Callback());
+        PrintPages(*printer, report_, 0, report_.PageCount() - 1, {highlight_, lastPage_}, progress.Callback());
     });
     connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { ShowPageStatus(); });
 
@@ -287,7 +287,7 @@ QString ReportPreview::StatusText() const {
 
 void ReportPreview::ShowPageStatus() {
     QStringList parts;
-    parts << QStringLiteral("Σελίδα %1 από %2").arg(std::max(1, view_->currentPage())).arg(report_.PageCount());
+    parts << QStringLiteral("Σελίδα %1 από %2").arg(std::max(1, view_->currentPage())).arg(PagesInAll());
     parts << QStringLiteral("Εγγραφές: %1").arg(report_.recordCount);
     if (engine_.HasTemplate()) {
         parts << QStringLiteral("Πρότυπο: %1").arg(QFileInfo(engine_.TemplatePath()).fileName());
@@ -403,7 +403,7 @@ void ReportPreview::OnSave() {
 
 void ReportPreview::OnPrint() {
     QPrintDialog dialog(&printer_, this);
-    dialog.setMinMax(1, std::max(1, report_.PageCount()));
+    dialog.setMinMax(1, std::max(1, PagesInAll()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return;
     int from = 0;
@@ -417,7 +417,7 @@ void ReportPreview::OnPrint() {
     PrintOutcome outcome;
     {
         PageProgressBox box(this, QStringLiteral("Αποστολή στον εκτυπωτή…"), true);
-        outcome = PrintPages(printer_, report_, from, to, {}, box.Callback());
+        outcome = PrintPages(printer_, report_, from, to, {QString(), lastPage_}, box.Callback());
     }
     if (outcome == PrintOutcome::Failed) {
         QMessageBox::critical(this, QStringLiteral(" Εκτύπωση"), QStringLiteral("Η εκτύπωση δεν ήταν δυνατή."));
@@ -436,13 +436,24 @@ void ReportPreview::OnHelp() {
     QMessageBox::information(this, QStringLiteral(" Βοήθεια"), QString::fromUtf16(kDefaultHelp));
 }
 
+int ReportPreview::PagesInAll() const {
+    return report_.PageCount() + (lastPage_ ? 1 : 0);
+}
+
+void ReportPreview::SetLastPage(LastPage lastPage) {
+    lastPage_ = std::move(lastPage);
+    view_->updatePreview();
+}
+
 void RunPrintCommand(QWidget* parent, ReportEngine& engine, const QString& templatePath, ReportDataSource& data,
-                     ReportFunctions& functions, std::function<void()> help, const SaveSuggestion& save) {
+                     ReportFunctions& functions, std::function<void()> help, const SaveSuggestion& save,
+                     LastPage lastPage) {
     TemplateError error;
     if (engine.Load(templatePath, &error) == TemplateFile::Status::Invalid) {
         QMessageBox::warning(parent, QStringLiteral(" Εκτύπωση"), DescribeTemplateError(templatePath, error));
     }
     ReportPreview preview(engine, data, functions, parent);
+    preview.SetLastPage(std::move(lastPage));
     preview.SetHelp(std::move(help));
     preview.SetSaveSuggestion(save);
     preview.exec();

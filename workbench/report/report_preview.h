@@ -6,6 +6,7 @@
 #include "workbench/report/prepared_report.h"
 #include "workbench/report/report_engine.h"
 #include "workbench/report/report_export.h"
+#include "workbench/report/page_painter.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -35,6 +36,8 @@ public:
     // preview is shown.
     void SetHelp(std::function<void()> help) { help_ = std::move(help); }
     void SetSaveSuggestion(const SaveSuggestion& s);
+    // A page printed after the report's pages (the job's map); none when empty.
+    void SetLastPage(LastPage lastPage);
     // The path Save proposes.
     QString ProposedSavePath() const;
 
@@ -77,12 +80,17 @@ private:
     QString exportFolder_;
     QString saveName_;
     std::function<void()> help_;
+    LastPage lastPage_;
+
+    // The report's pages and the last page after them, if any.
+    int PagesInAll() const;
 };
 
 // The print command: loads the template at `templatePath` (a missing file
 // is passed over silently and the template loaded before is used; a broken
 // one is reported, and the one before is used too), then shows the preview.
 void RunPrintCommand(QWidget* parent, ReportEngine& engine, const QString& templatePath, ReportDataSource& data,
-                     ReportFunctions& functions, std::function<void()> help = {}, const SaveSuggestion& save = {});
+                     ReportFunctions& functions, std::function<void()> help = {}, const SaveSuggestion& save = {},
+                     LastPage lastPage = {});
 
 }  // namespace tessaro::report

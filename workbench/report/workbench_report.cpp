@@ -11,11 +11,13 @@ void WorkbenchReportSource::Call(std::string_view name, std::span<const double> 
     data_.Call(std::string(name), values, result);
 }
 
-void PrintWorkbench(QWidget* parent, ReportEngine& engine, Workbench& workbench, std::function<void()> help) {
+void PrintWorkbench(QWidget* parent, ReportEngine& engine, Workbench& workbench, std::function<void()> help,
+                    LastPage lastPage) {
     ReportData data(workbench);
     WorkbenchReportSource source(data);
     const SaveSuggestion save{QString::fromStdString(data.SaveFolder()), QString::fromStdString(data.SaveName())};
-    RunPrintCommand(parent, engine, QString::fromStdString(data.TemplatePath()), source, source, std::move(help), save);
+    RunPrintCommand(parent, engine, QString::fromStdString(data.TemplatePath()), source, source, std::move(help), save,
+                    std::move(lastPage));
 }
 
 }  // namespace tessaro::report

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "workbench/model/report_data.h"
+#include "workbench/report/page_painter.h"
 #include "workbench/report/report_engine.h"
 #include "workbench/report/report_source.h"
 
@@ -29,6 +30,8 @@ private:
 // PrintAct: picks the template for the grid as it is, loads it from
 // Reports/ in the program folder (a missing file keeps the engine's last
 // template) and opens the preview. `help` is the preview's help command.
-void PrintWorkbench(QWidget* parent, ReportEngine& engine, Workbench& workbench, std::function<void()> help = {});
+// `lastPage`, when given, is printed after the report (the job's map).
+void PrintWorkbench(QWidget* parent, ReportEngine& engine, Workbench& workbench, std::function<void()> help = {},
+                    LastPage lastPage = {});
 
 }  // namespace tessaro::report

@@ -193,6 +193,24 @@ void Draw(QPainter& p, ActionIconKind kind) {
             for (int x = 11; x < 29; x += 8) p.drawLine(QPointF(x, 11), QPointF(x, 27));
             break;
         }
+        case ActionIconKind::Map: {
+            // Sea, a coast and a red point.
+            p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.0));
+            p.setBrush(QColor(0xDC, 0xEB, 0xF7));
+            p.drawRect(QRectF(3, 5, 26, 22));
+            QPainterPath land;
+            land.moveTo(3, 5);
+            land.lineTo(20, 5);
+            land.cubicTo(14, 12, 22, 16, 12, 27);
+            land.lineTo(3, 27);
+            land.closeSubpath();
+            p.setBrush(QColor(0xE8, 0xDC, 0xB5));
+            p.drawPath(land);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xD8, 0x1B, 0x1B));
+            p.drawEllipse(QPointF(23, 19), 3, 3);
+            break;
+        }
         case ActionIconKind::Settings: {
             QPainterPath gear;
             const QPointF c(16, 16);

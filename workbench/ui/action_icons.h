@@ -7,7 +7,7 @@
 namespace tessaro {
 
 enum class ActionIconKind {
-    New, Open, OpenLidra, ToAscii, Print, Exit, SelSyst, Convert, Antis, About, Help, Table, Settings
+    New, Open, OpenLidra, ToAscii, Print, Exit, SelSyst, Convert, Antis, About, Help, Table, Settings, Map
 };
 
 QIcon ActionIcon(ActionIconKind kind);

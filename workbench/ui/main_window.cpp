@@ -156,6 +156,10 @@ void TMainF::BuildActions() {
     SettingsAct = MakeAction(this, "SettingsAct", QStringLiteral("Ρυθμίσεις"), QKeySequence(),
                              QStringLiteral("Ορισμός Ρυθμίσεων"), ActionIconKind::Settings);
     SettingsAct->setProperty("shownShortcut", QStringLiteral("Ctrl+S"));
+    MapAct = MakeAction(this, "MapAct", QStringLiteral("Χάρτης"), QKeySequence(QStringLiteral("Ctrl+M")),
+                        QStringLiteral("Τα σημεία στο χάρτη"), ActionIconKind::Map);
+    addAction(MapAct);
+    connect(MapAct, &QAction::triggered, this, &TMainF::CommitPendingInput);
 
     SaveJobAct = MakeAction(this, "SaveJobAct", QStringLiteral("Αποθήκευση Σημείων"),
                             QKeySequence(QStringLiteral("Ctrl+Shift+S")),
@@ -299,6 +303,7 @@ void TMainF::BuildMenus() {
     AddMenuItem(actions, SelSystAct, QStringLiteral("Επιλογή Συστήματος."));
     AddMenuItem(actions, ConvertAct);
     AddMenuItem(actions, AntisAct);
+    AddMenuItem(actions, MapAct);
 
     QMenu* other = menuBar()->addMenu(QStringLiteral("Λοιπά"));
     AddMenuItem(other, AboutAct);
@@ -341,7 +346,7 @@ QWidget* TMainF::BuildTopPanel() {
     };
     for (QAction* a : {NewAct, OpenAct, OpenLidraAct, ToAsciiAct, PrintAct}) button(a);
     gap(31);
-    for (QAction* a : {SelSystAct, ConvertAct, AntisAct}) button(a);
+    for (QAction* a : {SelSystAct, ConvertAct, AntisAct, MapAct}) button(a);
     gap(27);
     for (QAction* a : {TableAct, SettingsAct, HelpAct}) button(a);
     lay->addWidget(ToolBar);

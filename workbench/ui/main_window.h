@@ -46,6 +46,7 @@ public:
     QAction* HelpAct = nullptr;
     QAction* TableAct = nullptr;
     QAction* SettingsAct = nullptr;
+    QAction* MapAct = nullptr;
     // The job and the grid's edits (not in the command table).
     QAction* SaveJobAct = nullptr;
     QAction* UndoAct = nullptr;

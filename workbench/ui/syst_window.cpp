@@ -86,6 +86,12 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     Apply->setObjectName(QStringLiteral("Apply"));
     Apply->setGeometry(276, 50, 88, 30);
     Apply->setDefault(true);
+    ShowMapButton = new QPushButton(QStringLiteral("Δείξε στο χάρτη"), band);
+    ShowMapButton->setObjectName(QStringLiteral("ShowMapButton"));
+    ShowMapButton->setToolTip(QStringLiteral("Τα σημεία και τα τετράγωνα των φύλλων στο χάρτη (Ctrl+M)"));
+    ShowMapButton->setGeometry(150, 2, 118, 24);
+    ShowMapButton->setFocusPolicy(Qt::NoFocus);
+    ShowMapButton->hide();
 
     // Initial side.
     Panel5 = MakePanel(QStringLiteral("Panel5"), QStringLiteral("UTM"), 5, 153, 105);
@@ -184,6 +190,12 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     });
     connect(Apply, &QPushButton::clicked, this, &TSystF::OkClick);
     connect(Color95Button1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TSystF::SetShowMap(std::function<void()> showMap) {
+    ShowMapButton->disconnect(this);
+    ShowMapButton->setVisible(static_cast<bool>(showMap));
+    if (showMap) connect(ShowMapButton, &QPushButton::clicked, this, std::move(showMap));
 }
 
 QFrame* TSystF::MakePanel(const QString& name, const QString& heading, int x, int w, int h) {

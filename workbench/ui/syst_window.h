@@ -38,6 +38,10 @@ public:
     QComboBox* ComboSyst2 = nullptr;
     QPushButton* Color95Button1 = nullptr;  // "Άκυρο"
     QPushButton* Apply = nullptr;           // "ΟΚ"
+    // "Δείξε στο χάρτη": the job's points and sheet blocks on the map; shown
+    // once the program says who opens the map (SetShowMap).
+    QPushButton* ShowMapButton = nullptr;
+    void SetShowMap(std::function<void()> showMap);
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     QFrame* Panel3 = nullptr;

@@ -17,14 +17,16 @@
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/long_work.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/map_window.h"
 #include "workbench/ui/settings_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -66,6 +68,7 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
         sheets = ownLookup_.get();
     }
     sheets_ = sheets;
+    coefficients_ = coefficients ? coefficients : &memT_;
     wb_ = std::make_unique<Workbench>(prompter, coefficients ? coefficients : &memT_);
 #if TESSARO_HAVE_PROJ
     // WGS84 through PROJ; if PROJ cannot set its transformation up, the
@@ -101,6 +104,7 @@ WorkbenchApp::WorkbenchApp(Prompter& prompter, FileDialogs& dialogs, ProgramSetu
     connect(main_->AboutAct, &QAction::triggered, this, &WorkbenchApp::About);
     connect(main_->HelpAct, &QAction::triggered, this, [this] { ShowHelp(1); });
     connect(main_->TableAct, &QAction::triggered, this, &WorkbenchApp::Table);
+    connect(main_->MapAct, &QAction::triggered, this, &WorkbenchApp::ShowMapWindow);
     connect(main_->SettingsAct, &QAction::triggered, this, &WorkbenchApp::ShowSettings);
     connect(main_->ExitAct, &QAction::triggered, this, [this] {
         if (MayLeaveJob()) Exit();
@@ -220,7 +224,7 @@ bool WorkbenchApp::MayLeaveJob() {
 }
 
 void WorkbenchApp::Print() {
-    Run([&] { report::PrintWorkbench(main_, reports_, *wb_, [this] { ShowHelp(6); }); });
+    Run([&] { report::PrintWorkbench(main_, reports_, *wb_, [this] { ShowHelp(6); }, MapPage()); });
 }
 
 void WorkbenchApp::Convert() {
@@ -236,7 +240,10 @@ void WorkbenchApp::Convert() {
 }
 
 void WorkbenchApp::SelSyst() {
-    Run([&] { ShowSystemDialog(fw_, *wb_, *sheets_, doubtful_); });
+    Run([&] {
+        if (TSystF* dialog = ShowSystemDialog(fw_, *wb_, *sheets_, doubtful_))
+            dialog->SetShowMap([this] { ShowMapWindow(); });
+    });
 }
 
 void WorkbenchApp::Antis() {
@@ -265,6 +272,24 @@ void WorkbenchApp::ShowHelp(int topic) {
 }
 
 void WorkbenchApp::Table() { ShowEgsaTable(fw_, memT_); }
+
+report::LastPage WorkbenchApp::MapPage() {
+    QPointer<TMapF> map = qobject_cast<TMapF*>(fw_.WindowOf(window_id::kMap));
+    if (!map) return {};
+    return [map](QPainter& painter, const QRectF& page) {
+        if (map) map->PaintPage(painter, page);
+    };
+}
+
+void WorkbenchApp::ShowMapWindow() {
+    TMapF::Sources sources;
+    sources.sheets = coefficients_;
+    sources.datumShift = wb_->Chain().DatumShift();
+    sources.table = &memT_;
+    sources.grid = main_->HG;
+    sources.coastlineFile = setup_.programFolder + QLatin1Char('/') + QLatin1String(kCoastlineFileName);
+    ShowMap(fw_, *wb_, std::move(sources));
+}
 
 void WorkbenchApp::ShowSettings() {
     ShowSettingsWindow(fw_, files_->Settings,

@@ -10,6 +10,7 @@
 #include "workbench/model/point_files.h"
 #include "workbench/model/sheet_lookup.h"
 #include "workbench/model/workbench.h"
+#include "workbench/report/page_painter.h"
 #include "workbench/report/report_engine.h"
 #include "workbench/ui/long_work.h"
 #include "workbench/ui/syst_window.h"
@@ -81,6 +82,11 @@ public:
     using UnsavedQuestion = std::function<Answer()>;
     void SetUnsavedQuestion(UnsavedQuestion ask) { askUnsaved_ = std::move(ask); }
     void Table();
+    // The job on a map (the map window).
+    void ShowMapWindow();
+    // The printout's last page: the open map window's view; none when no
+    // map window is open.
+    report::LastPage MapPage();
     void Print();
     void Convert();
     void SelSyst();
@@ -107,6 +113,7 @@ private:
     CoefTable memT_;
     std::unique_ptr<SheetLookup> ownLookup_;
     SheetLookup* sheets_;
+    SheetCoefficientSource* coefficients_;
     WindowFramework fw_;
     std::unique_ptr<GridDatumShift> datumShift_;  // WGS84; null without PROJ
     std::unique_ptr<Workbench> wb_;

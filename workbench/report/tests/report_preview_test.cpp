@@ -61,6 +61,26 @@ TEST_F(Preview, OffersEveryCommand) {
     EXPECT_FALSE(preview.isVisible());
 }
 
+// A page of the program's own after the report (the job's map) is one more
+// page of the preview: drawn there, counted in the status line, reached by
+// "last page".
+TEST_F(Preview, APageAfterTheReportIsShownAndCounted) {
+    FakeJob job = FakeJob::TwoGroups(3);
+    ReportPreview preview(engine_, job, job);
+    int drawn = 0;
+    preview.SetLastPage([&](QPainter&, const QRectF& page) {
+        ++drawn;
+        EXPECT_GT(page.width(), 0);
+    });
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.View()->pageCount(), 2);
+    EXPECT_GE(drawn, 1);
+    EXPECT_TRUE(preview.StatusText().contains(QStringLiteral("Σελίδα 1 από 2"))) << preview.StatusText().toStdString();
+    preview.Command(QStringLiteral("lastPage"))->trigger();
+    EXPECT_EQ(preview.View()->currentPage(), 2);
+}
+
 TEST_F(Preview, FindGoesToThePageOfEachMatchInTurn) {
     FakeJob job = FakeJob::TwoGroups(150);
     job.cells[5][0] = "ΚΟΡΥΦΗ";

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionsShortcutsAndHints) {
             order << a->objectName();
     }
     EXPECT_EQ(order, QStringList({"NewAct", "OpenAct", "OpenLidraAct", "ToAsciiAct", "PrintAct", "gap31", "SelSystAct",
-                                  "ConvertAct", "AntisAct", "gap27", "TableAct", "SettingsAct", "HelpAct"}));
+                                  "ConvertAct", "AntisAct", "MapAct", "gap27", "TableAct", "SettingsAct", "HelpAct"}));
     auto* button = qobject_cast<QToolButton*>(m.ToolBar->widgetForAction(m.ConvertAct));
     EXPECT_EQ(button->size(), QSize(39, 38));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Μετατροπή"));
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, MenusShowTheirItemsInOrder) {
                                      "Εξαγωγή Συν/νων  | Ctrl+O", "Εκτύπωση", "-", "Αποθήκευση Σημείων",
                                      "Πρόσφατα Αρχεία", "-", "Κλείσιμο Εφαρμογής"}));
     EXPECT_EQ(items[1], QStringList({"Αναίρεση", "Επανάληψη", "Αντιγραφή", "Επικόλληση", "Διαγραφή κελιών"}));
-    EXPECT_EQ(items[2], QStringList({"Επιλογή Συστήματος. | Ctrl+D", "Μετατροπή", "Αντιστροφή"}));
+    EXPECT_EQ(items[2], QStringList({"Επιλογή Συστήματος. | Ctrl+D", "Μετατροπή", "Αντιστροφή", "Χάρτης"}));
     EXPECT_EQ(items[3], QStringList({"Σχετικά", "-", "Βοήθεια", "-", "Πίνακας Ε.Γ.Σ.Α", "Ρυθμίσεις | Ctrl+S"}));
 }
 
