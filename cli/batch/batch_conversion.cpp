@@ -392,6 +392,13 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                        "with --sheet CODE|AREA; nothing written\n";
             return kBatchFailed;
         }
+        // A file that cannot be written is said before any point converts.
+        try {
+            CheckOutputTarget(*request.output);
+        } catch (const FileError& e) {
+            env.prompter.ShowMessage(CannotWriteMessage(*request.output, e.Reason()), IconKind::Error, ButtonSet::Ok);
+            return kBatchFailed;
+        }
     }
 
     std::unique_ptr<ResultFileStream> file;
