@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cpl_json.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -180,6 +182,29 @@ TEST_F(ExportTest, Wgs84FormatsCarryTheShiftedPointsWithTheirNames) {
             EXPECT_NEAR(std::stod(read[i].fields.at("X")), static_cast<double>(points[i].x), 1e-6);
         }
     }
+}
+
+// A point the datum shift cannot carry is left out and said, as the
+// result file leaves out a point without a result; the others are written.
+TEST_F(ExportTest, Wgs84FormatsLeaveOutAPointWithoutWgs84AndSaySo) {
+    std::vector<ExportPoint> points = GridPoints();
+    points[1].x = std::numeric_limits<real>::quiet_NaN();
+    for (const ExportFormat format : {ExportFormat::GeoJson, ExportFormat::Kml}) {
+        const ExchangeFormat& info = *FindExchangeFormat(format);
+        SCOPED_TRACE(info.label);
+        prompter.shown.clear();
+        const auto path = folder / (std::string("points.") + info.extension);
+        Export(path, format, GridSystem(), points);
+        const std::vector<ReadPoint> read = ReadBack(path);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[1].fields.count("name") ? read[1].fields.at("name") : read[1].fields.at("Name"), "3");
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_NE(prompter.shown[0].text.find("1 σημείο δεν έχει συντεταγμένες WGS84"), std::string::npos);
+        EXPECT_NE(prompter.shown[0].text.find("P \"2\""), std::string::npos) << prompter.shown[0].text;
+    }
+    std::vector<ExportPoint> none = {points[1]};
+    EXPECT_THROW(Export(folder / "none.geojson", ExportFormat::GeoJson, GridSystem(), none), FileError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.geojson"));
 }
 
 // Read as plain JSON: an RFC 7946 FeatureCollection, longitude first, no
