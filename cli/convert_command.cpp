@@ -309,6 +309,10 @@ const char* UsageText() {
                       "                            grid of the sheet CODE|AREA\n"
                 : std::string("  (WGS84 is not in this build: it has no PROJ)\n");
         t.replace(t.find("@WGS84@"), 7, wgs84);
+        // A build without the exchange formats refuses --format: not offered.
+        const std::string format =
+            HasExchangeFormats() ? "                      [--format geojson|kml|dxf|gpkg|csv [--sheet CODE|AREA]]\n" : "";
+        t.replace(t.find("@FORMAT@"), 8, format);
         return t;
     }();
     return text.c_str();
@@ -322,8 +326,7 @@ const char* UsageTemplate() {
   tessaro-cli convert INPUT [-o OUTPUT] [--from SYSTEM] [--to SYSTEM]
                       [--settings Settings.ini] [--lidra] [--utf8]
                       [--strict] [--quiet] [--threads N]
-                      [--format geojson|kml|dxf|gpkg|csv [--sheet CODE|AREA]]
-  tessaro-cli sheets --from SYSTEM X Y
+@FORMAT@  tessaro-cli sheets --from SYSTEM X Y
   tessaro-cli --help
 
 Converts survey points between the Greek map projection systems. Reads one

@@ -369,6 +369,22 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         polynomial = polynomial || slot == slotHattToEgsa || slot == slotEgsaToHatt;
         datum = datum || slot == slotEgsaToWgs84 || slot == slotWgs84ToEgsa;
     }
+    for (SystType* set : {&state.InitialSet, &state.FinalSet}) {
+        if (set->Kind != skWgs84 || !polynomial || set->Kod != 0) continue;
+        // WGS84 meets UTM, BESSEL and HATT through the grid of a sheet: the
+        // one --sheet names, or none given yet.
+        if (request.wgs84Sheet) {
+            set->Kod = request.wgs84Sheet->Kod;
+            set->Fo = request.wgs84Sheet->Fo;
+            set->Lo = request.wgs84Sheet->Lo;
+            set->Periox = request.wgs84Sheet->Periox;
+            continue;
+        }
+        env.err << "tessaro-cli: WGS84 reaches " << SystName(set == &state.InitialSet ? state.FinalSet.Kind : state.InitialSet.Kind)
+                << " only through the grid of a map sheet, and none is named: give it with --sheet CODE|AREA, or as "
+                   "\"WGS84 CODE|AREA\" in --from/--to or the system line; nothing done\n";
+        return kBatchFailed;
+    }
     for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
         // A WGS84 set needs its sheet only when the chain meets a polynomial.
         if (set->Kind != skEgsa && !(set->Kind == skWgs84 && polynomial)) continue;

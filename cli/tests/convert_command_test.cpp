@@ -1,4 +1,5 @@
 #include "cli/convert_command.h"
+#include "cli/exchange_formats.h"
 #include "cli_runner.h"
 #include "core/bessel_constants.h"
 #include "core/hatt_projection.h"
@@ -52,6 +53,9 @@ TEST(CliConvert, HelpDocumentsUsageAndExitCodes) {
     EXPECT_NE(r.out.find("Exit status"), std::string::npos);
     EXPECT_EQ(RunWith({}, "").code, kExitUsage);
     EXPECT_EQ(RunWith({"frobnicate"}, "").code, kExitUsage);
+    // The usage lines offer --format only where the build takes it.
+    const std::string usage = r.out.substr(0, r.out.find("\n\n"));
+    EXPECT_EQ(usage.find("[--format") != std::string::npos, HasExchangeFormats()) << usage;
 }
 
 TEST(CliConvert, OriginOfTheZoneAndBack) {
@@ -134,7 +138,7 @@ TEST(CliConvert, FailuresWriteNothing) {
          "Η μετατροπή απο ΕΓΣΑ πάλι σε ΕΓΣΑ\nδεν έχει νόημα\n"},
         {{"convert", "--from", "EGSA", "9999", "--to", "BESSEL"}, "1 2\n", kExitFailed, "no sheet 9999"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000 1,2.3.4\n",
-         kExitFailed, "Error in transofmation of 12.3.4 to decimal number!\ntessaro-cli: line 2"},
+         kExitFailed, "Error in transofmation of 1,2.3.4 to decimal number!\ntessaro-cli: line 2"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000\n", kExitFailed,
          "line 2: expected two values"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1e30\n", kExitFailed,

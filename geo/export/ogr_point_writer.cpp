@@ -1,5 +1,6 @@
 #include "geo/export/ogr_point_writer.h"
 
+#include "core/bessel_constants.h"
 #include "core/system_kind.h"
 #include "data/system/output_file.h"
 #include "data/system/temporary_files.h"
@@ -10,6 +11,7 @@
 #include <cpl_error.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -98,6 +100,30 @@ void EastNorth(int kind, real x, real y, double& east, double& north) {
     north = static_cast<double>(latitudeFirst ? x : y);
 }
 
+// The systems on the Bessel ellipsoid as GIS programs read them: latitude
+// and longitude from Greenwich; a UTM zone as Transverse Mercator about the
+// Athens meridian moved by the zone offset (0.9999, 200 000 m, latitude of
+// origin 34 N); a Hatt sheet as azimuthal equidistant about its origin.
+bool DefineBesselSystem(const SystType& system, OGRSpatialReference& srs) {
+    const int kind = system.Kind;
+    if (kind != skBessel && kind != skUTM && kind != skHatt) return false;
+    const double inverseFlattening = static_cast<double>(1.0L / (1.0L - std::sqrt(bessel::kOneMinusE2)));
+    const double athens = static_cast<double>(bessel::kAthens);
+    srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    if (kind == skUTM) {
+        srs.SetProjCS(("Greek TM3, zone offset " + std::to_string(static_cast<int>(std::lround(static_cast<double>(system.Lo)))) + " from Athens").c_str());
+        srs.SetTM(static_cast<double>(bessel::kPhi0), athens + static_cast<double>(system.Lo),
+                  static_cast<double>(bessel::kK0), static_cast<double>(bessel::kFalseEasting), 0);
+    } else if (kind == skHatt) {
+        srs.SetProjCS("Greek Hatt sheet");
+        srs.SetAE(static_cast<double>(system.Fo), athens + static_cast<double>(system.Lo), 0, 0);
+    }
+    srs.SetGeogCS("Bessel (Greece)", "Greek datum on Bessel 1841", "Bessel 1841", static_cast<double>(bessel::kA),
+                  inverseFlattening);
+    if (kind != skBessel) srs.SetLinearUnits(SRS_UL_METER, 1.0);
+    return true;
+}
+
 // Field names: the point's name, the two coordinates under their captions,
 // the height.
 struct Fields {
@@ -133,6 +159,8 @@ void WriteFeatures(GDALDataset& ds, const std::string& layerName, const Exchange
     if (inWgs84 || file.system.Kind == skEgsa) {
         srs.importFromEPSG(inWgs84 ? 4326 : 2100);
         srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        layerSrs = &srs;
+    } else if (DefineBesselSystem(file.system, srs)) {
         layerSrs = &srs;
     }
     // Heights are above sea level, not above the WGS84 ellipsoid that the

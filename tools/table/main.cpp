@@ -197,6 +197,8 @@ int main(int argc, char** argv) {
 #endif
         if (result.rowsAdded == 0) return Fail(tessaro::PathText(tableFile) + ": no rows");
         const std::string difference = tessaro::TableRecordDifference(result, tableFile);
+        if (!difference.empty() && !tessaro::ReadTableRecord(tessaro::TableRecordPath(tableFile)))
+            return Fail(tessaro::PathText(tableFile) + ": " + difference + " to check it against");
         if (!difference.empty())
             return Fail(tessaro::PathText(tableFile) + " differs from its record " +
                         tessaro::PathText(tessaro::TableRecordPath(tableFile)) + ": " + difference);

@@ -137,6 +137,53 @@ TEST_F(ExportTest, GeoPackageOfTheGridCarriesTheGridsReferenceSystem) {
     GDALClose(ds);
 }
 
+// UTM, Hatt and Bessel results carry their real definitions on the Bessel
+// ellipsoid, as GIS programs read them back, not an undefined SRS.
+TEST_F(ExportTest, EveryBesselSystemCarriesItsDefinition) {
+    struct Case {
+        int kind;
+        real fo, lo;
+        const char* projection;  // null: geographic
+        double origin, centre;
+    } cases[] = {
+        {skUTM, 0, 3, SRS_PT_TRANSVERSE_MERCATOR, 34, 23.71633889 + 3},
+        {skUTM, 0, -3, SRS_PT_TRANSVERSE_MERCATOR, 34, 23.71633889 - 3},
+        {skHatt, 38.25L, -0.25L, SRS_PT_AZIMUTHAL_EQUIDISTANT, 38.25, 23.71633889 - 0.25},
+        {skBessel, 0, 0, nullptr, 0, 0},
+    };
+    GDALAllRegister();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SystType system;
+        system.Kind = static_cast<std::int8_t>(c.kind);
+        system.Fo = c.fo;
+        system.Lo = c.lo;
+        std::vector<ExportPoint> points = {{"1", 37.5L, 23.5L, 0}};
+        if (c.kind != skBessel) points[0] = {"1", 200000.0L, 400000.0L, 0};
+        const auto path = folder / ("points" + std::to_string(c.kind) + std::to_string(static_cast<int>(c.lo)) + ".gpkg");
+        Export(path, ExportFormat::GeoPackage, system, points);
+        GDALDataset* ds = GDALDataset::Open(path.string().c_str(), GDAL_OF_VECTOR);
+        ASSERT_NE(ds, nullptr);
+        const OGRSpatialReference* srs = ds->GetLayer(0)->GetSpatialRef();
+        ASSERT_NE(srs, nullptr);
+        EXPECT_NEAR(srs->GetSemiMajor(), 6377397.155, 1e-6);
+        EXPECT_NEAR(srs->GetInvFlattening(), 299.1528128, 1e-6);
+        if (c.projection == nullptr) {
+            EXPECT_TRUE(srs->IsGeographic());
+        } else {
+            ASSERT_TRUE(srs->IsProjected());
+            EXPECT_STREQ(srs->GetAttrValue("PROJECTION"), c.projection);
+            EXPECT_NEAR(srs->GetProjParm(c.kind == skUTM ? SRS_PP_CENTRAL_MERIDIAN : SRS_PP_LONGITUDE_OF_CENTER), c.centre, 1e-9);
+            EXPECT_NEAR(srs->GetProjParm(c.kind == skUTM ? SRS_PP_LATITUDE_OF_ORIGIN : SRS_PP_LATITUDE_OF_CENTER), c.origin, 1e-9);
+            if (c.kind == skUTM) {
+                EXPECT_NEAR(srs->GetProjParm(SRS_PP_SCALE_FACTOR), 0.9999, 1e-12);
+                EXPECT_NEAR(srs->GetProjParm(SRS_PP_FALSE_EASTING), 200000, 1e-9);
+            }
+        }
+        GDALClose(ds);
+    }
+}
+
 // A CAD drawing: a POINT (with the height as Z) and a text entity holding the
 // name, at the point, in the grid's metres. GDAL writes text labels as MTEXT.
 TEST_F(ExportTest, DxfHasAPointAndANamedTextPerPoint) {

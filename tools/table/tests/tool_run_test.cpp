@@ -70,7 +70,7 @@ TEST(TableTool, NeverWritesOverItsOwnInput) {
     std::filesystem::create_symlink(folder / "T.Dat", folder / "link.Dat");
     const std::string plain = folder.Read("plain.txt"), table = folder.Read("T.Dat");
     const std::string key = " --key " + Quoted(folder / "Egsa_Enc.Key");
-    for (const std::string arguments : {"encode " + Quoted(folder / "plain.txt") + " " + Quoted(folder / "plain.txt"),
+    for (const std::string& arguments : {"encode " + Quoted(folder / "plain.txt") + " " + Quoted(folder / "plain.txt"),
                                         "encode " + Quoted(folder / "plain.txt") + " " + Quoted(folder / "link.txt") + key,
                                         "decode " + Quoted(folder / "T.Dat") + " " + Quoted(folder / "T.Dat"),
                                         "decode " + Quoted(folder / "link.Dat") + " " + Quoted(folder / "T.Dat")}) {
@@ -140,6 +140,23 @@ TEST_F(ShippedCopy, OneChangedByteThatStillReadsIsNoticed) {
     CoefTable whole;
     LoadEgsaTable(whole, folder.Path(), none);
     EXPECT_TRUE(none.shown.empty());
+}
+
+// Without its record a table cannot be vouched for: check fails and says
+// so, loading warns once and still gives the table.
+TEST_F(ShippedCopy, AMissingRecordIsSaidNotPassedOver) {
+    std::filesystem::remove(folder / "Egsa_Enc.Sum");
+    const ToolRun check = Check();
+    EXPECT_NE(check.status, 0);
+    EXPECT_NE(check.output.find("there is no record"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("Egsa_Enc.Sum"), std::string::npos) << check.output;
+
+    CoefTable table;
+    testing::ScriptedPrompter prompter;
+    EXPECT_EQ(LoadEgsaTable(table, folder.Path(), prompter).status, TableLoadStatus::Loaded);
+    EXPECT_EQ(table.RowCount(), 390u);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_NE(prompter.shown[0].text.find("there is no record"), std::string::npos) << prompter.shown[0].text;
 }
 
 TEST_F(ShippedCopy, CheckFailsOnAnEmptyOrShortTable) {
