@@ -10,6 +10,7 @@
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "core/angle_text.h"
+#include "core/chain_regions.h"
 #include "core/conversion_chain.h"
 #include "core/hatt_to_egsa.h"
 #include "core/prepared_chain.h"
@@ -202,16 +203,16 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     // Points far outside the region of the series: counted, warned of once.
     OutOfRegionCount outside;
     std::vector<int> lineNos;
-    std::vector<bool> inputOutside;
+    std::vector<unsigned> marks;
     auto convertBlock = [&]() -> bool {
         const std::size_t n = xs.size();
-        inputOutside.assign(n, false);
-        for (std::size_t i = 0; i < n; ++i) inputOutside[i] = !InServiceRegion(state.InitialSet.Kind, xs[i], ys[i]);
+        marks.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) marks[i] = RegionMark(state.InitialSet.Kind, xs[i], ys[i]);
         const unsigned parts = PartCount(n, threads, kPointsPerBlock / 16);
         std::vector<std::string> texts(parts);
         std::vector<std::size_t> noResult(parts, n);
         RunInParts(n, parts, [&](unsigned p, std::size_t first, std::size_t last) {
-            chain.Apply(xs.data() + first, ys.data() + first, last - first);
+            ApplyNotingRegions(chain, xs.data() + first, ys.data() + first, marks.data() + first, last - first);
             std::string& text = texts[p];
             text.reserve((last - first) * 32);
             char number[24];
@@ -239,9 +240,7 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
                 return false;
             }
         }
-        for (std::size_t i = 0; i < n; ++i)
-            if (inputOutside[i] || !InServiceRegion(state.FinalSet.Kind, xs[i], ys[i]))
-                outside.Note(static_cast<std::uint64_t>(lineNos[i]));
+        for (std::size_t i = 0; i < n; ++i) outside.Note(static_cast<std::uint64_t>(lineNos[i]), marks[i]);
         converted += n;
         xs.clear();
         ys.clear();

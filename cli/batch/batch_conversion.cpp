@@ -5,6 +5,7 @@
 #include "cli/batch/progress_line.h"
 #include "cli/batch/result_file_stream.h"
 #include "cli/batch/split_work.h"
+#include "core/chain_regions.h"
 #include "core/conversion_chain.h"
 #include "core/conversion_state.h"
 #include "core/hatt_to_egsa.h"
@@ -259,11 +260,13 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
 
     part.summary.pointsRead = part.points.size();
     std::vector<real> xs(part.points.size()), ys(part.points.size());
+    std::vector<unsigned> marks(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
         xs[k] = part.points[k].x;
         ys[k] = part.points[k].y;
+        marks[k] = RegionMark(c.initialKind, xs[k], ys[k]);
     }
-    c.chain.Apply(xs.data(), ys.data(), xs.size());
+    ApplyNotingRegions(c.chain, xs.data(), ys.data(), marks.data(), xs.size());
     const bool named = settings.ImpNames || c.request.lidra;
     const bool exchange = c.request.format != ExportFormat::Result;
     part.text.reserve(part.points.size() * 32);
@@ -291,8 +294,7 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
         }
         part.ends.push_back(part.text.size());
         ++part.summary.converted;
-        if (!InServiceRegion(c.initialKind, p.x, p.y) || !InServiceRegion(c.finalKind, xs[k], ys[k]))
-            part.outside.Note(p.line);
+        part.outside.Note(p.line, marks[k]);
     }
     // Messages in line order: the conversion's come after the reading's.
     std::stable_sort(part.messages.begin(), part.messages.end(),

@@ -89,8 +89,8 @@ TEST(CliConvert, WritesWhatTheChainComputes) {
     // These points lie near 72 N, thousands of kilometres from the sheet:
     // converted, with the warning.
     OutOfRegionCount outside;
-    outside.Note(2);
-    outside.Note(4);
+    outside.Note(2, OutsideMark(skHatt));
+    outside.Note(4, OutsideMark(skHatt));
     std::string warning = OutOfRegionWarning(outside, "σειρά");
     std::replace(warning.begin(), warning.end(), '\r', '\n');
     EXPECT_EQ(r.err, warning + "\n");
@@ -98,6 +98,19 @@ TEST(CliConvert, WritesWhatTheChainComputes) {
                               "200000 440000\n");
     EXPECT_EQ(near.code, 0);
     EXPECT_EQ(near.err, "");
+}
+
+TEST(CliConvert, TheRegionWarningCoversTheSetsTheChainPassesThrough) {
+    // UTM -> grid passes through the Hatt system of the sheet (origin 38.25 N,
+    // 0.5 W of Athens); line 2 lies 300 km north of that origin, well inside
+    // the UTM zone: only the intermediate Hatt set is out, and it is named.
+    const auto r = RunWith({"convert", "--from", "UTM", "0", "--to", "EGSA", "ΘΗΒΑ"},
+                           "156000 472000\n156000 772000\n", OneSheet());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "Προσοχή: 1 σημείο βρίσκεται πολύ έξω από την περιοχή για την οποία έχουν γίνει οι σειρές "
+              "(το πρώτο στη 2η σειρά), στο σύστημα HATT (ενδιάμεσο).\nΜετατράπηκαν, αλλά με μικρότερη ακρίβεια.\n");
+    EXPECT_NE(r.out.find("\n2 "), std::string::npos) << "converted all the same";
 }
 
 TEST(CliConvert, GridAsTheInitialSystemGoesBackThroughItsSheet) {
