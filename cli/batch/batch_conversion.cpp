@@ -551,6 +551,10 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         }
         if (exchange) {
             env.exporter->Export(*request.output, request.format, state.FinalSet, request.wgs84Sheet, exchangePoints);
+            // Points written to the result file but not to this one.
+            const std::uint64_t leftOut = env.exporter->LeftOut();
+            total.skipped[static_cast<std::size_t>(SkipReason::NoWgs84)] += leftOut;
+            total.converted -= leftOut;
         } else if (file) {
             file->Commit();
         } else {

@@ -199,6 +199,25 @@ TEST_F(CliExchange, Wgs84AsTheFinalSystemOfAFileNeedsASheetAndTakesItFromSheet) 
     EXPECT_EQ(folder.Read("wgs84.out"), folder.Read("named.out"));
 }
 
+// A point the way to WGS84 cannot carry (10 N 150 E, on the far side of the
+// globe from the sheet) is left out of the file and counted in the summary.
+TEST_F(CliExchange, APointLeftOutForWantOfWgs84IsCountedInTheSummary) {
+    folder.Write("bessel.txt", "\xD3\xF5\xF3\xF4\x41 BESSEL\r\n\xD3\xF5\xF3\xF4\x42 UTM 0\r\n"
+                               "38 23.7\r\n10 150\r\n38.1 23.8\r\n");
+    for (const char* format : {"geojson", "kml"}) {
+        SCOPED_TRACE(format);
+        const auto path = folder / (std::string("points.") + format);
+        const auto r = RunWith({"convert", (folder / "bessel.txt").string(), "-o", path.string(), "--format", format,
+                                "--sheet", "20"},
+                               "", Installed());
+        EXPECT_EQ(r.code, kExitSkippedLines) << r.err;
+        EXPECT_NE(r.err.find("tessaro-cli: 5 lines read: 3 points, 2 converted; 1 line skipped (1 without WGS84)\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(ReadBack(path).size(), 2u);
+    }
+}
+
 TEST_F(CliExchange, UsageErrors) {
     struct Case {
         std::vector<std::string> options;

@@ -11,7 +11,8 @@ namespace {
 
 // A point without WGS84 coordinates is left out, as the result file leaves
 // out a point without a result, and said once with how many and the first.
-void LeaveOutMissing(ExchangeFile& file, const std::vector<bool>& missing, Prompter& prompter,
+// Returns how many.
+std::size_t LeaveOutMissing(ExchangeFile& file, const std::vector<bool>& missing, Prompter& prompter,
                      const std::filesystem::path& path) {
     std::size_t kept = 0, left = 0;
     std::string first;
@@ -25,7 +26,7 @@ void LeaveOutMissing(ExchangeFile& file, const std::vector<bool>& missing, Promp
         file.lon[kept] = file.lon[i];
         ++kept;
     }
-    if (left == 0) return;
+    if (left == 0) return 0;
     if (kept == 0) throw FileError(path, "no point has WGS84 coordinates");
     file.points.resize(kept);
     file.lat.resize(kept);
@@ -35,12 +36,14 @@ void LeaveOutMissing(ExchangeFile& file, const std::vector<bool>& missing, Promp
                              " συντεταγμένες WGS84 και " + (one ? "παραλείφθηκε" : "παραλείφθηκαν") +
                              " από το αρχείο (το πρώτο: " + first + ").",
                          IconKind::Warning, ButtonSet::Ok);
+    return left;
 }
 
 }  // namespace
 
 void OgrPointExporter::Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
                               const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) {
+    leftOut_ = 0;
     const ExchangeFormat* info = FindExchangeFormat(format);
     if (info == nullptr) throw FileError(path, "not an exchange format");
     ExchangeFile file;
@@ -61,7 +64,7 @@ void OgrPointExporter::Export(const std::filesystem::path& path, ExportFormat fo
             std::vector<bool> missing;
             const std::string problem = ToWgs84(finalSet, sheet, sheets_, prompter_, shift, file.lat, file.lon, &missing);
             if (!problem.empty()) throw FileError(path, problem);
-            LeaveOutMissing(file, missing, prompter_, path);
+            leftOut_ = LeaveOutMissing(file, missing, prompter_, path);
         } catch (const DatumShiftError& e) {
             throw FileError(path, e.what());
         }
