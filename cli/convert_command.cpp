@@ -11,6 +11,7 @@
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "core/angle_text.h"
+#include "core/chain_regions.h"
 #include "core/conversion_chain.h"
 #include "core/hatt_to_egsa.h"
 #include "core/prepared_chain.h"
@@ -208,16 +209,17 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
     // Points far outside the region of the series: counted, warned of once.
     OutOfRegionCount outside;
     std::vector<int> lineNos;
-    std::vector<bool> inputOutside;
+    std::vector<unsigned> marks;
     auto convertBlock = [&]() -> bool {
         const std::size_t n = xs.size();
-        inputOutside.assign(n, false);
-        for (std::size_t i = 0; i < n; ++i) inputOutside[i] = !InServiceRegion(state.InitialSet.Kind, xs[i], ys[i]);
+        marks.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) marks[i] = RegionMark(state.InitialSet.Kind, xs[i], ys[i]);
         const unsigned parts = PartCount(n, threads, kPointsPerBlock / 16);
         std::vector<std::string> texts(parts);
         std::vector<std::size_t> noResult(parts, n);
         RunInParts(n, parts, [&](unsigned p, std::size_t first, std::size_t last) {
-            chain.Apply(xs.data() + first, ys.data() + first, last - first, hepos ? hs.data() + first : nullptr);
+            ApplyNotingRegions(chain, xs.data() + first, ys.data() + first, marks.data() + first, last - first,
+                               hepos ? hs.data() + first : nullptr);
             std::string& text = texts[p];
             text.reserve((last - first) * 32);
             char number[24];
@@ -246,9 +248,7 @@ int Convert(const std::vector<std::string>& args, std::istream& in, std::ostream
                 return false;
             }
         }
-        for (std::size_t i = 0; i < n; ++i)
-            if (inputOutside[i] || !InServiceRegion(state.FinalSet.Kind, xs[i], ys[i]))
-                outside.Note(static_cast<std::uint64_t>(lineNos[i]));
+        for (std::size_t i = 0; i < n; ++i) outside.Note(static_cast<std::uint64_t>(lineNos[i]), marks[i]);
         converted += n;
         xs.clear();
         ys.clear();
@@ -318,6 +318,10 @@ const char* UsageText() {
                       "                            grid of the sheet CODE|AREA\n"
                 : std::string("  (WGS84 is not in this build: it has no PROJ)\n");
         t.replace(t.find("@WGS84@"), 7, wgs84);
+        // A build without the exchange formats refuses --format: not offered.
+        const std::string format =
+            HasExchangeFormats() ? "                      [--format geojson|kml|dxf|gpkg|csv [--sheet CODE|AREA]]\n" : "";
+        t.replace(t.find("@FORMAT@"), 8, format);
         return t;
     }();
     return text.c_str();
@@ -331,8 +335,7 @@ const char* UsageTemplate() {
   tessaro-cli convert INPUT [-o OUTPUT] [--from SYSTEM] [--to SYSTEM]
                       [--settings Settings.ini] [--lidra] [--utf8]
                       [--strict] [--quiet] [--threads N]
-                      [--format geojson|kml|dxf|gpkg|csv [--sheet CODE|AREA]]
-  tessaro-cli sheets --from SYSTEM X Y
+@FORMAT@  tessaro-cli sheets --from SYSTEM X Y
   tessaro-cli --help
 
 Converts survey points between the Greek map projection systems. Reads one

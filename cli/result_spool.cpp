@@ -1,6 +1,7 @@
 #include "cli/result_spool.h"
 
-#include <atomic>
+#include "data/system/temporary_files.h"
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -17,14 +18,6 @@
 namespace tessaro::cli {
 
 namespace {
-
-int ProcessId() {
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<int>(getpid());
-#endif
-}
 
 // A new file, never one that is there already; null when it cannot be made.
 std::FILE* CreateNew(const std::filesystem::path& path) {
@@ -46,11 +39,11 @@ ResultSpool::~ResultSpool() {
         std::fclose(file_);
         std::error_code ignored;
         std::filesystem::remove(path_, ignored);
+        ForgetTemporary(path_);
     }
 }
 
 bool ResultSpool::Spill() {
-    static std::atomic<unsigned> counter{0};
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
     if (ec) {
@@ -58,8 +51,11 @@ bool ResultSpool::Spill() {
         return false;
     }
     for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
-        path_ = folder / ("tessaro-cli-" + std::to_string(ProcessId()) + "-" + std::to_string(counter++) + ".tmp");
+        // A short name that an interrupt removes, as the result file's.
+        path_ = TemporaryNameIn(folder);
+        RegisterTemporary(path_);
         file_ = CreateNew(path_);
+        if (file_ == nullptr) ForgetTemporary(path_);
         if (file_ == nullptr && errno != EEXIST) break;
     }
     if (file_ == nullptr) {

@@ -6,6 +6,7 @@
 #include "core/hatt_to_egsa.h"
 #include "core/hepos_steps.h"
 #include "core/prepared_chain.h"
+#include "core/service_region.h"
 #include "core/system_kind.h"
 #include "core/tm3_projection.h"
 
@@ -235,6 +236,7 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
         heights.assign(need, 0.0L);
         std::copy_n(heights_->begin(), std::min(heights_->size(), need), heights.begin());
     }
+    regionMarks_.assign(need, 0);
 
     // Every point goes through a step on its own, so a step taken in
     // chunks (to tell the progress hook between them) gives the same points.
@@ -259,6 +261,8 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
             }
             if (progress_) progress_(static_cast<std::int64_t>(n) * (j - 1) + to, work);
         }
+        for (int i = 1; i <= n; ++i)
+            regionMarks_[i] |= RegionMark(StepResultKind(k), target.X[i], target.Y[i], j < plan.count);
         if (j < plan.count && state_.ShowIntermediate && intermediate_) {
             const bool angles = IsAngleKind(StepResultKind(k));
             intermediate_(target, angles ? kDisplayAngles : kDisplayNumbers, j + 1);

@@ -131,6 +131,10 @@ public:
     // (the inverse check's way back into an initial grid).
     std::int32_t GridStepSheetCode() const;
 
+    // The region marks (RegionMark) of the intermediate and final sets of
+    // the last ConvertChain, by point number (index 0 unused).
+    const std::vector<unsigned>& RegionMarks() const { return regionMarks_; }
+
     // The step in `slot` (1..kStepSlots).
     const ProjectionStep& StepTable(int slot) const { return steps_.at(static_cast<std::size_t>(slot)); }
 
@@ -144,6 +148,7 @@ private:
     IntermediateHook intermediate_;
     ProgressHook progress_;
     std::array<ProjectionStep, kStepSlots + 1> steps_;  // slot 0 unused
+    std::vector<unsigned> regionMarks_;
 };
 
 }  // namespace tessaro

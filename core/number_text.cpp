@@ -188,6 +188,37 @@ real TextToNumber(std::string_view text, Prompter& prompter) {
     throw failure;
 }
 
+namespace {
+
+// True when every grouping mark separates groups of exactly three digits
+// ("1.234.567", "12,345.6"), the first group one to three, and none stands
+// after the integer part.
+bool GroupsOfThree(const std::vector<std::string_view>& cps, std::string_view grouping) {
+    bool grouped = false, closed = false;
+    std::size_t run = 0;
+    for (std::string_view cp : cps) {
+        if (cp.size() == 1 && std::isdigit(static_cast<unsigned char>(cp[0]))) {
+            ++run;
+            continue;
+        }
+        if (cp == grouping) {
+            if (closed || (grouped ? run != 3 : (run == 0 || run > 3))) return false;
+            grouped = true;
+            run = 0;
+            continue;
+        }
+        // Anything else after digits ends the integer part.
+        if (run > 0 || grouped) {
+            if (grouped && !closed && run != 3) return false;
+            closed = true;
+        }
+        run = 0;
+    }
+    return !grouped || closed || run == 3;
+}
+
+}  // namespace
+
 void NormalizeNumberText(std::string& text) {
     // The usual case, plain ASCII with at most one mark that already is the
     // decimal separator, stays as it is; no code points need taking apart.
@@ -232,6 +263,7 @@ void NormalizeNumberText(std::string& text) {
 
     const std::string_view decimalMark = commaIsDecimal ? "," : ".";
     const std::string_view grouping = commaIsDecimal ? "." : ",";
+    if (!GroupsOfThree(cps, grouping)) return;  // "1..2", "1,2,3": not a number, left for its reader to refuse
     std::string out;
     out.reserve(text.size());
     for (std::string_view cp : cps) {
@@ -242,7 +274,10 @@ void NormalizeNumberText(std::string& text) {
             out += cp;
         }
     }
-    text = std::move(out);
+    // A text that is no number even so (a point's name such as "K,2" or
+    // "Τ.Σ.12") keeps what it says.
+    real ignored = 0;
+    if (ReadNumberForm(out, ignored)) text = std::move(out);
 }
 
 }  // namespace tessaro

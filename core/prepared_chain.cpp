@@ -4,7 +4,22 @@
 #include "core/hatt_to_egsa.h"
 #include "core/hepos_steps.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tessaro {
+
+namespace {
+
+// A latitude beyond a pole or a longitude beyond the antimeridian is no
+// place on the ellipsoid: the series went past where they mean anything,
+// and the point has no result rather than a wrong one.
+void KeepOnlyRealAngles(real& latitude, real& longitude) {
+    if (std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180) return;
+    latitude = longitude = std::numeric_limits<real>::quiet_NaN();
+}
+
+}  // namespace
 
 PreparedChain::PreparedChain(const SystType& source, const SystType& target, std::int32_t sheetCode,
                              SheetCoefficientSource* sheets, Prompter& prompter,
@@ -64,7 +79,10 @@ PreparedChain::PreparedChain(const SystType& source, const SystType& target, std
 
 void PreparedChain::ApplyOne(const Step& step, real& x, real& y, real h) const {
     switch (step.slot) {
-        case slotUtmToBessel: tm3Inverse_[step.index].Apply(x, y, x, y); break;
+        case slotUtmToBessel:
+            tm3Inverse_[step.index].Apply(x, y, x, y);
+            KeepOnlyRealAngles(x, y);
+            break;
         case slotBesselToHatt: hattForward_[step.index].Apply(x, y, x, y); break;
         case slotHattToEgsa:
             if (sheet_) {
@@ -84,9 +102,15 @@ void PreparedChain::ApplyOne(const Step& step, real& x, real& y, real h) const {
                 FetchSheetCoefficients(0, none, nullptr, prompter_);
             }
             break;
-        case slotHattToBessel: hattInverse_[step.index].Apply(x, y, x, y); break;
+        case slotHattToBessel:
+            hattInverse_[step.index].Apply(x, y, x, y);
+            KeepOnlyRealAngles(x, y);
+            break;
         case slotBesselToUtm: tm3Forward_[step.index].Apply(x, y, x, y); break;
-        case slotEgsaToWgs84: EgsaToWgs84(x, y, x, y, datumShift_); break;
+        case slotEgsaToWgs84:
+            EgsaToWgs84(x, y, x, y, datumShift_);
+            KeepOnlyRealAngles(x, y);
+            break;
         case slotWgs84ToEgsa: Wgs84ToEgsa(x, y, x, y, datumShift_); break;
         case slotEgsaToTm07: EgsaToTm07Step(x, y, x, y, h, heposGrid_); break;
         case slotTm07ToEgsa: Tm07ToEgsaStep(x, y, x, y, h, heposGrid_); break;

@@ -55,11 +55,31 @@ bool InServiceRegion(int kind, real x, real y) {
     }
 }
 
+unsigned OutsideMark(int kind, bool intermediate) {
+    return 1u << (kind + (intermediate ? kIntermediateMarks : 0));
+}
+
+unsigned RegionMark(int kind, real x, real y, bool intermediate) {
+    if (InServiceRegion(kind, x, y) || kind < 0 || kind >= static_cast<int>(kIntermediateMarks)) return 0;
+    return OutsideMark(kind, intermediate);
+}
+
 std::string OutOfRegionWarning(const OutOfRegionCount& count, const std::string& placeWord) {
+    std::string names;
+    int named = 0;
+    for (int kind = skUTM; kind <= skHtrs07; ++kind) {
+        for (const bool intermediate : {false, true}) {
+            if ((count.sets & OutsideMark(kind, intermediate)) == 0) continue;
+            if (named++ != 0) names += ", ";
+            names += SystName(kind);
+            if (intermediate) names += " (ενδιάμεσο)";
+        }
+    }
     return "Προσοχή: " + std::to_string(count.points) +
            (count.points == 1 ? " σημείο βρίσκεται" : " σημεία βρίσκονται") +
            " πολύ έξω από την περιοχή για την οποία έχουν γίνει οι σειρές (το πρώτο στη " + std::to_string(count.first) +
-           "η " + placeWord + ").\rΜετατράπηκαν, αλλά με μικρότερη ακρίβεια.";
+           "η " + placeWord + ")" + (named == 0 ? "" : named == 1 ? ", στο σύστημα " : ", στα συστήματα ") + names +
+           ".\rΜετατράπηκαν, αλλά με μικρότερη ακρίβεια.";
 }
 
 }  // namespace tessaro

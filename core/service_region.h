@@ -20,6 +20,9 @@
 //   WGS84   Greece with a margin (latitude 33 .. 43 N, longitude 18 .. 31 E):
 //           where the grid's datum shift holds; a WGS84 point reaches the
 //           other systems only through the grid, which has no bound itself.
+// A point is judged in every set a conversion passes through, the
+// intermediate ones included: UTM -> grid crosses the Hatt system of the
+// sheet, and is only as good as the point's Hatt coordinates there.
 #pragma once
 
 #include "core/real.h"
@@ -48,23 +51,37 @@ std::string SystemParameterMessage(SystemParameterFault fault, int line);
 // true for kinds without a region (none, unknown).
 bool InServiceRegion(int kind, real x, real y);
 
-// Points outside the region, counted as a conversion goes.
+// Which sets of a conversion a point lies outside the region of: a bit per
+// kind for the source and the result, another per kind (shifted by
+// kIntermediateMarks) for the sets the chain passes through on the way.
+inline constexpr unsigned kIntermediateMarks = 8;
+unsigned RegionMark(int kind, real x, real y, bool intermediate = false);
+// The mark of a set of `kind` that a point lies outside of.
+unsigned OutsideMark(int kind, bool intermediate = false);
+
+// Points outside the region of any of their sets, counted as a conversion goes.
 struct OutOfRegionCount {
     std::uint64_t points = 0;
     std::uint64_t first = 0;  // line or row of the first, 0 for none
+    unsigned sets = 0;        // the marks of every point counted
 
-    void Note(std::uint64_t where) {
+    // Counts the point at `where` when `marks` (from RegionMark) is not 0.
+    void Note(std::uint64_t where, unsigned marks) {
+        if (marks == 0) return;
+        sets |= marks;
         if (points++ == 0 || where < first) first = where;
     }
     void Add(const OutOfRegionCount& other) {
         if (other.points == 0) return;
         if (points == 0 || other.first < first) first = other.first;
         points += other.points;
+        sets |= other.sets;
     }
 };
 
 // The warning, once per conversion: how many points, where the first is
-// ("σειρά" for a file line, "γραμμή" for a grid row).
+// ("σειρά" for a file line, "γραμμή" for a grid row), and the sets whose
+// region they leave.
 std::string OutOfRegionWarning(const OutOfRegionCount& count, const std::string& placeWord);
 
 }  // namespace tessaro

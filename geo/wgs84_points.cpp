@@ -19,7 +19,9 @@ void Carry(const SystType& from, const SystType& to, SheetCoefficientSource* she
 }  // namespace
 
 std::string ToWgs84(const SystType& system, const std::optional<SystType>& sheet, SheetCoefficientSource* sheets,
-                    Prompter& prompter, const GridDatumShift& shift, std::vector<real>& x, std::vector<real>& y) {
+                    Prompter& prompter, const GridDatumShift& shift, std::vector<real>& x, std::vector<real>& y,
+                    std::vector<bool>* missing) {
+    if (missing != nullptr) missing->assign(x.size(), false);
     if (system.Kind == skWgs84) return {};  // the final system is WGS84 itself
     // HTRS07 stands for WGS84 in the exchange formats (they differ by well
     // under a metre); TM07 is its projection.
@@ -52,6 +54,10 @@ std::string ToWgs84(const SystType& system, const std::optional<SystType>& sheet
     for (std::size_t i = 0; i < x.size(); ++i) {
         real lat = 0, lon = 0;
         if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !shift.GridToWgs84(x[i], y[i], lat, lon)) {
+            if (missing != nullptr) {
+                (*missing)[i] = true;
+                continue;
+            }
             return "point " + std::to_string(i + 1) + " has no WGS84 coordinates";
         }
         x[i] = lat;

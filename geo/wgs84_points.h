@@ -20,7 +20,10 @@ namespace tessaro::geo {
 // with the origin and code of a sheet) that non-grid points are carried to,
 // with its polynomial from `sheets`. Returns an empty text when every point
 // arrived, else why not (English, one line); the values are then undefined.
+// With `missing`, a point without WGS84 coordinates is no reason to stop:
+// it is marked there (one flag a point) and the others go on.
 std::string ToWgs84(const SystType& system, const std::optional<SystType>& sheet, SheetCoefficientSource* sheets,
-                    Prompter& prompter, const GridDatumShift& shift, std::vector<real>& x, std::vector<real>& y);
+                    Prompter& prompter, const GridDatumShift& shift, std::vector<real>& x, std::vector<real>& y,
+                    std::vector<bool>* missing = nullptr);
 
 }  // namespace tessaro::geo

@@ -5,6 +5,7 @@
 #include "cli/batch/progress_line.h"
 #include "cli/batch/result_file_stream.h"
 #include "cli/batch/split_work.h"
+#include "core/chain_regions.h"
 #include "core/conversion_chain.h"
 #include "core/conversion_state.h"
 #include "core/hatt_to_egsa.h"
@@ -260,12 +261,14 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
 
     part.summary.pointsRead = part.points.size();
     std::vector<real> xs(part.points.size()), ys(part.points.size()), hs(part.points.size());
+    std::vector<unsigned> marks(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
         xs[k] = part.points[k].x;
         ys[k] = part.points[k].y;
         hs[k] = part.points[k].h;  // the HEPOS steps take it as the ellipsoidal height
+        marks[k] = RegionMark(c.initialKind, xs[k], ys[k]);
     }
-    c.chain.Apply(xs.data(), ys.data(), xs.size(), hs.data());
+    ApplyNotingRegions(c.chain, xs.data(), ys.data(), marks.data(), xs.size(), hs.data());
     const bool named = settings.ImpNames || c.request.lidra;
     const bool exchange = c.request.format != ExportFormat::Result;
     part.text.reserve(part.points.size() * 32);
@@ -294,8 +297,7 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
         }
         part.ends.push_back(part.text.size());
         ++part.summary.converted;
-        if (!InServiceRegion(c.initialKind, p.x, p.y) || !InServiceRegion(c.finalKind, xs[k], ys[k]))
-            part.outside.Note(p.line);
+        part.outside.Note(p.line, marks[k]);
     }
     // Messages in line order: the conversion's come after the reading's.
     std::stable_sort(part.messages.begin(), part.messages.end(),
@@ -373,6 +375,22 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         datum = datum || slot == slotEgsaToWgs84 || slot == slotWgs84ToEgsa;
         hepos = hepos || slot == slotEgsaToTm07 || slot == slotTm07ToEgsa;
     }
+    for (SystType* set : {&state.InitialSet, &state.FinalSet}) {
+        if (set->Kind != skWgs84 || !polynomial || set->Kod != 0) continue;
+        // WGS84 meets UTM, BESSEL and HATT through the grid of a sheet: the
+        // one --sheet names, or none given yet.
+        if (request.wgs84Sheet) {
+            set->Kod = request.wgs84Sheet->Kod;
+            set->Fo = request.wgs84Sheet->Fo;
+            set->Lo = request.wgs84Sheet->Lo;
+            set->Periox = request.wgs84Sheet->Periox;
+            continue;
+        }
+        env.err << "tessaro-cli: WGS84 reaches " << SystName(set == &state.InitialSet ? state.FinalSet.Kind : state.InitialSet.Kind)
+                << " only through the grid of a map sheet, and none is named: give it with --sheet CODE|AREA, or as "
+                   "\"WGS84 CODE|AREA\" in --from/--to or the system line; nothing done\n";
+        return kBatchFailed;
+    }
     for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
         // WGS84, TM07 and HTRS07 need their sheet only when the chain meets
         // a polynomial; so does a grid without a sheet (from --from/--to).
@@ -396,6 +414,13 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                     << SystName(state.FinalSet.Kind)
                     << " reaches them only through the grid of a map sheet: convert to EGSA, or name the sheet "
                        "with --sheet CODE|AREA; nothing written\n";
+            return kBatchFailed;
+        }
+        // A file that cannot be written is said before any point converts.
+        try {
+            CheckOutputTarget(*request.output);
+        } catch (const FileError& e) {
+            env.prompter.ShowMessage(CannotWriteMessage(*request.output, e.Reason()), IconKind::Error, ButtonSet::Ok);
             return kBatchFailed;
         }
     }
@@ -533,6 +558,10 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         }
         if (exchange) {
             env.exporter->Export(*request.output, request.format, state.FinalSet, request.wgs84Sheet, exchangePoints);
+            // Points written to the result file but not to this one.
+            const std::uint64_t leftOut = env.exporter->LeftOut();
+            total.skipped[static_cast<std::size_t>(SkipReason::NoWgs84)] += leftOut;
+            total.converted -= leftOut;
         } else if (file) {
             file->Commit();
         } else {

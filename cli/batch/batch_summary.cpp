@@ -11,6 +11,7 @@ const char* ReasonText(int reason) {
         case SkipReason::BadNumber: return "not a number";
         case SkipReason::Unreadable: return "not text";
         case SkipReason::NoResult: return "without a result";
+        case SkipReason::NoWgs84: return "without WGS84";
     }
     return "";
 }

@@ -15,8 +15,9 @@ enum class SkipReason {
     BadNumber,       // a value that does not read as a number
     Unreadable,      // a line that is not text
     NoResult,        // the conversion gave no finite result
+    NoWgs84,         // converted, but left out of a format that needs WGS84
 };
-inline constexpr int kSkipReasonCount = 6;
+inline constexpr int kSkipReasonCount = 7;
 
 struct BatchSummary {
     std::uint64_t lines = 0;

@@ -1,4 +1,5 @@
 #include "cli/convert_command.h"
+#include "cli/exchange_formats.h"
 #include "cli_runner.h"
 #include "core/bessel_constants.h"
 #include "core/hatt_projection.h"
@@ -52,6 +53,9 @@ TEST(CliConvert, HelpDocumentsUsageAndExitCodes) {
     EXPECT_NE(r.out.find("Exit status"), std::string::npos);
     EXPECT_EQ(RunWith({}, "").code, kExitUsage);
     EXPECT_EQ(RunWith({"frobnicate"}, "").code, kExitUsage);
+    // The usage lines offer --format only where the build takes it.
+    const std::string usage = r.out.substr(0, r.out.find("\n\n"));
+    EXPECT_EQ(usage.find("[--format") != std::string::npos, HasExchangeFormats()) << usage;
 }
 
 TEST(CliConvert, OriginOfTheZoneAndBack) {
@@ -85,8 +89,8 @@ TEST(CliConvert, WritesWhatTheChainComputes) {
     // These points lie near 72 N, thousands of kilometres from the sheet:
     // converted, with the warning.
     OutOfRegionCount outside;
-    outside.Note(2);
-    outside.Note(4);
+    outside.Note(2, OutsideMark(skHatt));
+    outside.Note(4, OutsideMark(skHatt));
     std::string warning = OutOfRegionWarning(outside, "σειρά");
     std::replace(warning.begin(), warning.end(), '\r', '\n');
     EXPECT_EQ(r.err, warning + "\n");
@@ -94,6 +98,19 @@ TEST(CliConvert, WritesWhatTheChainComputes) {
                               "200000 440000\n");
     EXPECT_EQ(near.code, 0);
     EXPECT_EQ(near.err, "");
+}
+
+TEST(CliConvert, TheRegionWarningCoversTheSetsTheChainPassesThrough) {
+    // UTM -> grid passes through the Hatt system of the sheet (origin 38.25 N,
+    // 0.5 W of Athens); line 2 lies 300 km north of that origin, well inside
+    // the UTM zone: only the intermediate Hatt set is out, and it is named.
+    const auto r = RunWith({"convert", "--from", "UTM", "0", "--to", "EGSA", "ΘΗΒΑ"},
+                           "156000 472000\n156000 772000\n", OneSheet());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "Προσοχή: 1 σημείο βρίσκεται πολύ έξω από την περιοχή για την οποία έχουν γίνει οι σειρές "
+              "(το πρώτο στη 2η σειρά), στο σύστημα HATT (ενδιάμεσο).\nΜετατράπηκαν, αλλά με μικρότερη ακρίβεια.\n");
+    EXPECT_NE(r.out.find("\n2 "), std::string::npos) << "converted all the same";
 }
 
 TEST(CliConvert, GridAsTheInitialSystemGoesBackThroughItsSheet) {
@@ -134,7 +151,7 @@ TEST(CliConvert, FailuresWriteNothing) {
          "Η μετατροπή απο ΕΓΣΑ πάλι σε ΕΓΣΑ\nδεν έχει νόημα\n"},
         {{"convert", "--from", "EGSA", "9999", "--to", "BESSEL"}, "1 2\n", kExitFailed, "no sheet 9999"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000 1,2.3.4\n",
-         kExitFailed, "Error in transofmation of 12.3.4 to decimal number!\ntessaro-cli: line 2"},
+         kExitFailed, "Error in transofmation of 1,2.3.4 to decimal number!\ntessaro-cli: line 2"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1\n200000\n", kExitFailed,
          "line 2: expected two values"},
         {{"convert", "--from", "UTM", "0", "--to", "BESSEL"}, "200000 1e30\n", kExitFailed,

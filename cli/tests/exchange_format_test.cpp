@@ -132,6 +132,35 @@ TEST_F(CliExchange, EveryFormatHoldsThePointsOfTheResultFile) {
     }
 }
 
+// Names keep their text: "Τ.Σ." marks a trigonometric station, and marks
+// in a name are no grouping or decimal marks; numbers are still read with
+// either mark, and a malformed one is refused.
+TEST_F(CliExchange, NamesKeepTheirTextAndMalformedNumbersAreRefused) {
+    // "Τ.Σ.12" in Windows-1253, then "a,b,c" and "K,2" with a decimal comma.
+    folder.Write("named.txt", kSystems + "\xD4.\xD3.12 1000,25 -2000.5 12.5\r\na,b,c 250 250 1\r\nK,2 300 300,5 2\r\n");
+    const auto path = folder / "named.csv";
+    std::vector<std::string> args = Args({"-o", path.string(), "--format", "csv"});
+    args[1] = (folder / "named.txt").string();
+    const auto r = RunWith(args, "", Installed());
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const std::vector<ReadFeature> read = ReadBack(path);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].fields.at("name"), "\xCE\xA4.\xCE\xA3.12");  // UTF-8
+    EXPECT_EQ(read[1].fields.at("name"), "a,b,c");
+    EXPECT_EQ(read[2].fields.at("name"), "K,2");
+
+    for (const char* number : {"1..2", "1.5.6", "1,2,3"}) {
+        SCOPED_TRACE(number);
+        folder.Write("bad.txt", kSystems + "S1 " + number + " 250 1\r\n");
+        std::vector<std::string> bad = Args({"-o", (folder / "bad.out").string()});
+        bad[1] = (folder / "bad.txt").string();
+        const auto refused = RunWith(bad, "", Installed());
+        EXPECT_NE(refused.code, kExitOk);
+        EXPECT_NE(refused.err.find(number), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "bad.out"));
+    }
+}
+
 // A UTM job has no sheet: KML is refused before anything is written, and
 // goes through the grid of the sheet --sheet names.
 TEST_F(CliExchange, Wgs84NeedsAWayToTheGrid) {
@@ -151,6 +180,42 @@ TEST_F(CliExchange, Wgs84NeedsAWayToTheGrid) {
         RunWith(Args({"--to", "UTM", "0", "-o", path.string(), "--format", "kml", "--sheet", "391"}), "", Installed());
     EXPECT_EQ(unknownSheet.code, kExitFailed);
     EXPECT_NE(unknownSheet.err.find("391"), std::string::npos) << unknownSheet.err;
+}
+
+// The file form to WGS84 without a sheet: said as a missing sheet (none
+// was given, so no code is wrong), and --sheet supplies it.
+TEST_F(CliExchange, Wgs84AsTheFinalSystemOfAFileNeedsASheetAndTakesItFromSheet) {
+    const auto path = folder / "wgs84.out";
+    const auto refused = RunWith(Args({"--to", "WGS84", "-o", path.string()}), "", Installed());
+    EXPECT_EQ(refused.code, kExitFailed);
+    EXPECT_NE(refused.err.find("none is named: give it with --sheet CODE|AREA"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find("\xCE\xBA\xCF\x89\xCE\xB4\xCE\xB9\xCE\xBA"), std::string::npos) << refused.err;  // "κωδικ"
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    const auto viaSheet = RunWith(Args({"--to", "WGS84", "-o", path.string(), "--sheet", "20"}), "", Installed());
+    const auto named = RunWith(Args({"--to", "WGS84 20", "-o", (folder / "named.out").string()}), "", Installed());
+    EXPECT_EQ(viaSheet.code, kExitOk) << viaSheet.err;
+    EXPECT_EQ(named.code, kExitOk) << named.err;
+    EXPECT_EQ(folder.Read("wgs84.out"), folder.Read("named.out"));
+}
+
+// A point the way to WGS84 cannot carry (10 N 150 E, on the far side of the
+// globe from the sheet) is left out of the file and counted in the summary.
+TEST_F(CliExchange, APointLeftOutForWantOfWgs84IsCountedInTheSummary) {
+    folder.Write("bessel.txt", "\xD3\xF5\xF3\xF4\x41 BESSEL\r\n\xD3\xF5\xF3\xF4\x42 UTM 0\r\n"
+                               "38 23.7\r\n10 150\r\n38.1 23.8\r\n");
+    for (const char* format : {"geojson", "kml"}) {
+        SCOPED_TRACE(format);
+        const auto path = folder / (std::string("points.") + format);
+        const auto r = RunWith({"convert", (folder / "bessel.txt").string(), "-o", path.string(), "--format", format,
+                                "--sheet", "20"},
+                               "", Installed());
+        EXPECT_EQ(r.code, kExitSkippedLines) << r.err;
+        EXPECT_NE(r.err.find("tessaro-cli: 5 lines read: 3 points, 2 converted; 1 line skipped (1 without WGS84)\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(ReadBack(path).size(), 2u);
+    }
 }
 
 TEST_F(CliExchange, UsageErrors) {

@@ -3,6 +3,7 @@
 // be read only once is read whole, every write error is an error, a run
 // that converts nothing leaves an older result alone, and an interrupted
 // run leaves no temporary file.
+#include "program_run.h"
 #include "data/system/temporary_files.h"
 #include "data/testing/temp_folder.h"
 
@@ -26,26 +27,9 @@ const std::string kPoints =
     "\xD3\xF5\xF3\xF4\x41 UTM 3\r\n\xD3\xF5\xF3\xF4\x42 UTM 0\r\n312456.78 4234567.89\r\n312500,10 4234600,20\r\n";
 const std::string kFirstResult = "1 415449.870 4242739.399\r\n";
 
-struct ProgramRun {
-    int status = -1;  // exit status, or 128 + signal
-    std::string out;
-};
-
-// Runs a shell command line; `$CLI` is the program, the folder the current one.
-ProgramRun Shell(const fs::path& folder, const std::string& command) {
-    const std::string line = "cd '" + folder.string() + "' && export CLI='" TESSARO_CLI "' && { " + command + "; } 2>&1";
-    ProgramRun r;
-    std::FILE* p = popen(line.c_str(), "r");
-    if (p == nullptr) return r;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, got);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return r;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using tessaro::cli::testing::Contains;
+using tessaro::cli::testing::ProgramRun;
+using tessaro::cli::testing::Shell;
 
 class ResultFileSafety : public ::testing::Test {
 protected:

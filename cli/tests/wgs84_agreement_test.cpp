@@ -165,6 +165,18 @@ TEST(Wgs84AgainstCs2cs, HattOfASheetToWgs84AndBackThroughItsPolynomial) {
     }
 }
 
+TEST(Wgs84Cli, APointFarFromTheSheetOnTheWayIsWarnedOf) {
+    // WGS84 -> grid of the Piraeus sheet -> its Hatt -> Bessel -> Hatt at
+    // 40 N: a point near 40 N lies close to the target origin but some 250 km
+    // from the Piraeus sheet the chain passes through.
+    const auto r = RunWith({"convert", "--from", "WGS84", "86", "--to", "HATT", "40", "0"},
+                           "$ near the target origin\n40 23.7\n", Piraeus());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "Προσοχή: 1 σημείο βρίσκεται πολύ έξω από την περιοχή για την οποία έχουν γίνει οι σειρές "
+              "(το πρώτο στη 2η σειρά), στο σύστημα HATT (ενδιάμεσο).\nΜετατράπηκαν, αλλά με μικρότερη ακρίβεια.\n");
+}
+
 TEST(Wgs84Cli, RefusalsSayWhatIsMissing) {
     struct Case {
         std::vector<std::string> args;

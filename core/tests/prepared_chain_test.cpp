@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace tessaro {
@@ -163,6 +164,36 @@ TEST(PreparedChain, UnknownSheetWarnsForEveryPointAndLeavesItInHatt) {
         real ex = x[i], ey = y[i];
         PlainChain(from, hatt, ex, ey);
         ASSERT_TRUE(Agree(ex, px[i], 1e-9L) && Agree(ey, py[i], 1e-9L)) << "point " << i;
+    }
+}
+
+// Far enough out the inverse series give a latitude beyond a pole or a
+// longitude beyond the antimeridian: no result, not a wrong angle, on every
+// step that ends in angles, whether it is the last one or not.
+TEST(PreparedChain, AnglesBeyondThePolesOrTheAntimeridianAreNoResult) {
+    struct Case {
+        int from, to;
+        real x, y;
+        bool result;
+    } cases[] = {
+        {skEgsa, skBessel, 452996.0L, 41780320.0L, false},  // latitude 348 degrees
+        {skUTM, skBessel, 200822.347L, 90440582.344L, false},  // latitude 847 degrees
+        {skUTM, skHatt, 200822.347L, 90440582.344L, false},   // the Bessel step is an intermediate
+        {skUTM, skBessel, 200822.347L, 4405820.344L, true},
+        {skEgsa, skBessel, 452996.0L, 4178032.0L, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + " at " +
+                     std::to_string(static_cast<double>(c.y)));
+        OneSheet sheets;
+        testing::ScriptedPrompter prompter;
+        const PreparedChain chain(System(c.from), System(c.to), kSheetCode, &sheets, prompter);
+        real x = c.x, y = c.y;
+        chain.Apply(&x, &y, 1);
+        EXPECT_EQ(std::isfinite(x) && std::isfinite(y), c.result) << static_cast<double>(x) << " " << static_cast<double>(y);
+        if (c.result) {
+            EXPECT_LE(std::fabs(x), c.to == skBessel ? 90 : 1e7);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/real.h"
 #include "core/syst_type.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -63,6 +64,9 @@ public:
     // ReachesWgs84. Throws FileError (nothing written).
     virtual void Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
                         const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) = 0;
+    // How many points the last Export left out for want of WGS84
+    // coordinates (a format that needs them), as a summary counts them.
+    virtual std::size_t LeftOut() const { return 0; }
 };
 
 }  // namespace tessaro

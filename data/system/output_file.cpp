@@ -79,7 +79,7 @@ void OutputFile::Write(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) Fail(errno != 0 ? errno : EIO);
 }
 
-void OutputFile::Commit() {
+void OutputFile::CloseStream() {
     if (out_ == nullptr) Fail(EBADF);
     errno = 0;
     if (std::fflush(out_) != 0) Fail(errno != 0 ? errno : EIO);
@@ -87,6 +87,9 @@ void OutputFile::Commit() {
     out_ = nullptr;
     errno = 0;
     if (std::fclose(f) != 0) Fail(errno != 0 ? errno : EIO);
+}
+
+void OutputFile::PutInPlace() {
     if (temp_.empty()) {
         committed_ = true;
         return;
@@ -105,11 +108,96 @@ void OutputFile::Commit() {
     committed_ = true;
 }
 
+void OutputFile::Commit() {
+    CloseStream();
+    PutInPlace();
+}
+
+fs::path OutputFile::StagingName(std::string_view suffix) const {
+    fs::path folder;
+    if (!temp_.empty()) {
+        folder = temp_.parent_path();
+    } else {
+        std::error_code ec;
+        folder = fs::temp_directory_path(ec);
+        if (ec) folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+    }
+    std::error_code ec;
+    fs::path name;
+    for (int attempt = 0;; ++attempt) {
+        name = TemporaryNameIn(folder);
+        name += std::string(suffix);
+        if (!fs::exists(name, ec) || attempt > 16) break;
+    }
+    return name;
+}
+
+void OutputFile::CommitStaged(const fs::path& staged) {
+    if (!temp_.empty()) {
+        // The staged file takes the temporary file's place, then the
+        // destination's.
+        CloseStream();
+        std::error_code ec;
+        fs::rename(staged, temp_, ec);
+        if (ec) {
+            Abandon();
+            throw FileError(requested_, ec.message());
+        }
+        PutInPlace();
+        return;
+    }
+    std::FILE* in = OpenFile(staged, "rb");
+    if (in == nullptr) Fail(errno != 0 ? errno : EIO);
+    char buffer[1 << 16];
+    std::size_t got;
+    try {
+        while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) Write(std::string_view(buffer, got));
+        if (std::ferror(in)) Fail(EIO);
+    } catch (...) {
+        std::fclose(in);
+        throw;
+    }
+    std::fclose(in);
+    Commit();
+    std::error_code ec;
+    fs::remove(staged, ec);
+}
+
 bool IsSameRegularFile(const fs::path& input, const fs::path& output) {
     std::error_code ec;
     if (!fs::is_regular_file(output, ec)) return false;
     const bool same = fs::equivalent(input, output, ec);
     return !ec && same;
+}
+
+}  // namespace tessaro
+
+namespace tessaro {
+
+void CheckOutputTarget(const fs::path& requested) {
+    std::error_code ec;
+    fs::path path = requested;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path target = fs::weakly_canonical(path, ec);
+        if (!ec) path = target;
+    }
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) throw FileError(requested, SystemReason(EISDIR));
+    if (fs::exists(status) && !fs::is_regular_file(status)) return;
+    if (fs::exists(status)) {
+        errno = 0;
+        std::FILE* probe = OpenFile(path, "ab");
+        if (probe == nullptr) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
+        std::fclose(probe);
+    }
+    // The temporary file is made in the destination's folder.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path probe = TemporaryNameIn(folder);
+    errno = 0;
+    std::FILE* made = OpenFile(probe, "wb");
+    if (made == nullptr) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
+    std::fclose(made);
+    fs::remove(probe, ec);
 }
 
 }  // namespace tessaro

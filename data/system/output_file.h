@@ -34,8 +34,21 @@ public:
     // Gives up: removes the temporary file now.
     void Abandon();
 
+    // For a writer that makes its file itself and may need to seek (GDAL):
+    // a fresh short name ending in `suffix` where that file is to be made,
+    // beside the temporary file when the destination is replaced, in the
+    // folder for temporary files when it is a stream.
+    std::filesystem::path StagingName(std::string_view suffix) const;
+    // Puts the finished `staged` file in place instead of anything written:
+    // renamed over the destination (with its permission bits), or copied
+    // into the stream and removed. Throws FileError (and removes nothing
+    // but the temporary file).
+    void CommitStaged(const std::filesystem::path& staged);
+
 private:
     [[noreturn]] void Fail(int error);
+    void CloseStream();
+    void PutInPlace();
 
     std::filesystem::path requested_, path_, temp_;
     std::FILE* out_ = nullptr;
@@ -47,5 +60,12 @@ private:
 // whatever the names and links) and that file is a regular file, which
 // writing the result would replace.
 bool IsSameRegularFile(const std::filesystem::path& input, const std::filesystem::path& output);
+
+// What OutputFile would refuse, asked before any work without opening
+// anything: a folder, an existing file that may not be written, a new or
+// replaced file in a folder where nothing may be made. Special files are
+// left for the opening to judge (opening a FIFO would be seen by its
+// reader). Throws FileError naming `path`.
+void CheckOutputTarget(const std::filesystem::path& path);
 
 }  // namespace tessaro

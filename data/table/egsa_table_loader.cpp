@@ -110,7 +110,8 @@ TableLoadResult LoadEgsaTable(CoefTable& table, const std::filesystem::path& pro
 std::string TableRecordDifference(const TableLoadResult& loaded, const std::filesystem::path& tablePath) {
     if (!TableRecordsAvailable()) return {};
     const auto record = ReadTableRecord(TableRecordPath(tablePath));
-    if (!record) return {};
+    // A missing record is no proof of a sound table: said, not passed over.
+    if (!record) return "there is no record " + PathText(TableRecordPath(tablePath));
     if (loaded.rowsAdded != record->rows)
         return std::to_string(loaded.rowsAdded) + " rows, the record says " + std::to_string(record->rows);
     if (loaded.sha256 != record->sha256) return "SHA-256 " + loaded.sha256 + ", the record says " + record->sha256;

@@ -61,10 +61,16 @@ TableFields SplitTableLine(std::string_view text) {
             out.field[current] += c;
         }
     }
-    for (auto& f : out.field) {
+    for (std::size_t k = 0; k < kTableFieldCount; ++k) {
+        // Around a coefficient only blanks go: any other control character
+        // there is damage, kept so that the field does not read.
+        auto strip = [k](char c) {
+            return k < 8 ? static_cast<unsigned char>(c) <= 32 : (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+        };
+        std::string& f = out.field[k];
         std::size_t b = 0, e = f.size();
-        while (b < e && static_cast<unsigned char>(f[b]) <= 32) ++b;
-        while (e > b && static_cast<unsigned char>(f[e - 1]) <= 32) --e;
+        while (b < e && strip(f[b])) ++b;
+        while (e > b && strip(f[e - 1])) --e;
         f = f.substr(b, e - b);
     }
     for (std::size_t k = 8; k < kTableFieldCount; ++k) {
@@ -73,6 +79,23 @@ TableFields SplitTableLine(std::string_view text) {
     }
     return out;
 }
+
+namespace {
+
+// Damage that a tolerant reading would pass over: a control character, or
+// an exponent in any form but the table's own "E-010" (E, a sign and three
+// digits) -- "-2,57E-00\x15" is not -2.57.
+bool DamagedTableNumber(std::string_view t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) < 32 || c == 0x7F) return true;
+    const std::size_t e = t.find_first_of("eE");
+    if (e == std::string_view::npos) return false;
+    const std::string_view exponent = t.substr(e);
+    return !(exponent.size() == 5 && exponent[0] == 'E' && (exponent[1] == '-' || exponent[1] == '+') &&
+             IsDigits(exponent.substr(2), 3));
+}
+
+}  // namespace
 
 CoefRow RowFromFields(const TableFields& fields, Prompter& prompter) {
     if (fields.count != kTableFieldCount)
@@ -94,6 +117,8 @@ CoefRow RowFromFields(const TableFields& fields, Prompter& prompter) {
     row.periox = utf8::Prefix(f[7], CoefTable::kPerioxChars);
 
     for (std::size_t k = 0; k < 12; ++k) {
+        if (DamagedTableNumber(f[8 + k]))
+            throw TableRowError("field " + std::to_string(9 + k) + " is not a number as the table writes them");
         real written = 0;
         if (ReadNumberForm(f[8 + k], written) && !(written <= kLargestNumber && written >= -kLargestNumber))
             throw TableRowError("field " + std::to_string(9 + k) + " is out of range");

@@ -45,7 +45,9 @@ TEST_F(LoadEgsaTableTest, LoadsRowsInAreaOrderAndTheAreaListInFileOrder) {
     const TableLoadResult r = Load();
     EXPECT_EQ(r.status, TableLoadStatus::Loaded);
     EXPECT_EQ(r.rowsAdded, 4u);
-    EXPECT_TRUE(prompter.shown.empty());
+    // The table has no record beside it: said once, and nothing else.
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_NE(prompter.shown[0].text.find("there is no record"), std::string::npos) << prompter.shown[0].text;
     EXPECT_EQ(table.ComboPeriox(), (std::vector<std::string>{"", "Ζάκυνθος", "Άβδηρα", "Αγιά", "Άβδηρα"}));
     ASSERT_EQ(table.RowCount(), 4u);
     EXPECT_EQ(table.ActiveOrder(), CoefOrder::Periox);

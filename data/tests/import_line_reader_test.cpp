@@ -66,7 +66,7 @@ TEST(SplitImportLine, WritesTheDecimalSeparatorInForce) {
     RegionalSampleScope comma("1.500,3");
     LineFields f;
     EXPECT_EQ(SplitImportLine("A.1 312456.78 1,5", U' ', f), 3);
-    EXPECT_EQ(f[1], "A,1");
+    EXPECT_EQ(f[1], "A.1");  // a name keeps its text; only numbers take the separator
     EXPECT_EQ(f[2], "312456,78");
     EXPECT_EQ(f[3], "1,5");
 }

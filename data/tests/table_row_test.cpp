@@ -27,8 +27,8 @@ protected:
 
 TEST_P(TableRowTest, ReadsAWholeLine) {
     const std::string line =
-        " 19 |37|45|-|0|15|20|\tΑθήναι-Πειραιεύς |452996,01|4178032,26|0,9996362|-0,0057297|1,5|-2,5E-3"
-        "||8,00E-010|-2,80E-010|-8,70E-010|7|\x01-7,5 ";
+        " 19 |37|45|-|0|15|20|\tΑθήναι-Πειραιεύς |452996,01|4178032,26|0,9996362|-0,0057297|1,5|-2,5E-003"
+        "||8,00E-010|-2,80E-010|-8,70E-010|7|\t-7,5 ";
     const CoefRow row = RowFromFields(SplitTableLine(line), prompter);
     EXPECT_EQ(row.intkod, 19);
     EXPECT_EQ(row.f, "37o 45");
@@ -70,6 +70,12 @@ TEST(RowFromFields, RefusesFieldsOutOfForm) {
         "1|38|15|5|1|30|7|Name||||||||||||",                      // sign
         "1|38|15||1|30|7|Name||||||||||||",                       // no sign
         "1|38|15|+|1|30|7|Name|1e999|||||||||||",                 // no finite double
+        // Damage a tolerant reading would take for a number.
+        "1|38|15|+|1|30|7|Name|-2,57E-00\x15|||||||||||",         // a control character, a short exponent
+        "1|38|15|+|1|30|7|Name|\x01-7,5|||||||||||",
+        "1|38|15|+|1|30|7|Name|-2,5E-3|||||||||||",
+        "1|38|15|+|1|30|7|Name|-2,5e-003|||||||||||",
+        "1|38|15|+|1|30|7|Name|-2,5E003|||||||||||",
     };
     for (const char* line : bad) EXPECT_THROW(RowFromFields(SplitTableLine(line), prompter), TableRowError) << line;
     EXPECT_TRUE(prompter.shown.empty());

@@ -18,10 +18,12 @@ public:
 
     void Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
                 const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) override;
+    std::size_t LeftOut() const override { return leftOut_; }
 
 private:
     SheetCoefficientSource* sheets_;
     Prompter& prompter_;
+    std::size_t leftOut_ = 0;
 };
 
 }  // namespace tessaro::geo

@@ -1,21 +1,23 @@
 #include "geo/export/ogr_point_writer.h"
 
+#include "core/bessel_constants.h"
 #include "core/system_kind.h"
+#include "data/system/output_file.h"
+#include "data/system/temporary_files.h"
 #include "data/text/text_file.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 #include <cpl_error.h>
 
-#include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
+#include <vector>
 
 namespace tessaro::geo {
 
@@ -65,23 +67,30 @@ const char* DriverOf(ExportFormat format) {
     return nullptr;
 }
 
-// Beside the file, with its extension (drivers go by it), not yet existing.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path temp;
-    do {
-        temp = path.parent_path() / (path.stem().string() + ".part-" + std::to_string(::getpid()) + "-" +
-                                     std::to_string(counter++) + path.extension().string());
-    } while (std::filesystem::exists(temp));
-    return temp;
-}
+// The file GDAL makes, with what SQLite (GeoPackage) may leave beside it:
+// removed on an interrupt and when the write fails.
+class StagedFile {
+public:
+    explicit StagedFile(std::filesystem::path path) : path_(std::move(path)) {
+        for (const std::filesystem::path& p : Names()) RegisterTemporary(p);
+    }
+    ~StagedFile() {
+        std::error_code ec;
+        for (const std::filesystem::path& p : Names()) {
+            std::filesystem::remove(p, ec);
+            ForgetTemporary(p);
+        }
+    }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
 
-void RemoveWithCompanions(const std::filesystem::path& temp) {
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    // What SQLite (GeoPackage) may leave beside a file it did not finish.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(temp.string() + suffix, ec);
-}
+private:
+    std::vector<std::filesystem::path> Names() const {
+        return {path_, path_.string() + "-journal", path_.string() + "-wal", path_.string() + "-shm"};
+    }
+    std::filesystem::path path_;
+};
 
 // Coordinates in the order GIS reads them: east first. Bessel and WGS84
 // sets hold latitude first.
@@ -89,6 +98,30 @@ void EastNorth(int kind, real x, real y, double& east, double& north) {
     const bool latitudeFirst = IsAngleKind(kind);
     east = static_cast<double>(latitudeFirst ? y : x);
     north = static_cast<double>(latitudeFirst ? x : y);
+}
+
+// The systems on the Bessel ellipsoid as GIS programs read them: latitude
+// and longitude from Greenwich; a UTM zone as Transverse Mercator about the
+// Athens meridian moved by the zone offset (0.9999, 200 000 m, latitude of
+// origin 34 N); a Hatt sheet as azimuthal equidistant about its origin.
+bool DefineBesselSystem(const SystType& system, OGRSpatialReference& srs) {
+    const int kind = system.Kind;
+    if (kind != skBessel && kind != skUTM && kind != skHatt) return false;
+    const double inverseFlattening = static_cast<double>(1.0L / (1.0L - std::sqrt(bessel::kOneMinusE2)));
+    const double athens = static_cast<double>(bessel::kAthens);
+    srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    if (kind == skUTM) {
+        srs.SetProjCS(("Greek TM3, zone offset " + std::to_string(static_cast<int>(std::lround(static_cast<double>(system.Lo)))) + " from Athens").c_str());
+        srs.SetTM(static_cast<double>(bessel::kPhi0), athens + static_cast<double>(system.Lo),
+                  static_cast<double>(bessel::kK0), static_cast<double>(bessel::kFalseEasting), 0);
+    } else if (kind == skHatt) {
+        srs.SetProjCS("Greek Hatt sheet");
+        srs.SetAE(static_cast<double>(system.Fo), athens + static_cast<double>(system.Lo), 0, 0);
+    }
+    srs.SetGeogCS("Bessel (Greece)", "Greek datum on Bessel 1841", "Bessel 1841", static_cast<double>(bessel::kA),
+                  inverseFlattening);
+    if (kind != skBessel) srs.SetLinearUnits(SRS_UL_METER, 1.0);
+    return true;
 }
 
 // Field names: the point's name, the two coordinates under their captions,
@@ -127,6 +160,8 @@ void WriteFeatures(GDALDataset& ds, const std::string& layerName, const Exchange
     if (inWgs84 || file.system.Kind == skEgsa) {
         srs.importFromEPSG(inWgs84 ? 4326 : 2100);
         srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        layerSrs = &srs;
+    } else if (DefineBesselSystem(file.system, srs)) {
         layerSrs = &srs;
     }
     // Heights are above sea level, not above the WGS84 ellipsoid that the
@@ -203,33 +238,11 @@ void WriteFeatures(GDALDataset& ds, const std::string& layerName, const Exchange
 
 std::once_flag registered;
 
-// The file the rename will replace, as the result file has it: what a link
-// points at; a folder, or a file we may not write, refused before any work.
-std::filesystem::path ReplaceableTarget(const std::filesystem::path& requested) {
-    std::error_code ec;
-    std::filesystem::path path = requested;
-    if (std::filesystem::is_symlink(path, ec)) {
-        const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) path = target;
-    }
-    if (std::filesystem::is_directory(path, ec)) throw FileError(requested, SystemReason(EISDIR));
-    if (std::filesystem::exists(path, ec)) {
-        // The rename would replace a read-only file without asking; opening
-        // it for appending asks the system whether we may write it.
-        errno = 0;
-        std::FILE* probe = std::fopen(path.c_str(), "ab");
-        if (probe == nullptr) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
-        std::fclose(probe);
-    }
-    return path;
-}
-
 }  // namespace
 
 void WriteExchangeFile(const std::filesystem::path& requested, const ExchangeFile& file) {
     const char* driverName = DriverOf(file.format);
     if (driverName == nullptr) throw FileError(requested, "not an exchange format");
-    const std::filesystem::path path = ReplaceableTarget(requested);
     if (FindExchangeFormat(file.format)->needsWgs84 &&
         (file.lat.size() != file.points.size() || file.lon.size() != file.points.size())) {
         throw FileError(requested, "the points have no WGS84 coordinates");
@@ -238,13 +251,18 @@ void WriteExchangeFile(const std::filesystem::path& requested, const ExchangeFil
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName);
     if (driver == nullptr) throw FileError(requested, std::string("GDAL has no ") + driverName + " driver");
 
-    const std::filesystem::path temp = TemporaryBeside(path);
+    // The result file's rules: a regular file replaced by a rename, a
+    // special file written in place; GDAL writes (and seeks in) a file of
+    // its own under a short name with the format's extension (the CSV
+    // driver makes a folder of any other name), which then takes its place.
+    OutputFile out(requested);
+    const StagedFile staged(out.StagingName(std::string(".") + FindExchangeFormat(file.format)->extension));
     std::string failure;
     {
         ErrorCollector errors;
         char** options = nullptr;
         if (file.format == ExportFormat::Kml) options = CSLSetNameValue(options, "NameField", "name");
-        DatasetPtr ds(driver->Create(temp.string().c_str(), 0, 0, 0, GDT_Unknown, options));
+        DatasetPtr ds(driver->Create(staged.Path().string().c_str(), 0, 0, 0, GDT_Unknown, options));
         CSLDestroy(options);
         if (!ds) {
             errors.Fail("the file could not be created");
@@ -256,15 +274,9 @@ void WriteExchangeFile(const std::filesystem::path& requested, const ExchangeFil
         if (errors.Failed()) failure = errors.First();
     }
     std::error_code ec;
-    if (failure.empty() && !std::filesystem::is_regular_file(temp, ec)) failure = "GDAL wrote no file";
-    if (failure.empty()) {
-        std::filesystem::rename(temp, path, ec);
-        if (ec) failure = ec.message();
-    }
-    if (!failure.empty()) {
-        RemoveWithCompanions(temp);
-        throw FileError(requested, failure);
-    }
+    if (failure.empty() && !std::filesystem::is_regular_file(staged.Path(), ec)) failure = "GDAL wrote no file";
+    if (!failure.empty()) throw FileError(requested, failure);
+    out.CommitStaged(staged.Path());
 }
 
 }  // namespace tessaro::geo

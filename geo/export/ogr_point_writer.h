@@ -22,9 +22,12 @@ struct ExchangeFile {
     std::vector<real> lat, lon;
 };
 
-// Writes `file` to `path` under a temporary name in the same folder and
-// renames it over `path` when GDAL has closed it without error: a failure
-// leaves no new file and an older file as it was. Throws FileError.
+// Writes `file` to `path` as the result file is written (OutputFile): GDAL
+// makes the file under a short temporary name, which replaces a regular
+// file (keeping its permission bits) when GDAL has closed it without error,
+// or is copied into a special file (a FIFO, a device, a pipe). A failure or
+// an interrupt leaves no new file and an older file as it was. Throws
+// FileError.
 void WriteExchangeFile(const std::filesystem::path& path, const ExchangeFile& file);
 
 }  // namespace tessaro::geo

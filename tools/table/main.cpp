@@ -3,6 +3,7 @@
 // key is read from the key file and never printed.
 #include "core/prompter.h"
 #include "data/system/command_line.h"
+#include "data/system/output_file.h"
 #include "data/system/path_text.h"
 #include "data/table/coef_table.h"
 #include "data/table/egsa_table_loader.h"
@@ -136,6 +137,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path tableFile = tessaro::PathFromUtf8(command == "encode" ? args[2] : args[1]);
+    // Writing would replace what is being read, under whatever name.
+    if (command == "encode" || (command == "decode" && args.size() == 3)) {
+        const fs::path input = tessaro::PathFromUtf8(args[1]), output = tessaro::PathFromUtf8(args[2]);
+        if (tessaro::IsSameRegularFile(input, output))
+            return Fail("the output " + tessaro::PathText(output) + " is the input file " + tessaro::PathText(input) +
+                        "; nothing written");
+    }
     const fs::path keyFile =
         keyOption ? *keyOption : tableFile.parent_path() / std::string(tessaro::kTableKeyFileName);
     const auto key = ReadKey(keyFile);
@@ -189,6 +197,8 @@ int main(int argc, char** argv) {
 #endif
         if (result.rowsAdded == 0) return Fail(tessaro::PathText(tableFile) + ": no rows");
         const std::string difference = tessaro::TableRecordDifference(result, tableFile);
+        if (!difference.empty() && !tessaro::ReadTableRecord(tessaro::TableRecordPath(tableFile)))
+            return Fail(tessaro::PathText(tableFile) + ": " + difference + " to check it against");
         if (!difference.empty())
             return Fail(tessaro::PathText(tableFile) + " differs from its record " +
                         tessaro::PathText(tessaro::TableRecordPath(tableFile)) + ": " + difference);

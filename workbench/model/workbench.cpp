@@ -411,11 +411,11 @@ void Workbench::WarnOfPointsOutsideTheRegion() {
     OutOfRegionCount outside;
     const SystType& in = state_.InitialSet;
     const SystType& out = state_.FinalSet;
+    const std::vector<unsigned>& marks = converter_.RegionMarks();  // the sets after the source
     for (int i = 1; i <= out.Count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (k >= in.X.size() || k >= out.X.size()) break;
-        if (!InServiceRegion(in.Kind, in.X[k], in.Y[k]) || !InServiceRegion(out.Kind, out.X[k], out.Y[k]))
-            outside.Note(static_cast<std::uint64_t>(i));
+        if (k >= in.X.size() || k >= marks.size()) break;
+        outside.Note(static_cast<std::uint64_t>(i), RegionMark(in.Kind, in.X[k], in.Y[k]) | marks[k]);
     }
     if (outside.points != 0) prompter_.ShowMessage(OutOfRegionWarning(outside, "γραμμή"), IconKind::Warning, ButtonSet::Ok);
 }

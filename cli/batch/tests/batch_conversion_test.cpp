@@ -4,6 +4,7 @@
 #include "cli/batch/batch_conversion.h"
 #include "core/conversion_chain.h"
 #include "core/service_region.h"
+#include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
 #include "data/points/point_file_import.h"
 #include "data/results/result_file.h"
@@ -125,8 +126,8 @@ TEST_F(BatchConversion, WritesWhatTheWorkbenchExports) {
     // The points lie near 72 N, thousands of kilometres from the sheet:
     // converted, with the warning once.
     OutOfRegionCount outside;
-    outside.Note(4);
-    outside.Note(5);
+    outside.Note(4, OutsideMark(skHatt));
+    outside.Note(5, OutsideMark(skHatt));
     EXPECT_EQ(run.messages, std::vector<std::string>{OutOfRegionWarning(outside, "σειρά")});
     EXPECT_EQ(run.result, WorkbenchResult(file, settings));
     EXPECT_EQ(run.err, "tessaro-cli: 5 lines read: 2 points, 2 converted\n");

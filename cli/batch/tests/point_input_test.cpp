@@ -183,13 +183,31 @@ TEST_F(BatchPointInput, PointsFarOutsideTheRegionConvertWithOneWarning) {
     const BatchRun r = Convert("200000 440000\r\n200000 900000\r\n210000 450000\r\n600000 440000\r\n", request);
     EXPECT_EQ(r.exit, kBatchOk);
     OutOfRegionCount outside;
-    outside.Note(2);
-    outside.Note(4);
+    outside.Note(2, OutsideMark(skHatt));
+    outside.Note(4, OutsideMark(skHatt));
     EXPECT_EQ(r.messages, std::vector<std::string>{OutOfRegionWarning(outside, "σειρά")});
     EXPECT_NE(r.result.find("\r\n4 "), std::string::npos) << "converted all the same";
 
     const BatchRun near = Convert("200000 440000\r\n210000 450000\r\n", request);
     EXPECT_TRUE(near.messages.empty());
+}
+
+TEST_F(BatchPointInput, TheRegionWarningNamesEverySetOutIntermediatesIncluded) {
+    BatchRequest request;
+    SystType utm0, hatt;
+    utm0.Kind = 1;
+    hatt.Kind = 3;
+    hatt.Fo = 38;
+    request.from = utm0;
+    request.to = hatt;
+    // Line 2 is inside the UTM zone's region but south of the equator on the
+    // way through Bessel, and far from the Hatt sheet at the end.
+    const BatchRun r = Convert("200000 440000\r\n200000 -3790000\r\n", request);
+    EXPECT_EQ(r.exit, kBatchOk);
+    EXPECT_EQ(r.messages, std::vector<std::string>{
+                              "Προσοχή: 1 σημείο βρίσκεται πολύ έξω από την περιοχή για την οποία έχουν γίνει οι "
+                              "σειρές (το πρώτο στη 2η σειρά), στα συστήματα BESSEL (ενδιάμεσο), HATT.\r"
+                              "Μετατράπηκαν, αλλά με μικρότερη ακρίβεια."});
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cpl_json.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -135,6 +137,53 @@ TEST_F(ExportTest, GeoPackageOfTheGridCarriesTheGridsReferenceSystem) {
     GDALClose(ds);
 }
 
+// UTM, Hatt and Bessel results carry their real definitions on the Bessel
+// ellipsoid, as GIS programs read them back, not an undefined SRS.
+TEST_F(ExportTest, EveryBesselSystemCarriesItsDefinition) {
+    struct Case {
+        int kind;
+        real fo, lo;
+        const char* projection;  // null: geographic
+        double origin, centre;
+    } cases[] = {
+        {skUTM, 0, 3, SRS_PT_TRANSVERSE_MERCATOR, 34, 23.71633889 + 3},
+        {skUTM, 0, -3, SRS_PT_TRANSVERSE_MERCATOR, 34, 23.71633889 - 3},
+        {skHatt, 38.25L, -0.25L, SRS_PT_AZIMUTHAL_EQUIDISTANT, 38.25, 23.71633889 - 0.25},
+        {skBessel, 0, 0, nullptr, 0, 0},
+    };
+    GDALAllRegister();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SystType system;
+        system.Kind = static_cast<std::int8_t>(c.kind);
+        system.Fo = c.fo;
+        system.Lo = c.lo;
+        std::vector<ExportPoint> points = {{"1", 37.5L, 23.5L, 0}};
+        if (c.kind != skBessel) points[0] = {"1", 200000.0L, 400000.0L, 0};
+        const auto path = folder / ("points" + std::to_string(c.kind) + std::to_string(static_cast<int>(c.lo)) + ".gpkg");
+        Export(path, ExportFormat::GeoPackage, system, points);
+        GDALDataset* ds = GDALDataset::Open(path.string().c_str(), GDAL_OF_VECTOR);
+        ASSERT_NE(ds, nullptr);
+        const OGRSpatialReference* srs = ds->GetLayer(0)->GetSpatialRef();
+        ASSERT_NE(srs, nullptr);
+        EXPECT_NEAR(srs->GetSemiMajor(), 6377397.155, 1e-6);
+        EXPECT_NEAR(srs->GetInvFlattening(), 299.1528128, 1e-6);
+        if (c.projection == nullptr) {
+            EXPECT_TRUE(srs->IsGeographic());
+        } else {
+            ASSERT_TRUE(srs->IsProjected());
+            EXPECT_STREQ(srs->GetAttrValue("PROJECTION"), c.projection);
+            EXPECT_NEAR(srs->GetProjParm(c.kind == skUTM ? SRS_PP_CENTRAL_MERIDIAN : SRS_PP_LONGITUDE_OF_CENTER), c.centre, 1e-9);
+            EXPECT_NEAR(srs->GetProjParm(c.kind == skUTM ? SRS_PP_LATITUDE_OF_ORIGIN : SRS_PP_LATITUDE_OF_CENTER), c.origin, 1e-9);
+            if (c.kind == skUTM) {
+                EXPECT_NEAR(srs->GetProjParm(SRS_PP_SCALE_FACTOR), 0.9999, 1e-12);
+                EXPECT_NEAR(srs->GetProjParm(SRS_PP_FALSE_EASTING), 200000, 1e-9);
+            }
+        }
+        GDALClose(ds);
+    }
+}
+
 // A CAD drawing: a POINT (with the height as Z) and a text entity holding the
 // name, at the point, in the grid's metres. GDAL writes text labels as MTEXT.
 TEST_F(ExportTest, DxfHasAPointAndANamedTextPerPoint) {
@@ -180,6 +229,29 @@ TEST_F(ExportTest, Wgs84FormatsCarryTheShiftedPointsWithTheirNames) {
             EXPECT_NEAR(std::stod(read[i].fields.at("X")), static_cast<double>(points[i].x), 1e-6);
         }
     }
+}
+
+// A point the datum shift cannot carry is left out and said, as the
+// result file leaves out a point without a result; the others are written.
+TEST_F(ExportTest, Wgs84FormatsLeaveOutAPointWithoutWgs84AndSaySo) {
+    std::vector<ExportPoint> points = GridPoints();
+    points[1].x = std::numeric_limits<real>::quiet_NaN();
+    for (const ExportFormat format : {ExportFormat::GeoJson, ExportFormat::Kml}) {
+        const ExchangeFormat& info = *FindExchangeFormat(format);
+        SCOPED_TRACE(info.label);
+        prompter.shown.clear();
+        const auto path = folder / (std::string("points.") + info.extension);
+        Export(path, format, GridSystem(), points);
+        const std::vector<ReadPoint> read = ReadBack(path);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[1].fields.count("name") ? read[1].fields.at("name") : read[1].fields.at("Name"), "3");
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_NE(prompter.shown[0].text.find("1 σημείο δεν έχει συντεταγμένες WGS84"), std::string::npos);
+        EXPECT_NE(prompter.shown[0].text.find("P \"2\""), std::string::npos) << prompter.shown[0].text;
+    }
+    std::vector<ExportPoint> none = {points[1]};
+    EXPECT_THROW(Export(folder / "none.geojson", ExportFormat::GeoJson, GridSystem(), none), FileError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.geojson"));
 }
 
 // Read as plain JSON: an RFC 7946 FeatureCollection, longitude first, no

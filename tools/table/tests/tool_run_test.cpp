@@ -61,6 +61,28 @@ TEST(TableTool, NamesAMissingOrUnusableKeyFile) {
     EXPECT_FALSE(std::filesystem::exists(folder / "out.Dat"));
 }
 
+TEST(TableTool, NeverWritesOverItsOwnInput) {
+    testing::TempFolder folder;
+    folder.Write("Egsa_Enc.Key", "QuietKeyLetter\r\n");
+    folder.Write("plain.txt", "* test\n1|38|15|+|0|30|7|Αλφα|1,5|2|1|0|0|1||||||\n");
+    ASSERT_EQ(RunTableTool("encode " + Quoted(folder / "plain.txt") + " " + Quoted(folder / "T.Dat")).status, 0);
+    std::filesystem::create_symlink(folder / "plain.txt", folder / "link.txt");
+    std::filesystem::create_symlink(folder / "T.Dat", folder / "link.Dat");
+    const std::string plain = folder.Read("plain.txt"), table = folder.Read("T.Dat");
+    const std::string key = " --key " + Quoted(folder / "Egsa_Enc.Key");
+    for (const std::string& arguments : {"encode " + Quoted(folder / "plain.txt") + " " + Quoted(folder / "plain.txt"),
+                                        "encode " + Quoted(folder / "plain.txt") + " " + Quoted(folder / "link.txt") + key,
+                                        "decode " + Quoted(folder / "T.Dat") + " " + Quoted(folder / "T.Dat"),
+                                        "decode " + Quoted(folder / "link.Dat") + " " + Quoted(folder / "T.Dat")}) {
+        SCOPED_TRACE(arguments);
+        const ToolRun run = RunTableTool(arguments);
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.output.find("is the input file"), std::string::npos) << run.output;
+        EXPECT_EQ(folder.Read("plain.txt"), plain);
+        EXPECT_EQ(folder.Read("T.Dat"), table);
+    }
+}
+
 // The shipped table, its key and its record in a folder of their own.
 class ShippedCopy : public ::testing::Test {
 protected:
@@ -118,6 +140,23 @@ TEST_F(ShippedCopy, OneChangedByteThatStillReadsIsNoticed) {
     CoefTable whole;
     LoadEgsaTable(whole, folder.Path(), none);
     EXPECT_TRUE(none.shown.empty());
+}
+
+// Without its record a table cannot be vouched for: check fails and says
+// so, loading warns once and still gives the table.
+TEST_F(ShippedCopy, AMissingRecordIsSaidNotPassedOver) {
+    std::filesystem::remove(folder / "Egsa_Enc.Sum");
+    const ToolRun check = Check();
+    EXPECT_NE(check.status, 0);
+    EXPECT_NE(check.output.find("there is no record"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("Egsa_Enc.Sum"), std::string::npos) << check.output;
+
+    CoefTable table;
+    testing::ScriptedPrompter prompter;
+    EXPECT_EQ(LoadEgsaTable(table, folder.Path(), prompter).status, TableLoadStatus::Loaded);
+    EXPECT_EQ(table.RowCount(), 390u);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_NE(prompter.shown[0].text.find("there is no record"), std::string::npos) << prompter.shown[0].text;
 }
 
 TEST_F(ShippedCopy, CheckFailsOnAnEmptyOrShortTable) {

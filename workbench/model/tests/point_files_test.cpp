@@ -110,7 +110,7 @@ TEST_F(PointFilesTest, SemicolonFileWithNames) {
     EXPECT_EQ(Cell(1, 1), "312,456.780 ");
     EXPECT_EQ(Cell(2, 1), "4,234,567.890 ");
     EXPECT_EQ(files_.Heights[1], 120.5L);
-    // The name's single dot became the decimal separator in force.
+    // A name keeps its text whatever the decimal separator in force.
     EXPECT_EQ(Cell(0, 2), "A.1");
     // No initial system in the file: the question, answered No by default.
     EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{kNoSourceSystemQuestion});
@@ -118,7 +118,7 @@ TEST_F(PointFilesTest, SemicolonFileWithNames) {
 
     RegionalSampleScope comma("1.500,3");
     ASSERT_TRUE(files_.OpenActExecute(kFixtures / "names_semicolon.txt"));
-    EXPECT_EQ(Cell(0, 2), "A,1");
+    EXPECT_EQ(Cell(0, 2), "A.1");
 }
 
 TEST_F(PointFilesTest, RefusedLayoutsAreReportedAndSkipped) {

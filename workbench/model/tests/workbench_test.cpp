@@ -179,6 +179,19 @@ TEST_F(WorkbenchTest, Tm07ToTheGridUsesTheProgramFoldersGridsAndHeadsItsGroups) 
     EXPECT_EQ(fresh.HG().Cell(3, 2), "       NAN ") << "no result outside the grids";
 }
 
+TEST_F(WorkbenchTest, TheRegionWarningCoversTheHattSetOnTheWayToTheGrid) {
+    wb.SetSp1(2);
+    SetSystems(skUTM, 0, skEgsa);
+    SheetTarget();                 // origin 38 N on the Athens meridian
+    Type(1, "200000", "500000");   // near the origin
+    Type(2, "200000", "800000");   // 350 km north of it, well inside the UTM zone
+    wb.Convert();
+    EXPECT_EQ(prompter.Texts(),
+              V{"Προσοχή: 1 σημείο βρίσκεται πολύ έξω από την περιοχή για την οποία έχουν γίνει οι σειρές "
+                "(το πρώτο στη 2η γραμμή), στο σύστημα HATT (ενδιάμεσο).\rΜετατράπηκαν, αλλά με μικρότερη ακρίβεια."});
+    EXPECT_FALSE(hg().Cell(7, 2).empty()) << "converted all the same";
+}
+
 TEST_F(WorkbenchTest, PointsFarOutsideTheRegionWarnOncePerConversion) {
     wb.SetSp1(3);
     SetSystems(skUTM, 0, skHatt, 38, 0);
@@ -187,8 +200,8 @@ TEST_F(WorkbenchTest, PointsFarOutsideTheRegionWarnOncePerConversion) {
     Type(3, "5200000", "440000");  // far beyond the zone
     wb.Convert();
     OutOfRegionCount outside;
-    outside.Note(2);
-    outside.Note(3);
+    outside.Note(2, OutsideMark(skHatt));
+    outside.Note(3, OutsideMark(skUTM) | OutsideMark(skHatt));
     EXPECT_EQ(prompter.Texts(), V{OutOfRegionWarning(outside, "γραμμή")});
     EXPECT_EQ(prompter.shown[0].icon, IconKind::Warning);
     EXPECT_FALSE(hg().Cell(5, 3).empty()) << "converted all the same";
