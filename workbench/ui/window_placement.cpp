@@ -96,10 +96,12 @@ bool WindowPlacement::Restore(QWidget* window) const {
     }
     s.endGroup();
     if (!stored) {
-        // The first time: centred over the main window.
-        if (!main) return false;
+        // The first time: centred over the main window, or on the screen
+        // before the main window shows (the splash).
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!main && !screen) return false;
         frame = QRect(QPoint(), size.grownBy(margins));
-        frame.moveCenter(main->frameGeometry().center());
+        frame.moveCenter(main ? main->frameGeometry().center() : screen->availableGeometry().center());
     }
     frame = VisiblePlace(frame, main ? main->frameGeometry() : frame);
     // Placed by its inside, which every window system honours to the pixel;

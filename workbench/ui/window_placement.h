@@ -18,7 +18,7 @@ public:
     const QString& Section() const { return section_; }
 
     // Puts the window where its frame was, wholly on a screen; the first
-    // time, centred over the shown main window. False when nothing is
+    // time, centred over the shown main window (on the screen before it shows). False when nothing is
     // stored for the window yet.
     bool Restore(QWidget* window) const;
     void Save(const QWidget* window) const;
