@@ -12,6 +12,7 @@
 #include "workbench/ui/program_version.h"
 #include "workbench/ui/qt_greek.h"
 #include "workbench/ui/qt_prompter.h"
+#include "workbench/ui/window_placement.h"
 #include "workbench/ui/workbench_app.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     ProgramSetup setup;
     setup.programFolder = programFolder;
     setup.version = QString::fromStdString(ReadVersion(programFile));
+    setup.buildDate = QString::fromLatin1(TESSARO_BUILD_DATE);
     // 4. The help file.
     setup.helpFile = programFolder + QStringLiteral("/Tessaro.hlp");
     // The user's own Settings.ini, for an installation whose folder cannot be written.
@@ -105,7 +107,9 @@ int main(int argc, char** argv) {
     program.Windows().CloseWindowById(window_id::kInfo);
 
     // 10. The main window and the event loop.
-    program.Main().show();
+    // The whole grid of a UTM -> grid job with its intermediate systems fits
+    // the first window on a 1366 x 768 screen.
+    ShowMainWindow(&program.Main(), QSize(1340, 700));
     // Once the loop runs: the first showing has read the settings the import
     // follows, and the window is painted under the import's messages.
     if (!start->file.empty()) {

@@ -20,8 +20,10 @@ public:
 
 }  // namespace
 
-SystType JobPoints(const Workbench& workbench) {
-    SystType points = workbench.Sets().InitialSet;
+SystType JobPoints(const Workbench& workbench) { return JobPoints(workbench, workbench.Sets().InitialSet); }
+
+SystType JobPoints(const Workbench& workbench, SystType system) {
+    SystType points = std::move(system);
     const PointGrid& grid = workbench.HG();
     const bool angles = points.Kind == skBessel;
     QuietPrompter quiet;
@@ -54,11 +56,23 @@ std::string SpreadNote(int blocks) {
 void SystemDialogModel::LoadSuggestions(const Workbench& workbench, SheetLookup& table) {
     SuggestedSheets.clear();
     SuggestionNote.clear();
-    const SystType points = JobPoints(workbench);
+    const SystType points = JobPoints(workbench, ChosenSource(workbench.Sets().InitialSet));
     if (points.Count == 0 || !IsKnownKind(points.Kind) || points.Kind == skNone) return;
     SheetLookup::PositionSheets found = table.SheetsByPosition(points);
     SuggestedSheets = std::move(found.areas);
     if (found.blocks > 1) SuggestionNote = SpreadNote(found.blocks);
+}
+
+SystType SystemDialogModel::ChosenSource(const SystType& stored) const {
+    SystType s = stored;
+    s.Kind = static_cast<std::int8_t>(SourceChoice);
+    real zone = 0;
+    if (SourceChoice == skUTM && TryTextToNumber(ComboUTM, zone)) s.Lo = zone;
+    if (SourceChoice == skHatt) {
+        s.Fo = Source.Fo();
+        s.Lo = Source.Lo();
+    }
+    return s;
 }
 
 }  // namespace tessaro

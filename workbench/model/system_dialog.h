@@ -85,9 +85,13 @@ public:
     // over several blocks (empty otherwise).
     std::vector<std::string> SuggestedSheets;
     std::string SuggestionNote;
-    // The job's points are the grid's initial columns in the stored initial
-    // system, read as far as they read.
+    // The job's points are the grid's initial columns read in the initial
+    // system as the dialog shows it now (kind, zone, Hatt origin), as far as
+    // they read; called again when that choice changes.
     void LoadSuggestions(const Workbench& workbench, SheetLookup& table);
+    // The stored initial system with the dialog's choice of kind, zone and
+    // Hatt origin over it.
+    SystType ChosenSource(const SystType& stored) const;
 
     // Opening: the lists and boxes from the two sets.
     void Load(const ConversionState& sets, const std::vector<std::string>& comboPeriox);
@@ -129,6 +133,7 @@ private:
 // system, up to the first row that is incomplete or does not read (nothing
 // is shown to the user).
 SystType JobPoints(const Workbench& workbench);
+SystType JobPoints(const Workbench& workbench, SystType system);
 
 // "Τα σημεία απλώνονται σε N τετράγωνα φύλλων 30΄ × 30΄".
 std::string SpreadNote(int blocks);

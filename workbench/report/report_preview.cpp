@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
@@ -190,8 +191,13 @@ ReportPreview::ReportPreview(ReportEngine& engine, ReportDataSource& data, Repor
     Prepare();
     view_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     // Wide enough for the whole tool bar: help and exit never hide behind
-    // the extension button.
-    resize(std::max(width(), bar->sizeHint().width()), height());
+    // the extension button. On a screen narrower than that bar the buttons
+    // lose their words (the tips keep them), and the window stays within
+    // the screen, room left for the window manager's frame.
+    QSize room(1 << 20, 1 << 20);
+    if (const QScreen* sc = screen()) room = sc->availableGeometry().size() - QSize(16, 48);
+    if (bar->sizeHint().width() > room.width()) bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    resize(std::min(std::max(width(), bar->sizeHint().width()), room.width()), std::min(height(), room.height()));
 }
 
 void ReportPreview::SetSaveSuggestion(const SaveSuggestion& s) {

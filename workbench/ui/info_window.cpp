@@ -1,10 +1,13 @@
 #include "workbench/ui/info_window.h"
 
+#include "core/system_kind.h"
 #include "workbench/ui/greeting.h"
 #include "workbench/ui/program_picture.h"
 #include "workbench/ui/window_framework.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QStringList>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -68,9 +71,11 @@ TInfoF::TInfoF(const QString& version, QWidget* parent) : TMyFormF(parent) {
     date_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     date_->setGeometry(314, 186, 183, 20);
 
-    auto* subtitle = new QLabel(QStringLiteral("Μετατροπή συντεταγμένων\nUTM, BESSEL, HATT, Ε.Γ.Σ.Α."), this);
-    subtitle->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    subtitle->setGeometry(314, 214, 183, 40);
+    systems_ = new QLabel(QStringLiteral("Μετατροπή συντεταγμένων\nUTM, BESSEL, HATT, Ε.Γ.Σ.Α."), this);
+    systems_->setObjectName(QStringLiteral("SystemsLabel"));
+    systems_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    systems_->setWordWrap(true);
+    systems_->setGeometry(314, 214, 183, 84);
 
     greeting_ = new QLabel(this);
     greeting_->setObjectName(QStringLiteral("GreetingLabel"));
@@ -93,6 +98,18 @@ TInfoF::TInfoF(const QString& version, QWidget* parent) : TMyFormF(parent) {
     UpdateGreeting();
 }
 
+QString KnownSystemsText() {
+    QStringList names;
+    for (int kind = skNone + 1; IsKnownKind(kind); ++kind) names << QString::fromStdString(SystName(kind));
+    return names.join(QStringLiteral(", "));
+}
+
+void TInfoF::ShowAboutFacts(const QString& buildDate) {
+    const QDate built = QDate::fromString(buildDate, Qt::ISODate);
+    if (built.isValid()) date_->setText(QStringLiteral("Χτίστηκε ") + built.toString(QStringLiteral("dd/MM/yyyy")));
+    systems_->setText(QStringLiteral("Μετατροπή συντεταγμένων\n") + KnownSystemsText());
+}
+
 void TInfoF::UpdateGreeting() {
     const int hour = Clock()().hour();
     greeting_->setText(QString::fromStdString(GreetingFor(hour)) + QStringLiteral("!"));
@@ -109,7 +126,7 @@ void TInfoF::paintEvent(QPaintEvent* e) {
     TMyFormF::paintEvent(e);
 }
 
-TInfoF* ShowInfoWindow(WindowFramework& fw, const QString& version, bool asAboutBox) {
+TInfoF* ShowInfoWindow(WindowFramework& fw, const QString& version, bool asAboutBox, const QString& buildDate) {
     if (TMyFormF* open = fw.ShowWindowById(window_id::kInfo)) return qobject_cast<TInfoF*>(open);
     auto* w = fw.CreateRegistered<TInfoF>(window_id::kInfo, std::int64_t{0}, false,
                                           [&] { return new TInfoF(version); });
@@ -117,6 +134,7 @@ TInfoF* ShowInfoWindow(WindowFramework& fw, const QString& version, bool asAbout
     w->FreeOnClose = true;
     w->Title = asAboutBox ? "Σχετικά..." : "Παρακαλώ περιμένετε....";
     w->Update_caption();
+    if (asAboutBox) w->ShowAboutFacts(buildDate);
     w->show();
     if (!asAboutBox) {
         // The splash must be on screen before the table starts loading.

@@ -20,6 +20,11 @@ public:
     QLabel* VersionLabel() const { return version_; }
     QLabel* GreetingLabel() const { return greeting_; }
     QLabel* DateLabel() const { return date_; }
+    QLabel* SystemsLabel() const { return systems_; }
+
+    // The about box: the build date in place of the program's first date,
+    // and every system the converter knows.
+    void ShowAboutFacts(const QString& buildDate);
 
     // The clock the greeting reads (tests set their own).
     static void SetClock(std::function<QTime()> clock);
@@ -34,12 +39,18 @@ private:
     QLabel* version_ = nullptr;
     QLabel* date_ = nullptr;
     QLabel* greeting_ = nullptr;
+    QLabel* systems_ = nullptr;
     QWidget* picture_ = nullptr;
 };
 
 class WindowFramework;
 
-// Opens the information window, or brings the open one to the front.
-TInfoF* ShowInfoWindow(WindowFramework& fw, const QString& version, bool asAboutBox);
+// Opens the information window, or brings the open one to the front. The
+// about box shows `buildDate` (yyyy-MM-dd) when given.
+TInfoF* ShowInfoWindow(WindowFramework& fw, const QString& version, bool asAboutBox,
+                       const QString& buildDate = QString());
+
+// "UTM, BESSEL, HATT, EΓΣA, WGS84, ..." from the core's system names.
+QString KnownSystemsText();
 
 }  // namespace tessaro

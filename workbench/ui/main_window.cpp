@@ -7,6 +7,7 @@
 #include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/prompt_line_edit.h"
 #include "workbench/ui/rich_check_box.h"
+#include "workbench/ui/window_placement.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -493,6 +494,7 @@ void TMainF::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    SaveMainWindow(this);
     e->accept();
     emit closed();
 }

@@ -7,12 +7,14 @@
 #include <QCollator>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -148,6 +150,7 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     connect(ComboSyst1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (syncing_) return;
         m_.ChooseSourceList(i);
+        RefreshSuggestions();
         ShowPanels();
     });
     connect(ComboSyst2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
@@ -156,7 +159,9 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
         ShowPanels();
     });
     connect(ComboUTM, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (!syncing_) m_.ComboUTM = t.toStdString();
+        if (syncing_) return;
+        m_.ComboUTM = t.toStdString();
+        RefreshSuggestions();
     });
     connect(ComboUTMb, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!syncing_) m_.ComboUTMb = t.toStdString();
@@ -164,6 +169,7 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     connect(HatPer, &QComboBox::textActivated, this, [this](const QString& t) {
         m_.ChooseHatPer(t.toStdString(), table_, wb_.Messages());
         ShowBoxes();
+        RefreshSuggestions();
         WarnIfDoubtful(m_.HatPer);
     });
     connect(HatPerB, &QComboBox::textActivated, this, [this](const QString& t) {
@@ -183,7 +189,9 @@ TSystF::TSystF(Workbench& workbench, SheetLookup& table, SheetWarningFor doubtfu
     for (NumericBox* b : {EdF1b, EdF2b, EdL1b, EdL2b})
         connect(b, &NumericBox::valueChanged, this, &TSystF::ReadTargetBoxes);
     connect(EdProsA, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!syncing_) m_.Source.Pros = t.toStdString();
+        if (syncing_) return;
+        m_.Source.Pros = t.toStdString();
+        RefreshSuggestions();
     });
     connect(EdProsB, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!syncing_) m_.Target.Pros = t.toStdString();
@@ -233,15 +241,15 @@ void TSystF::Opening() {
     m_.LoadSuggestions(wb_, table_);
     // The sheet lists are sorted as Greek is read (accents and case do not
     // change a name's place); the empty entry comes first.
-    QStringList sheets;
-    for (const std::string& e : m_.SheetEntries) sheets << Q(e);
+    sheetNames_.clear();
+    for (const std::string& e : m_.SheetEntries) sheetNames_ << Q(e);
     QCollator greek{QLocale(QLocale::Greek, QLocale::Greece)};
     greek.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(sheets.begin(), sheets.end(),
+    std::stable_sort(sheetNames_.begin(), sheetNames_.end(),
                      [&greek](const QString& a, const QString& b) { return greek.compare(a, b) < 0; });
     syncing_ = true;
     for (QComboBox* list : {HatPer, HatPerB, EgsPerA, EgsPer}) {
-        FillSheetList(list, sheets);
+        FillSheetList(list, sheetNames_);
         list->setCurrentIndex(-1);
     }
     ComboSyst1->setCurrentIndex(m_.SourceListIndex());
@@ -254,6 +262,18 @@ void TSystF::Opening() {
     ShowPanels();
 }
 
+void TSystF::RefreshSuggestions() {
+    m_.LoadSuggestions(wb_, table_);
+    const bool was = syncing_;
+    syncing_ = true;
+    for (QComboBox* list : {HatPer, HatPerB, EgsPerA, EgsPer}) FillSheetList(list, sheetNames_);
+    SelectSheet(HatPer, m_.HatPer);
+    SelectSheet(HatPerB, m_.HatPerB);
+    SelectSheet(EgsPerA, m_.EgsPerA);
+    SelectSheet(EgsPer, m_.EgsPer);
+    syncing_ = was;
+}
+
 void TSystF::FillSheetList(QComboBox* list, const QStringList& sheets) {
     list->clear();
     if (m_.SuggestedSheets.empty()) {
@@ -264,14 +284,16 @@ void TSystF::FillSheetList(QComboBox* list, const QStringList& sheets) {
     // heading, then the full list.
     list->addItem(QString());
     auto* items = qobject_cast<QStandardItemModel*>(list->model());
+    int noteWidth = 0;
     const auto addNote = [&](const std::string& text, bool bold) {
         list->addItem(Q(text));
-        if (!items) return;
-        QStandardItem* item = items->item(list->count() - 1);
-        item->setFlags(Qt::NoItemFlags);
         QFont f = list->font();
         f.setBold(bold);
         f.setItalic(!bold);
+        noteWidth = std::max(noteWidth, QFontMetrics(f).horizontalAdvance(Q(text)));
+        if (!items) return;
+        QStandardItem* item = items->item(list->count() - 1);
+        item->setFlags(Qt::NoItemFlags);
         item->setFont(f);
     };
     addNote(kJobSheetsHeading, true);
@@ -279,8 +301,12 @@ void TSystF::FillSheetList(QComboBox* list, const QStringList& sheets) {
     for (const std::string& area : m_.SuggestedSheets) list->addItem(Q(area));
     list->insertSeparator(list->count());
     list->addItems(sheets.mid(sheets.value(0).isEmpty() ? 1 : 0));
-    // The heading and the note are wider than the list box.
-    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
+    // The heading and the note are wider than the list box, and the combo
+    // box measures its popup in its own plain font: measured here in theirs,
+    // with room for the item margins and the scroll bar.
+    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 16;
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->view()->setMinimumWidth(std::max(list->view()->sizeHintForColumn(0), noteWidth + margins) + scrollBar);
 }
 
 void TSystF::SelectSheet(QComboBox* list, const std::string& area) {
@@ -343,9 +369,7 @@ void TSystF::ReadSourceBoxes() {
     m_.Source.L1 = EdL1->value();
     m_.Source.L2 = EdL2->value();
     m_.SourceOriginEdited();
-    syncing_ = true;
-    SelectSheet(HatPerB, m_.HatPerB);
-    syncing_ = false;
+    RefreshSuggestions();
 }
 
 void TSystF::ReadTargetBoxes() {

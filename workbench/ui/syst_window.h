@@ -81,6 +81,8 @@ private:
     // A sheet list: the sorted area names, with the sheets for the job's
     // points above them when there are any.
     void FillSheetList(QComboBox* list, const QStringList& sheets);
+    // The suggestions again for the initial system the dialog shows now.
+    void RefreshSuggestions();
     void WarnIfDoubtful(const std::string& area);
     void ReadSourceBoxes();
     void ReadTargetBoxes();
@@ -91,6 +93,7 @@ private:
     SheetWarningFor doubtful_;
     SystemDialogModel m_;
     bool syncing_ = false;
+    QStringList sheetNames_;  // the sorted sheet lists
 };
 
 // Opens the dialog, or brings the open one to the front without reloading it.

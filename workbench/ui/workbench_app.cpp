@@ -250,7 +250,7 @@ void WorkbenchApp::Antis() {
     Run([&] { ShowInverseCheck(fw_, *wb_); });
 }
 
-void WorkbenchApp::About() { ShowInfoWindow(fw_, setup_.version, true); }
+void WorkbenchApp::About() { ShowInfoWindow(fw_, setup_.version, true, setup_.buildDate); }
 
 void WorkbenchApp::ShowHelp(int topic) {
     HelpViewer& help = Help();

@@ -30,6 +30,7 @@ class TMainF;
 struct ProgramSetup {
     QString programFolder;  // without a trailing separator
     QString version = QStringLiteral("0.0.0.0");
+    QString buildDate;      // yyyy-MM-dd, shown in the about box
     QString helpFile;       // Tessaro.hlp beside the program
     // The user's own Settings.ini folder; empty: the program folder's file alone.
     QString userSettingsFolder;

@@ -94,5 +94,24 @@ TEST_F(JobSheetsTest, NoSystemOrNoPointsOffersNothing) {
     EXPECT_TRUE(prompter.shown.empty());
 }
 
+TEST_F(JobSheetsTest, TheInitialSystemChangedInTheDialogReadsThePointsAgain) {
+    HattJob();
+    Type(1, "0", "0");
+    SystemDialogModel dlg = Opened();
+    ASSERT_EQ(dlg.SuggestedSheets, (V{"Αθήναι-Πειραιεύς", "Μέθανα"}));
+    // The origin moved half a degree north in the boxes, not yet stored.
+    dlg.Source.F1 = 38;
+    dlg.Source.F2 = 15;
+    dlg.SourceOriginEdited();
+    dlg.LoadSuggestions(wb, sheets);
+    EXPECT_EQ(dlg.SuggestedSheets, (V{"Αθήναι-Ελευσίς"}));
+    EXPECT_EQ(ini().Fo, 37.75L);  // the stored system waits for OK
+    // The empty entry: no system to read the points in.
+    dlg.ChooseSourceList(kEmptySystemEntry);
+    dlg.LoadSuggestions(wb, sheets);
+    EXPECT_TRUE(dlg.SuggestedSheets.empty());
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
 }  // namespace
 }  // namespace tessaro::model_test

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -161,6 +162,11 @@ TEST_F(Preview, EveryToolBarCommandIsVisibleAtTheFirstSize) {
         EXPECT_TRUE(button->isVisible()) << name;
         EXPECT_LE(button->geometry().right(), bar->width()) << name;
     }
+    // The whole window fits the screen (the test screen is 800 x 600, smaller
+    // than the 1024 x 768 the bar once did not fit).
+    const QRect screen = preview.screen()->availableGeometry();
+    EXPECT_LE(preview.frameGeometry().width(), screen.width());
+    EXPECT_LE(preview.frameGeometry().height(), screen.height());
 }
 
 TEST_F(Preview, SaveProposesTheJobsNameInTheFolderOfTheLastSave) {

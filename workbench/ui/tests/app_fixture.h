@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <deque>
 #include <memory>
 
@@ -47,7 +49,11 @@ struct OneSheetTable : SheetLookup, SheetCoefficientSource {
     }
     // The sheets by position: none unless a test sets them.
     PositionSheets byPosition;
-    PositionSheets SheetsByPosition(const SystType&) override { return byPosition; }
+    // Either the same sheets for any points, or sheets by the points' system.
+    std::function<PositionSheets(const SystType&)> byPoints;
+    PositionSheets SheetsByPosition(const SystType& points) override {
+        return byPoints ? byPoints(points) : byPosition;
+    }
     bool LocateSheetByCode(std::int32_t code, SheetCoefficients& out) override {
         ++lookups;
         if (code != 7) return false;

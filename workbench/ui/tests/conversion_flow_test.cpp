@@ -319,6 +319,35 @@ TEST_F(ConversionFlowTest, SheetListsOfferTheSheetsForTheJobsPointsFirst) {
     EXPECT_EQ(dlg->DialogModel().Source.F2, 45);
 }
 
+TEST_F(ConversionFlowTest, SheetSuggestionsFollowTheInitialSystemChosenInTheDialog) {
+    app->SetAreaNames({"", "Ζάκυνθος", "Αθήναι", "Άβδηρα"});
+    table.byPoints = [](const SystType& points) {
+        if (points.Kind == 1) return SheetLookup::PositionSheets{{"Αθήναι"}, 1};
+        if (points.Kind == 3 && points.Fo == 38.25L) return SheetLookup::PositionSheets{{"Άβδηρα"}, 1};
+        if (points.Kind == 3) return SheetLookup::PositionSheets{{"Ζάκυνθος"}, 1};
+        return SheetLookup::PositionSheets{};
+    };
+    wb().Sets().InitialSet.Kind = 1;
+    TypeUtmPoints();
+    TSystF* dlg = OpenSystemDialog();
+    ASSERT_NE(dlg, nullptr);
+    const auto suggested = [](QComboBox* list) { return list->count() > 2 ? list->itemText(2) : QString(); };
+    EXPECT_EQ(suggested(dlg->EgsPer), QStringLiteral("Αθήναι"));
+    // Hatt chosen in the dialog, not yet confirmed: the points read as Hatt.
+    dlg->ComboSyst1->setCurrentIndex(2);
+    for (QComboBox* list : {dlg->HatPer, dlg->HatPerB, dlg->EgsPerA, dlg->EgsPer})
+        EXPECT_EQ(suggested(list), QStringLiteral("Ζάκυνθος")) << list->objectName().toStdString();
+    // Its origin typed: read again from the new origin.
+    dlg->EdF1->setValue(38);
+    dlg->EdF2->setValue(15);
+    EXPECT_EQ(suggested(dlg->EgsPer), QStringLiteral("Άβδηρα"));
+    // The empty entry: nothing to suggest, the plain list.
+    dlg->ComboSyst1->setCurrentIndex(kEmptySystemEntry);
+    EXPECT_EQ(dlg->EgsPer->itemText(1), QStringLiteral("Άβδηρα"));
+    EXPECT_EQ(dlg->EgsPer->count(), 4);
+    EXPECT_EQ(wb().Sets().InitialSet.Kind, 1);  // stored only by OK
+}
+
 TEST_F(ConversionFlowTest, BesselEntryIsRewrittenAsAngleText) {
     wb().Sets().InitialSet.Kind = 2;
     ShowMain();

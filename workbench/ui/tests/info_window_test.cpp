@@ -1,3 +1,4 @@
+#include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
 #include "workbench/ui/greeting.h"
 #include "workbench/ui/info_window.h"
@@ -86,6 +87,24 @@ TEST_F(InfoWindowTest, AboutBoxShowsVersionDateAndGreetingAndOpensOnce) {
     about->hide();
     about->show();
     EXPECT_EQ(about->GreetingLabel()->text(), QStringLiteral("Καλημέρα!"));
+}
+
+TEST_F(InfoWindowTest, AboutBoxShowsTheBuildDateAndEverySystemTheCoreKnows) {
+    TInfoF* about = ShowInfoWindow(fw, QStringLiteral("1.7.1.76"), true, QStringLiteral("2026-12-15"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->DateLabel()->text(), QStringLiteral("Χτίστηκε 15/12/2026"));
+    const QString systems = about->SystemsLabel()->text();
+    for (int kind = skUTM; IsKnownKind(kind); ++kind)
+        EXPECT_TRUE(systems.contains(QString::fromStdString(SystName(kind)))) << SystName(kind);
+    EXPECT_TRUE(systems.contains(QStringLiteral("HTRS07")));
+    // The whole list fits the label (wrapped, not cut off at the bottom).
+    EXPECT_LE(about->SystemsLabel()->heightForWidth(about->SystemsLabel()->width()),
+              about->SystemsLabel()->height());
+    fw.CloseWindowById(window_id::kInfo);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The splash keeps the program's first texts.
+    TInfoF* splash = ShowInfoWindow(fw, QStringLiteral("1.7.1.76"), false);
+    EXPECT_EQ(splash->DateLabel()->text(), QStringLiteral("ΦΕΒΡΟΥΑΡΙΟΣ 2004"));
 }
 
 TEST_F(InfoWindowTest, SplashIsPaintedAtOnceAndClosedById) {
