@@ -34,7 +34,7 @@ c="$WINEPREFIX/drive_c"
 install_to() {
     mkdir -p "$2"
     cp "$1" "$2/"
-    cp "$tables/Egsa_Enc.Dat" "$tables/Egsa_Enc.Key" "$tables/Settings.ini" "$2/"
+    cp "$tables/Egsa_Enc.Dat" "$tables/Egsa_Enc.Key" "$tables/Egsa_Enc.Sum" "$tables/Settings.ini" "$2/"
 }
 # A Greek folder with a blank: the program's folder comes back from the
 # system as UTF-16, and the files beside it are opened by that name.
