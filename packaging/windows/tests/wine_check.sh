@@ -88,16 +88,27 @@ cat >"$work/gui.sh" <<GUI
 set -euo pipefail
 openbox >/dev/null 2>&1 &
 cd "$work"
-timeout 150 "$wine" "$program/Tessaro.exe" utm.txt 2>"$work/tessaro.err" &
+timeout 400 "$wine" "$program/Tessaro.exe" utm.txt 2>"$work/tessaro.err" &
 pid=\$!
-win=\$(timeout 60 xdotool search --sync --onlyvisible --name '^ Korvel' | head -n 1)
+# xdotool search --sync gives up with BadWindow when a window (the splash)
+# goes away while it walks the tree: look again until the window is there.
+find_window() {
+    for _ in \$(seq "\$1"); do
+        found=\$(xdotool search --onlyvisible --name "\$2" 2>/dev/null | head -n 1 || true)
+        [ -n "\$found" ] && { echo "\$found"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+# The first start in a new prefix can take Wine minutes (its font cache).
+win=\$(find_window 600 'Korvel .Μετατροπέας')
 sleep 2
 import -window root "$work/main.png" 2>/dev/null || true
 xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus --sync "\$win"
 xdotool key --delay 200 ctrl+c
 sleep 2
 xdotool key ctrl+o
-dialog=\$(timeout 30 xdotool search --sync --onlyvisible --name 'Εξαγωγή σε Αρχείο' | head -n 1)
+dialog=\$(find_window 60 'Εξαγωγή σε Αρχείο')
 sleep 2
 import -window root "$work/save-dialog.png" 2>/dev/null || true
 xdotool windowactivate --sync "\$dialog" 2>/dev/null || xdotool windowfocus --sync "\$dialog"
@@ -108,7 +119,7 @@ sleep 1
 import -window root "$work/converted.png" 2>/dev/null || true
 kill -0 \$pid || { echo "Tessaro.exe ended early" >&2; exit 1; }
 GUI
-timeout 240 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/gui.sh" ||
+timeout 480 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/gui.sh" ||
     fail "Tessaro.exe did not run the job: $(cat "$work/tessaro.err" 2>/dev/null)"
 [ -s "$work/gui.OUT" ] || fail "Tessaro.exe wrote no result file"
 cmp "$work/gui.OUT" "$work/linux.out" || fail "Tessaro.exe's result differs from the Linux tessaro-cli's"
@@ -122,8 +133,18 @@ set -euo pipefail
 openbox >/dev/null 2>&1 &
 timeout 150 "$wine" "$program/Tessaro.exe" 2>"$work/tessaro-box.err" &
 pid=\$!
-box() { timeout "\$1" xdotool search --sync --onlyvisible --name '^Korvel\$' | head -n 1; }
-win=\$(timeout 60 xdotool search --sync --onlyvisible --name '^ Korvel' | head -n 1)
+# xdotool search --sync gives up with BadWindow when a window (the splash)
+# goes away while it walks the tree: look again until the window is there.
+find_window() {
+    for _ in \$(seq "\$1"); do
+        found=\$(xdotool search --onlyvisible --name "\$2" 2>/dev/null | head -n 1 || true)
+        [ -n "\$found" ] && { echo "\$found"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+box() { find_window "\$((\$1 * 2))" '^Korvel\$' || true; }
+win=\$(find_window 120 'Korvel .Μετατροπέας')
 sleep 2
 for round in 1 2; do
     xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus --sync "\$win"
