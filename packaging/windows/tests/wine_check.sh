@@ -80,6 +80,24 @@ printf '[\xc1\xd1\xd7\xc5\xc9\xcf \xc1\xd0\xcf\xd4\xc5\xcb.]\r\nExpDec=,\r\nExpN
     fail "tessaro-cli.exe did not take %APPDATA%\\Tessaro\\Settings.ini"
 rm -r "$appdata_unix/Tessaro"
 
+# Shared by the GUI scripts below. xdotool search --sync gives up with
+# BadWindow when a window (the splash) goes away while it walks the tree:
+# look again until the window is there.
+cat >"$work/find_window.sh" <<'FIND'
+find_window() {
+    for _ in $(seq "$1"); do
+        found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+FIND
+# A Wine session still running from the steps before (msiexec, the
+# converter) keeps the display it started with: the program's windows would
+# open there, not on the new Xvfb. End it before each GUI run.
+end_wine_session() { timeout 60 /usr/lib/wine/wineserver -k 2>/dev/null || true; timeout 60 /usr/lib/wine/wineserver -w 2>/dev/null || true; }
+
 # --- Tessaro.exe as installed, under Xvfb with a window manager: the file
 # named on its command line opened, Ctrl+C converts, Ctrl+O exports through
 # the Greek save dialog.
@@ -88,20 +106,10 @@ cat >"$work/gui.sh" <<GUI
 set -euo pipefail
 openbox >/dev/null 2>&1 &
 cd "$work"
-timeout 400 "$wine" "$program/Tessaro.exe" utm.txt 2>"$work/tessaro.err" &
+timeout 150 "$wine" "$program/Tessaro.exe" utm.txt 2>"$work/tessaro.err" &
 pid=\$!
-# xdotool search --sync gives up with BadWindow when a window (the splash)
-# goes away while it walks the tree: look again until the window is there.
-find_window() {
-    for _ in \$(seq "\$1"); do
-        found=\$(xdotool search --onlyvisible --name "\$2" 2>/dev/null | head -n 1 || true)
-        [ -n "\$found" ] && { echo "\$found"; return 0; }
-        sleep 0.5
-    done
-    return 1
-}
-# The first start in a new prefix can take Wine minutes (its font cache).
-win=\$(find_window 600 'Korvel .Μετατροπέας')
+source "$work/find_window.sh"
+win=\$(find_window 120 'Korvel .Μετατροπέας')
 sleep 2
 import -window root "$work/main.png" 2>/dev/null || true
 xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus --sync "\$win"
@@ -119,7 +127,8 @@ sleep 1
 import -window root "$work/converted.png" 2>/dev/null || true
 kill -0 \$pid || { echo "Tessaro.exe ended early" >&2; exit 1; }
 GUI
-timeout 480 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/gui.sh" ||
+end_wine_session
+timeout 240 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/gui.sh" ||
     fail "Tessaro.exe did not run the job: $(cat "$work/tessaro.err" 2>/dev/null)"
 [ -s "$work/gui.OUT" ] || fail "Tessaro.exe wrote no result file"
 cmp "$work/gui.OUT" "$work/linux.out" || fail "Tessaro.exe's result differs from the Linux tessaro-cli's"
@@ -133,16 +142,7 @@ set -euo pipefail
 openbox >/dev/null 2>&1 &
 timeout 150 "$wine" "$program/Tessaro.exe" 2>"$work/tessaro-box.err" &
 pid=\$!
-# xdotool search --sync gives up with BadWindow when a window (the splash)
-# goes away while it walks the tree: look again until the window is there.
-find_window() {
-    for _ in \$(seq "\$1"); do
-        found=\$(xdotool search --onlyvisible --name "\$2" 2>/dev/null | head -n 1 || true)
-        [ -n "\$found" ] && { echo "\$found"; return 0; }
-        sleep 0.5
-    done
-    return 1
-}
+source "$work/find_window.sh"
 box() { find_window "\$((\$1 * 2))" '^Korvel\$' || true; }
 win=\$(find_window 120 'Korvel .Μετατροπέας')
 sleep 2
@@ -159,6 +159,7 @@ for round in 1 2; do
 done
 kill -0 \$pid || { echo "Tessaro.exe ended early" >&2; exit 1; }
 GUI
+end_wine_session
 timeout 200 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/box.sh" ||
     fail "Tessaro.exe locked up around a box: $(cat "$work/tessaro-box.err" 2>/dev/null)"
 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
