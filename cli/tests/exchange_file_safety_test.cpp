@@ -154,7 +154,9 @@ pid_t Start(const fs::path& folder, std::vector<std::string> args, const char* i
 
 TEST_F(ExchangeFileSafety, AnInterruptedExportRemovesItsTemporaryFiles) {
     std::string many = kPoints;
-    for (int i = 0; i < 200000; ++i) many += "312456.78 4234567.89\r\n";
+    // Large enough that even the quick CSV export is still writing when the
+    // signal comes, on a quiet machine too.
+    for (int i = 0; i < 1000000; ++i) many += "312456.78 4234567.89\r\n";
     folder.Write("many.txt", many);
     std::string plain;
     for (int i = 0; i < 400000; ++i) plain += "312456.78 4234567.89\n";
