@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/sheet_table.h"
+#include "cli/usage_text.h"
 
 #include <functional>
 #include <istream>
@@ -27,6 +28,5 @@ using SheetTableOpener = std::function<std::unique_ptr<CliSheetTable>(std::ostre
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err, const SheetTableOpener& openTable);
 
-const char* UsageText();
 
 }  // namespace tessaro::cli

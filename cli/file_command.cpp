@@ -12,8 +12,10 @@
 #include "data/settings/settings.h"
 #include "data/system/path_text.h"
 
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 namespace tessaro::cli {
 
@@ -100,38 +102,35 @@ SystType SetOf(const SystemArgument& a) {
     return s;
 }
 
-}  // namespace
-
-int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                      const SheetTableOpener& openTable, const SettingsFolders& defaultSettings) {
-    FileOptions opt;
-    if (!ParseFileOptions(args, opt, err)) {
-        err << "Try 'tessaro-cli --help'.\n";
+// The exchange format of --format, with its exporter; kExitOk, or the exit
+// status after the reason on err. Without --format, nothing.
+int ChooseExchangeFormat(FileOptions& opt, Prompter& prompter, std::ostream& err,
+                         std::unique_ptr<PointExporter>& exporter) {
+    if (opt.format.empty()) return kExitOk;
+    const std::optional<ExportFormat> format = ExportFormatByOption(opt.format);
+    if (!format) {
+        err << "tessaro-cli: --format takes geojson, kml, dxf, gpkg or csv\nTry 'tessaro-cli --help'.\n";
         return kExitUsage;
     }
-    StreamPrompter prompter(err);
-
-    std::unique_ptr<PointExporter> exporter;
-    if (!opt.format.empty()) {
-        const std::optional<ExportFormat> format = ExportFormatByOption(opt.format);
-        if (!format) {
-            err << "tessaro-cli: --format takes geojson, kml, dxf, gpkg or csv\nTry 'tessaro-cli --help'.\n";
-            return kExitUsage;
-        }
-        exporter = MakeExchangeExporter(nullptr, prompter);
-        if (!exporter) {
-            err << "tessaro-cli: --format " << opt.format
-                << ": this build has no exchange formats (they need GDAL and PROJ, which the Windows build "
-                   "leaves out)\n";
-            return kExitUsage;
-        }
-        if (!opt.batch.output) {
-            err << "tessaro-cli: --format needs -o OUTPUT\nTry 'tessaro-cli --help'.\n";
-            return kExitUsage;
-        }
-        opt.batch.format = *format;
+    exporter = MakeExchangeExporter(nullptr, prompter);
+    if (!exporter) {
+        err << "tessaro-cli: --format " << opt.format
+            << ": this build has no exchange formats (they need GDAL and PROJ, which the Windows build "
+               "leaves out)\n";
+        return kExitUsage;
     }
+    if (!opt.batch.output) {
+        err << "tessaro-cli: --format needs -o OUTPUT\nTry 'tessaro-cli --help'.\n";
+        return kExitUsage;
+    }
+    opt.batch.format = *format;
+    return kExitOk;
+}
 
+// The settings of --settings (a Settings.ini or its folder), else those of
+// `defaultSettings`; kExitOk, or the exit status after the reason on err.
+int LoadFileSettings(const FileOptions& opt, const SettingsFolders& defaultSettings, Prompter& prompter,
+                     std::ostream& err, SettingsType& settings) {
     SettingsFolders settingsFolders = defaultSettings;
     if (opt.settings) {
         std::error_code ec;
@@ -148,34 +147,31 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
             return kExitFailed;
         }
     }
-    SettingsType settings = DefaultSettings();
+    settings = DefaultSettings();
     if (!LoadSettings(settingsFolders, settings, prompter).empty()) {
         // A result written with them would not read back.
         err << "tessaro-cli: " << PathText(SettingsPath(SettingsReadFolder(settingsFolders)))
             << " cannot be used as it is; nothing done\n";
         return kExitFailed;
     }
+    return kExitOk;
+}
 
+// --from and --to, read into the request's systems; kExitOk, or the exit
+// status after the reason on err.
+int ReadSystemOptions(FileOptions& opt, Prompter& prompter, std::ostream& err, std::optional<SystemArgument>& from,
+                      std::optional<SystemArgument>& to) {
     std::string problem;
-    std::optional<SystemArgument> from;
-    if (!opt.from.empty()) {
-        from = ParseSystemArgument(opt.from, prompter, problem, true);
-        if (!from) {
-            err << "tessaro-cli: --from: " << problem << "\n";
+    for (auto [words, argument, set, name] : {std::tuple{&opt.from, &from, &opt.batch.from, "--from"},
+                                              std::tuple{&opt.to, &to, &opt.batch.to, "--to"}}) {
+        if (words->empty()) continue;
+        *argument = ParseSystemArgument(*words, prompter, problem, true);
+        if (!*argument) {
+            err << "tessaro-cli: " << name << ": " << problem << "\n";
             return kExitUsage;
         }
-        opt.batch.from = SetOf(*from);
+        *set = SetOf(**argument);
     }
-    std::optional<SystemArgument> to;
-    if (!opt.to.empty()) {
-        to = ParseSystemArgument(opt.to, prompter, problem, true);
-        if (!to) {
-            err << "tessaro-cli: --to: " << problem << "\n";
-            return kExitUsage;
-        }
-        opt.batch.to = SetOf(*to);
-    }
-
     // A grid without a sheet only beside WGS84, TM07 or HTRS07 (against a
     // file's own system line the conversion refuses it when it needs one).
     if (from && to) {
@@ -184,75 +180,113 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
             return kExitUsage;
         }
     }
+    return kExitOk;
+}
 
-    // The coefficient table, opened the first time a sheet is named.
-    std::unique_ptr<CliSheetTable> table;
-    bool tableTried = false;
-    auto openOnce = [&]() -> CliSheetTable* {
-        if (!tableTried) {
-            tableTried = true;
-            table = openTable ? openTable(err) : nullptr;
+// The coefficient table, opened the first time a sheet is named; its
+// polynomials for the grid steps.
+class TableOnDemand : public SheetCoefficientSource {
+public:
+    TableOnDemand(const SheetTableOpener& openTable, std::ostream& err) : openTable_(openTable), err_(err) {}
+
+    CliSheetTable* Open() {
+        if (!tried_) {
+            tried_ = true;
+            table_ = openTable_ ? openTable_(err_) : nullptr;
         }
-        return table.get();
-    };
+        return table_.get();
+    }
+    bool LocateSheetByCode(std::int32_t code, SheetCoefficients& k) override {
+        CliSheetTable* t = Open();
+        return t != nullptr && t->Coefficients().LocateSheetByCode(code, k);
+    }
+
+private:
+    const SheetTableOpener& openTable_;
+    std::ostream& err_;
+    std::unique_ptr<CliSheetTable> table_;
+    bool tried_ = false;
+};
+
+// The sheets named by --from, --to and --sheet, found in the table;
+// kExitOk, or the exit status after the reason.
+int FindNamedSheets(FileOptions& opt, const std::optional<SystemArgument>& from,
+                    const std::optional<SystemArgument>& to, TableOnDemand& table, Prompter& prompter,
+                    std::ostream& err) {
     // A grid names its sheet: on either side, the table is needed now.
     for (auto [arg, set] : {std::pair{&from, &opt.batch.from}, std::pair{&to, &opt.batch.to}}) {
         if (!*arg || !HasSheet((*arg)->kind) || (*arg)->sheet.empty()) continue;
-        if (openOnce() == nullptr) {
+        if (table.Open() == nullptr) {
             err << "tessaro-cli: EGSA needs the coefficient table\n";
             return kExitNoTable;
         }
-        if (!table->FindSheet((*arg)->sheet, **set, prompter)) return kExitFailed;
+        if (!table.Open()->FindSheet((*arg)->sheet, **set, prompter)) return kExitFailed;
     }
-
     if (opt.sheet) {
-        if (openOnce() == nullptr) {
+        if (table.Open() == nullptr) {
             err << "tessaro-cli: --sheet needs the coefficient table\n";
             return kExitNoTable;
         }
         SystType sheet;
         sheet.Kind = skEgsa;
-        if (!table->FindSheet(*opt.sheet, sheet, prompter)) return kExitFailed;
+        if (!table.Open()->FindSheet(*opt.sheet, sheet, prompter)) return kExitFailed;
         opt.batch.wgs84Sheet = sheet;
     }
+    return kExitOk;
+}
 
+// The batch conversion with the environment of the command line: the table
+// on demand, PROJ for a file that may meet WGS84, the HEPOS grids once.
+int RunBatch(const FileOptions& opt, const SettingsType& settings, bool mayMeetWgs84, TableOnDemand& table,
+             std::unique_ptr<PointExporter> exporter, StreamPrompter& prompter, std::ostream& out, std::ostream& err) {
     BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
-    // PROJ is set up only for a file that may meet WGS84 (a system line
-    // may name it too, so any file without --from/--to).
     std::unique_ptr<GridDatumShift> datumShift;
-    const bool mayMeetWgs84 = !from || !to || from->kind == skWgs84 || to->kind == skWgs84;
     if (mayMeetWgs84 && BuildHasWgs84()) datumShift = OpenDatumShift(err);
     env.datumShift = datumShift.get();
     env.heposGrid = [&err] { return HeposGridOnce(err); };
     env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
-        CliSheetTable* t = openOnce();
+        CliSheetTable* t = table.Open();
         if (t == nullptr) {
             err << "tessaro-cli: EGSA needs the coefficient table\n";
             return false;
         }
         return t->FindSheet(codeOrArea, finalSet, prompter);
     };
-    // The grid steps read the polynomial of the grid's sheet.
-    struct LazySheets : SheetCoefficientSource {
-        std::function<CliSheetTable*()> open;
-        bool LocateSheetByCode(std::int32_t code, SheetCoefficients& k) override {
-            CliSheetTable* t = open();
-            return t != nullptr && t->Coefficients().LocateSheetByCode(code, k);
-        }
-    } sheets;
-    sheets.open = openOnce;
-    env.sheets = &sheets;
+    env.sheets = &table;
     if (exporter) {
-        exporter = MakeExchangeExporter(&sheets, prompter);
+        exporter = MakeExchangeExporter(&table, prompter);
         env.exporter = exporter.get();
     }
-
-    const int result = RunBatchConversion(opt.batch, env);
-    switch (result) {
+    switch (RunBatchConversion(opt.batch, env)) {
         case kBatchOk: return kExitOk;
         case kBatchSkipped: return kExitSkippedLines;
         default: return kExitFailed;
     }
+}
+
+}  // namespace
+
+int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const SheetTableOpener& openTable, const SettingsFolders& defaultSettings) {
+    FileOptions opt;
+    if (!ParseFileOptions(args, opt, err)) {
+        err << "Try 'tessaro-cli --help'.\n";
+        return kExitUsage;
+    }
+    StreamPrompter prompter(err);
+    std::unique_ptr<PointExporter> exporter;
+    if (const int status = ChooseExchangeFormat(opt, prompter, err, exporter); status != kExitOk) return status;
+    SettingsType settings;
+    if (const int status = LoadFileSettings(opt, defaultSettings, prompter, err, settings); status != kExitOk)
+        return status;
+    std::optional<SystemArgument> from, to;
+    if (const int status = ReadSystemOptions(opt, prompter, err, from, to); status != kExitOk) return status;
+    TableOnDemand table(openTable, err);
+    if (const int status = FindNamedSheets(opt, from, to, table, prompter, err); status != kExitOk) return status;
+    // PROJ is set up only for a file that may meet WGS84 (a system line
+    // may name it too, so any file without --from/--to).
+    const bool mayMeetWgs84 = !from || !to || from->kind == skWgs84 || to->kind == skWgs84;
+    return RunBatch(opt, settings, mayMeetWgs84, table, std::move(exporter), prompter, out, err);
 }
 
 }  // namespace tessaro::cli

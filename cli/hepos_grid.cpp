@@ -29,9 +29,4 @@ const HeposCorrectionGrid* HeposGridOnce(std::ostream& err) {
     return load.grid ? &*load.grid : nullptr;
 }
 
-bool UsesHeposGrid(const ChainPlan& plan) {
-    return std::any_of(plan.steps.begin(), plan.steps.begin() + plan.count,
-                       [](int slot) { return slot == slotEgsaToTm07 || slot == slotTm07ToEgsa; });
-}
-
 }  // namespace tessaro::cli

@@ -13,9 +13,6 @@ namespace tessaro::cli {
 // The grids, or null after the one message on `err`.
 const HeposCorrectionGrid* HeposGridOnce(std::ostream& err);
 
-// True when the chain runs the grid <-> TM07 transformation (and needs the grids).
-bool UsesHeposGrid(const ChainPlan& plan);
-
 // What to add to "no result" for a point of such a chain.
 inline constexpr const char* kOutsideHeposGrids = " (outside the HEPOS correction grids)";
 

@@ -75,6 +75,35 @@ bool Meaningful(const SystemArgument& a, std::string& error) {
     return false;
 }
 
+// The HATT sheet origin in decimal degrees, degrees and minutes, or
+// degrees, minutes and seconds; false with the reason in `error`.
+bool ReadHattOrigin(const std::vector<std::string>& p, Prompter& prompter, SystemArgument& sys, std::string& error) {
+    bool ok = false;
+    if (p.size() == 2) {
+        ok = ReadNumber(p[0], prompter, sys.fo) && ReadNumber(p[1], prompter, sys.lo);
+    } else if (p.size() == 4) {
+        ok = ReadAngle(p[0], p[1], "0", prompter, sys.fo) && ReadAngle(p[2], p[3], "0", prompter, sys.lo);
+    } else if (p.size() == 6) {
+        ok = ReadAngle(p[0], p[1], p[2], prompter, sys.fo) && ReadAngle(p[3], p[4], p[5], prompter, sys.lo);
+    } else {
+        error = "HATT takes the sheet origin: phi0 lambda0 in degrees (lambda0 from the Athens "
+                "meridian), as degrees, degrees and minutes, or degrees, minutes and seconds";
+        return false;
+    }
+    if (!ok) error = "the HATT sheet origin is not a number";
+    return ok;
+}
+
+// A sheet's code or area name, from the words after the system's name.
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i != 0) text += ' ';
+        text += words[i];
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string NormalizeSystemWord(const std::string& word) {
@@ -125,25 +154,7 @@ std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>
     }
     if (name == SystNames[skHatt]) {
         sys.kind = skHatt;
-        bool ok = false;
-        if (p.size() == 2) {
-            ok = ReadNumber(p[0], prompter, sys.fo) && ReadNumber(p[1], prompter, sys.lo);
-        } else if (p.size() == 4) {
-            ok = ReadAngle(p[0], p[1], "0", prompter, sys.fo) &&
-                 ReadAngle(p[2], p[3], "0", prompter, sys.lo);
-        } else if (p.size() == 6) {
-            ok = ReadAngle(p[0], p[1], p[2], prompter, sys.fo) &&
-                 ReadAngle(p[3], p[4], p[5], prompter, sys.lo);
-        } else {
-            error = "HATT takes the sheet origin: phi0 lambda0 in degrees (lambda0 from the Athens "
-                    "meridian), as degrees, degrees and minutes, or degrees, minutes and seconds";
-            return std::nullopt;
-        }
-        if (!ok) {
-            error = "the HATT sheet origin is not a number";
-            return std::nullopt;
-        }
-        if (!Meaningful(sys, error)) return std::nullopt;
+        if (!ReadHattOrigin(p, prompter, sys, error) || !Meaningful(sys, error)) return std::nullopt;
         return sys;
     }
     if (name == SystNames[skEgsa]) {
@@ -152,18 +163,12 @@ std::optional<SystemArgument> ParseSystemArgument(const std::vector<std::string>
             error = "EGSA takes a sheet code or an area name";
             return std::nullopt;
         }
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            if (i != 0) sys.sheet += ' ';
-            sys.sheet += p[i];
-        }
+        sys.sheet = JoinWords(p);
         return sys;
     }
     if (name == SystNames[skWgs84] || name == SystNames[skTm07] || name == SystNames[skHtrs07]) {
         sys.kind = name == SystNames[skWgs84] ? skWgs84 : name == SystNames[skTm07] ? skTm07 : skHtrs07;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            if (i != 0) sys.sheet += ' ';
-            sys.sheet += p[i];
-        }
+        sys.sheet = JoinWords(p);
         return sys;
     }
     error = "unknown system \"" + words[0] + "\" (UTM, BESSEL, HATT, EGSA, WGS84, TM07 or HTRS07)";

@@ -1,5 +1,6 @@
 #include "core/conversion_chain.h"
 
+#include "core/conversion_plan.h"
 #include "core/egsa_to_hatt.h"
 #include "core/grid_wgs84_steps.h"
 #include "core/hatt_projection.h"
@@ -214,10 +215,11 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     // The projection steps, each prepared once for its parameters (handed
     // on in double precision). The grid steps stay per point: they fetch
     // their sheet's coefficients for every point.
-    PreparedChain prepared(source, target, GridStepSheetCode(), nullptr, prompter_, datumShift_);
-    prepared.SetHeposGrid(heposGrid_);
+    const ConversionSources sources{nullptr, datumShift_, [this] { return heposGrid_; }};
+    const ConversionPlan plan(source, target, GridStepSheetCode(), sources, prompter_);
+    const PreparedChain& prepared = plan.Chain();
 
-    const ChainPlan plan = PlanChain(source, target);
+    const ChainPlan chain = PlanChain(source, target);
     const int n = state_.InitialSet.Count > 0 ? state_.InitialSet.Count : 0;
     const std::size_t need = static_cast<std::size_t>(n) + 1;
     if (source.X.size() < need || source.Y.size() < need) {
@@ -241,9 +243,9 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     // Every point goes through a step on its own, so a step taken in
     // chunks (to tell the progress hook between them) gives the same points.
     const int chunk = progress_ ? kProgressChunk : std::max(n, 1);
-    const std::int64_t work = static_cast<std::int64_t>(n) * plan.count;
-    for (int j = 1; j <= plan.count; ++j) {
-        const int k = plan.steps[static_cast<std::size_t>(j - 1)];
+    const std::int64_t work = static_cast<std::int64_t>(n) * chain.count;
+    for (int j = 1; j <= chain.count; ++j) {
+        const int k = chain.steps[static_cast<std::size_t>(j - 1)];
         for (int from = 1; from <= n; from += chunk) {
             const int to = std::min(n, from + chunk - 1);
             if (k == slotHattToEgsa || k == slotEgsaToHatt) {
@@ -262,8 +264,8 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
             if (progress_) progress_(static_cast<std::int64_t>(n) * (j - 1) + to, work);
         }
         for (int i = 1; i <= n; ++i)
-            regionMarks_[i] |= RegionMark(StepResultKind(k), target.X[i], target.Y[i], j < plan.count);
-        if (j < plan.count && state_.ShowIntermediate && intermediate_) {
+            regionMarks_[i] |= RegionMark(StepResultKind(k), target.X[i], target.Y[i], j < chain.count);
+        if (j < chain.count && state_.ShowIntermediate && intermediate_) {
             const bool angles = IsAngleKind(StepResultKind(k));
             intermediate_(target, angles ? kDisplayAngles : kDisplayNumbers, j + 1);
         }

@@ -7,6 +7,7 @@
 #include "cli/batch/split_work.h"
 #include "core/chain_regions.h"
 #include "core/conversion_chain.h"
+#include "core/conversion_plan.h"
 #include "core/conversion_state.h"
 #include "core/hatt_to_egsa.h"
 #include "core/line_fields.h"
@@ -16,6 +17,7 @@
 #include "core/system_kind.h"
 #include "data/points/import_line_reader.h"
 #include "data/points/point_file_import.h"
+#include "data/points/point_line_reader.h"
 #include "data/results/result_file.h"
 #include "data/system/output_file.h"
 #include "data/system/path_text.h"
@@ -28,6 +30,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tessaro::cli {
@@ -130,17 +133,6 @@ private:
     std::map<std::uint64_t, int> changes_;
 };
 
-bool MayStartSystemLine(const std::string& line, const SettingsType& s) {
-    auto firstChar = [](const std::string& t) { return t.empty() ? std::string() : t.substr(0, 1); };
-    // A keyword that starts with a decimal mark may be written with the
-    // other one; then every line is looked at.
-    for (const std::string* k : {&s.SystA, &s.SystB}) {
-        if (k->empty() || (*k)[0] == '.' || (*k)[0] == ',') return true;
-    }
-    return !line.empty() && (line.compare(0, 1, firstChar(s.SystA)) == 0 || line.compare(0, 1, firstChar(s.SystB)) == 0 ||
-                             static_cast<unsigned char>(line[0]) >= 0x80);
-}
-
 struct PointEntry {
     std::uint64_t line;
     std::string name;
@@ -184,82 +176,49 @@ void AppendEncoded(std::string& out, const std::string& utf8, TextEncoding encod
 // The reason of a failed write on a stream, from the system when it told.
 std::string WriteFailureReason() { return SystemReason(errno != 0 ? errno : EIO); }
 
+SkipReason SkipReasonOf(LineFault fault) {
+    switch (fault) {
+        case LineFault::NotRecognised: return SkipReason::NotRecognised;
+        case LineFault::MissingColumns: return SkipReason::MissingColumns;
+        case LineFault::TooManyFields: return SkipReason::TooManyFields;
+        case LineFault::BadNumber: return SkipReason::BadNumber;
+        case LineFault::Unreadable:
+        case LineFault::None: break;
+    }
+    return SkipReason::Unreadable;
+}
+
 void Skip(PartResult& part, SkipReason reason, std::uint64_t line) {
     part.summary.Skip(reason);
     if (part.firstSkipLine == 0) part.firstSkipLine = line;
 }
 
-// Reads, converts and formats the lines of one part (their first line has
-// the number `firstLineNumber`).
-void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_t firstLineNumber,
-             PartResult& part) {
+// Reads the lines of one part (their first line has the number
+// `firstLineNumber`) into its points.
+void ReadPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_t firstLineNumber,
+              PartResult& part, RecordingPrompter& prompter) {
     LineFields fields;
-    RecordingPrompter prompter(part.messages);
     SettingsType settings = c.settings;
     if (c.request.lidra) settings.ImpSep = kLidraSeparator;
     const std::size_t count = lines.size();
-    ImportLineReader reader(std::move(lines), settings, fields, prompter);
+    ImportLineReader lineReader(std::move(lines), settings, fields, prompter);
+    PointLineReader reader(lineReader, fields, settings, c.request.lidra ? PointFileFormat::Lidra : PointFileFormat::Own,
+                           settings.ImpNames, LineFailurePolicy::SkipAndCount, prompter);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint64_t line = firstLineNumber + i;
         prompter.line = line;
         ++part.summary.lines;
-        const std::size_t before = part.messages.size();
-        const int r = reader.ReadImportLine();
-        if (r == kSkippedLine || r == kStopImport) {
-            if (part.messages.size() != before) Skip(part, SkipReason::Unreadable, line);
-            continue;
-        }
-        if (r == kCommentLine) continue;
-        // Lidra2 lines carry further fields of the sibling program, which the
-        // workbench ignores; only the own format has no place for a ninth.
-        if (reader.HadMoreFields() && !c.request.lidra) {
-            prompter.ShowMessage(TooManyFieldsMessage(static_cast<int>(line)), IconKind::Error, ButtonSet::Ok);
-            Skip(part, SkipReason::TooManyFields, line);
-            continue;
-        }
-        const int initialKind = c.kinds.At(line);
-        PointEntry point{line, {}, 0, 0, 0};
-        try {
-            if (c.request.lidra) {
-                // A Lidra2 line is X Y height whatever the initial system.
-                if (!ReadPointValues(fields, 3, 2, skNone, point.x, point.y, point.h, prompter)) {
-                    prompter.ShowMessage(MissingColumnsMessage(static_cast<int>(line), fields), IconKind::Error,
-                                         ButtonSet::Ok);
-                    Skip(part, SkipReason::MissingColumns, line);
-                    continue;
-                }
-                point.name = fields[1];
-            } else {
-                if (fields[1] == settings.SystA || fields[1] == settings.SystB) continue;  // read before
-                int layout = r, from = 1;
-                if (settings.ImpNames) {
-                    point.name = fields[1];
-                    layout = r - 1;
-                    from = 2;
-                } else if (!StartsLikeNumber(fields[1])) {
-                    prompter.ShowMessage(NotRecognisedMessage(fields[1], static_cast<int>(line)), IconKind::Error,
-                                         ButtonSet::Ok);
-                    Skip(part, SkipReason::NotRecognised, line);
-                    continue;
-                }
-                if (!ReadPointValues(fields, layout, from, initialKind, point.x, point.y, point.h, prompter)) {
-                    prompter.ShowMessage(MissingColumnsMessage(static_cast<int>(line), fields), IconKind::Error,
-                                         ButtonSet::Ok);
-                    Skip(part, SkipReason::MissingColumns, line);
-                    continue;
-                }
-            }
-        } catch (const std::exception&) {
-            // The number's own message is there already.
-            prompter.ShowMessage(ErrorInLineMessage(static_cast<int>(line), reader.LastImportLine()), IconKind::None,
-                                 ButtonSet::Ok);
-            Skip(part, SkipReason::BadNumber, line);
-            continue;
-        }
-        part.points.push_back(std::move(point));
+        // System lines were read before.
+        PointLine read = reader.Next(line, c.kinds.At(line));
+        if (read.kind == PointLine::Skipped) Skip(part, SkipReasonOf(read.fault), line);
+        if (read.kind != PointLine::Point) continue;
+        part.points.push_back({line, std::move(read.name), read.x, read.y, read.h});
     }
-
     part.summary.pointsRead = part.points.size();
+}
+
+// Converts the points of one part and formats their result lines.
+void ConvertPart(const BlockContext& c, PartResult& part, RecordingPrompter& prompter) {
     std::vector<real> xs(part.points.size()), ys(part.points.size()), hs(part.points.size());
     std::vector<unsigned> marks(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
@@ -269,7 +228,7 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
         marks[k] = RegionMark(c.initialKind, xs[k], ys[k]);
     }
     ApplyNotingRegions(c.chain, xs.data(), ys.data(), marks.data(), xs.size(), hs.data());
-    const bool named = settings.ImpNames || c.request.lidra;
+    const bool named = c.settings.ImpNames || c.request.lidra;
     const bool exchange = c.request.format != ExportFormat::Result;
     part.text.reserve(part.points.size() * 32);
     part.ends.reserve(part.points.size());
@@ -299,288 +258,352 @@ void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_
         ++part.summary.converted;
         part.outside.Note(p.line, marks[k]);
     }
+}
+
+// Reads, converts and formats the lines of one part.
+void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_t firstLineNumber,
+             PartResult& part) {
+    RecordingPrompter prompter(part.messages);
+    ReadPart(c, std::move(lines), firstLineNumber, part, prompter);
+    ConvertPart(c, part, prompter);
     // Messages in line order: the conversion's come after the reading's.
     std::stable_sort(part.messages.begin(), part.messages.end(),
                      [](const Message& a, const Message& b) { return a.line < b.line; });
 }
 
+// One run, handed from phase to phase.
+struct BatchRun {
+    BatchRun(const BatchRequest& r, BatchEnvironment& e) : request(r), env(e) {}
+    const BatchRequest& request;
+    BatchEnvironment& env;
+    std::unique_ptr<InputLines> input;
+    ConversionState state;
+    KindAtLine kinds{0};
+    const ConversionPlan* plan = nullptr;
+    bool exchange = false;  // an exchange format instead of the result file
+    std::unique_ptr<ResultFileStream> file;
+    TextEncoding encoding = TextEncoding::Windows1253;  // of the result
+    std::vector<ExportPoint> exchangePoints;
+    BatchSummary total;
+    OutOfRegionCount outside;
+    std::uint64_t pointNumber = 0;
+    std::uint64_t nextLine = 1;
+};
+
+const std::filesystem::path kStandardOutput = "standard output";
+
+// The input opened and found to hold text; false after the message.
+bool OpenInput(BatchRun& run) {
+    const BatchRequest& request = run.request;
+    // Checked before anything is read: the result would replace the points.
+    if (request.output && IsSameRegularFile(request.input, *request.output)) {
+        run.env.err << "tessaro-cli: the output " << PathText(*request.output) << " is the input file "
+                    << PathText(request.input) << "; nothing done\n";
+        return false;
+    }
+    try {
+        run.input = std::make_unique<InputLines>(request.input);
+    } catch (const FileError& e) {
+        run.env.prompter.ShowMessage(CannotOpenMessage(request.input, e.Reason()), IconKind::Error, ButtonSet::Ok);
+        return false;
+    }
+    const PointFileStream& stream = run.input->Stream();
+    if (stream.Empty() || stream.HasNul()) {
+        const PointFileProblem problem = stream.Empty() ? PointFileProblem::Empty : PointFileProblem::NotText;
+        run.env.prompter.ShowMessage(PointFileProblemMessage(problem, request.input), IconKind::Error, ButtonSet::Ok);
+        return false;
+    }
+    return true;
+}
+
+// First the system lines, wherever they stand: they hold for every point.
+// Then the systems of --from and --to over them. False after the message.
+bool ReadSystemLines(BatchRun& run) {
+    const BatchRequest& request = run.request;
+    const SettingsType& settings = run.env.settings;
+    run.state.ShowIntermediate = false;
+    run.kinds = KindAtLine(request.from ? request.from->Kind : 0);
+    if (!request.lidra) {
+        SystemLineTarget target(run.state.InitialSet, run.state.FinalSet, run.env);
+        LineFields fields;
+        std::string text;
+        for (std::uint64_t line = 1; run.input->Next(text); ++line) {
+            if (!MayStartSystemLine(text, settings)) continue;
+            const int r = ReadAsSystemLine(text, settings, fields);
+            if (r == 0) continue;
+            const bool initial = fields[1] == settings.SystA;
+            SystType& set = initial ? run.state.InitialSet : run.state.FinalSet;
+            try {
+                ReadSystemLine(set, r, fields, target, run.env.prompter);
+            } catch (const std::exception&) {
+                run.env.prompter.ShowMessage(ErrorInLineMessage(static_cast<int>(line), text), IconKind::None,
+                                             ButtonSet::Ok);
+                return false;
+            }
+            const SystemParameterFault fault = CheckSystemParameters(set);
+            if (fault != SystemParameterFault::None) {
+                run.env.prompter.ShowMessage(SystemParameterMessage(fault, static_cast<int>(line)), IconKind::Error,
+                                             ButtonSet::Ok);
+                return false;
+            }
+            if (initial && !request.from) run.kinds.Record(line, set.Kind);
+        }
+        run.input->Rewind();
+    }
+    if (request.from) run.state.InitialSet = *request.from;
+    if (request.to) run.state.FinalSet = *request.to;
+    return true;
+}
+
+// WGS84 meets UTM, BESSEL and HATT through the grid of a sheet: the one
+// --sheet names, or none given yet (false after the message).
+bool NameWgs84Sheet(BatchRun& run) {
+    const bool polynomial = NeedsOf(PlanChain(run.state.InitialSet, run.state.FinalSet)).sheetPolynomial;
+    for (SystType* set : {&run.state.InitialSet, &run.state.FinalSet}) {
+        if (set->Kind != skWgs84 || !polynomial || set->Kod != 0) continue;
+        if (const std::optional<SystType>& sheet = run.request.wgs84Sheet) {
+            set->Kod = sheet->Kod;
+            set->Fo = sheet->Fo;
+            set->Lo = sheet->Lo;
+            set->Periox = sheet->Periox;
+            continue;
+        }
+        const int other = set == &run.state.InitialSet ? run.state.FinalSet.Kind : run.state.InitialSet.Kind;
+        run.env.err << "tessaro-cli: WGS84 reaches " << SystName(other)
+                    << " only through the grid of a map sheet, and none is named: give it with --sheet CODE|AREA, "
+                       "or as \"WGS84 CODE|AREA\" in --from/--to or the system line; nothing done\n";
+        return false;
+    }
+    return true;
+}
+
+// The output made ready before any point is read: an exchange format that
+// cannot be had and a file that cannot be written are refused here. False
+// after the message.
+bool OpenOutput(BatchRun& run) {
+    const BatchRequest& request = run.request;
+    BatchEnvironment& env = run.env;
+    run.exchange = request.format != ExportFormat::Result;
+    if (run.exchange) {
+        const ExchangeFormat* info = FindExchangeFormat(request.format);
+        if (env.exporter == nullptr || !request.output || info == nullptr) return false;
+        if (info->needsWgs84 && !ReachesWgs84(run.state.FinalSet, request.wgs84Sheet)) {
+            env.err << "tessaro-cli: " << info->label << " needs WGS84 coordinates, and the final system "
+                    << SystName(run.state.FinalSet.Kind)
+                    << " reaches them only through the grid of a map sheet: convert to EGSA, or name the sheet "
+                       "with --sheet CODE|AREA; nothing written\n";
+            return false;
+        }
+    }
+    if (request.output) {
+        try {
+            if (run.exchange) {
+                CheckOutputTarget(*request.output);
+            } else {
+                run.file = std::make_unique<ResultFileStream>(*request.output);
+            }
+        } catch (const FileError& e) {
+            env.prompter.ShowMessage(CannotWriteMessage(*request.output, e.Reason()), IconKind::Error, ButtonSet::Ok);
+            return false;
+        }
+    }
+    run.encoding = run.file ? TextEncoding::Windows1253 : request.streamEncoding;
+    return true;
+}
+
+// Bytes already in the result's encoding, to the file or the output stream.
+void WriteResultBytes(BatchRun& run, const std::string& bytes) {
+    if (bytes.empty()) return;
+    if (run.file) {
+        run.file->Write(bytes);
+        return;
+    }
+    errno = 0;
+    run.env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!run.env.out) throw FileError(kStandardOutput, WriteFailureReason());
+}
+
+// The next block: up to kLinesPerPart lines for each part, each part's lines
+// read into its own list (handed over, not copied). The number of parts
+// filled; `more` goes false at the end of the input.
+unsigned ReadBlock(BatchRun& run, std::vector<std::vector<std::string>>& partLines,
+                   std::vector<std::uint64_t>& partFirstLine, bool& more) {
+    unsigned parts = 0;
+    std::uint64_t blockLines = 0;
+    while (parts < partLines.size() && more) {
+        std::vector<std::string>& lines = partLines[parts];
+        lines.clear();
+        lines.reserve(kLinesPerPart);
+        while (lines.size() < kLinesPerPart) {
+            lines.emplace_back();
+            if (!(more = run.input->Next(lines.back()))) {
+                lines.pop_back();
+                break;
+            }
+        }
+        if (lines.empty()) break;
+        partFirstLine[parts] = run.nextLine + blockLines;
+        blockLines += lines.size();
+        ++parts;
+    }
+    run.nextLine += blockLines;
+    return parts;
+}
+
+// Under --strict, the first line of the block that was not a point; else 0.
+std::uint64_t StrictStopLine(const BatchRun& run, const std::vector<PartResult>& results) {
+    if (!run.request.strict) return 0;
+    for (const PartResult& r : results) {
+        if (r.firstSkipLine != 0) return r.firstSkipLine;
+    }
+    return 0;
+}
+
+// The points of one part, numbered in file order: their result lines onto
+// `block`, or kept for the exchange format.
+void CollectPoints(BatchRun& run, const PartResult& r, std::string& block) {
+    const bool numbered = !(run.env.settings.ImpNames || run.request.lidra);
+    std::size_t from = 0;
+    char digits[24];
+    for (std::size_t k = 0; k < r.ends.size(); ++k) {
+        ++run.pointNumber;
+        if (r.ends[k] == from) continue;  // no result
+        if (run.exchange) {
+            const PointEntry& p = r.points[k];
+            run.exchangePoints.push_back(
+                {numbered ? std::to_string(run.pointNumber) : p.name, p.finalX, p.finalY, p.h});
+            from = r.ends[k];
+            continue;
+        }
+        if (numbered) {
+            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, run.pointNumber);
+            block.append(digits, end);
+        }
+        block.append(r.text, from, r.ends[k] - from);
+        from = r.ends[k];
+    }
+}
+
+// The parts of a converted block in file order: their messages shown (up to
+// a --strict stop), their points collected and counted. The stop line, or 0.
+std::uint64_t TakeBlock(BatchRun& run, std::vector<PartResult>& results, std::string& block) {
+    const std::uint64_t stopAt = StrictStopLine(run, results);
+    for (PartResult& r : results) {
+        for (const Message& m : r.messages) {
+            if (stopAt != 0 && m.line > stopAt) break;
+            run.env.prompter.ShowMessage(m.text, m.icon, m.buttons);
+        }
+        if (stopAt != 0) continue;
+        CollectPoints(run, r, block);
+        run.total.Add(r.summary);
+        run.outside.Add(r.outside);
+    }
+    return stopAt;
+}
+
+// Converts the whole input, block by block, writing each block's result
+// lines as they come. False after a --strict stop (told on err).
+bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
+    const BatchRequest& request = run.request;
+    const unsigned threads = run.plan->Threads(WorkerThreads(request.threads));
+    const BlockContext context{request, run.env.settings, run.kinds, run.plan->Chain(), run.state.InitialSet.Kind,
+                               run.state.FinalSet.Kind, run.encoding, run.plan->Needs().heposGrid};
+    // The heading goes out with the first converted point: a run that
+    // converts none writes nothing.
+    std::string heading;
+    if (!run.exchange) AppendEncoded(heading, ResultHeading(run.state.FinalSet) + "\r\n", run.encoding);
+    std::vector<std::vector<std::string>> partLines(threads);
+    std::vector<std::uint64_t> partFirstLine(threads);
+    std::string block;
+    for (bool more = true; more;) {
+        const unsigned parts = ReadBlock(run, partLines, partFirstLine, more);
+        if (parts == 0) break;
+        std::vector<PartResult> results(parts);
+        RunInParts(parts, parts, [&](unsigned p, std::size_t, std::size_t) {
+            RunPart(context, std::move(partLines[p]), partFirstLine[p], results[p]);
+            partLines[p] = {};
+        });
+        progress.Finish();
+        block.clear();
+        if (const std::uint64_t stopAt = TakeBlock(run, results, block); stopAt != 0) {
+            run.env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
+                        << (run.file || run.exchange ? "nothing written" : "the output is incomplete") << "\n";
+            return false;
+        }
+        if (!run.exchange && !block.empty()) {
+            WriteResultBytes(run, heading + block);
+            heading.clear();
+        }
+        progress.Update(run.input->Done(), run.input->Stream().Size(), run.total.converted);
+    }
+    progress.Finish();
+    return true;
+}
+
+// Puts the converted points in place: the result file committed, the
+// output stream flushed, or the exchange file written. False when no point
+// converted (nothing is then written).
+bool CommitOutput(BatchRun& run) {
+    const BatchRequest& request = run.request;
+    std::ostream& err = run.env.err;
+    if (run.total.converted == 0) {
+        if (run.file) run.file->Abandon();
+        if (!request.quiet) err << "tessaro-cli: " << run.total.Text() << "\n";
+        err << "tessaro-cli: no point converted; "
+            << (run.file && run.file->Replaces() ? PathText(*request.output) + " left as it was"
+                                                 : std::string("nothing written"))
+            << "\n";
+        return false;
+    }
+    if (run.exchange) {
+        run.env.exporter->Export(*request.output, request.format, run.state.FinalSet, request.wgs84Sheet,
+                                 run.exchangePoints);
+        // Points written to the result file but not to this one.
+        const std::uint64_t leftOut = run.env.exporter->LeftOut();
+        run.total.skipped[static_cast<std::size_t>(SkipReason::NoWgs84)] += leftOut;
+        run.total.converted -= leftOut;
+    } else if (run.file) {
+        run.file->Commit();
+    } else {
+        errno = 0;
+        run.env.out.flush();
+        if (!run.env.out) throw FileError(kStandardOutput, WriteFailureReason());
+    }
+    return true;
+}
+
+// Converts and writes, telling a file that failed; false when nothing (or
+// not all) was written.
+bool ConvertAndWrite(BatchRun& run) {
+    ProgressLine progress(run.env.err, run.request.progress && !run.request.quiet && ErrorStreamIsTerminal());
+    try {
+        return ConvertBlocks(run, progress) && CommitOutput(run);
+    } catch (const FileError& e) {
+        progress.Finish();
+        const bool reading = e.Path() == run.request.input;
+        run.env.prompter.ShowMessage(
+            reading ? CannotOpenMessage(e.Path(), e.Reason()) : CannotWriteMessage(e.Path(), e.Reason()),
+            IconKind::Error, ButtonSet::Ok);
+        return false;
+    }
+}
+
 }  // namespace
 
 int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
-    const SettingsType& settings = env.settings;
-    // Checked before anything is read: the result would replace the points.
-    if (request.output && IsSameRegularFile(request.input, *request.output)) {
-        env.err << "tessaro-cli: the output " << PathText(*request.output) << " is the input file " << PathText(request.input)
-                << "; nothing done\n";
-        return kBatchFailed;
-    }
-    std::unique_ptr<InputLines> input;
-    try {
-        input = std::make_unique<InputLines>(request.input);
-    } catch (const FileError& e) {
-        env.prompter.ShowMessage(CannotOpenMessage(request.input, e.Reason()), IconKind::Error, ButtonSet::Ok);
-        return kBatchFailed;
-    }
-    if (input->Stream().Empty() || input->Stream().HasNul()) {
-        env.prompter.ShowMessage(PointFileProblemMessage(input->Stream().Empty() ? PointFileProblem::Empty
-                                                                                  : PointFileProblem::NotText,
-                                                         request.input),
-                                 IconKind::Error, ButtonSet::Ok);
-        return kBatchFailed;
-    }
+    BatchRun run(request, env);
+    if (!OpenInput(run) || !ReadSystemLines(run)) return kBatchFailed;
+    const ConversionSources sources{env.sheets, env.datumShift, env.heposGrid};
+    if (!CheckConversion(run.state, sources, env.prompter) || !NameWgs84Sheet(run)) return kBatchFailed;
+    const std::optional<ConversionPlan> plan = PrepareConversion(run.state, sources, env.prompter);
+    if (!plan) return kBatchFailed;
+    run.plan = &*plan;
+    if (!OpenOutput(run) || !ConvertAndWrite(run)) return kBatchFailed;
 
-    // First the system lines, wherever they stand: they hold for every point.
-    ConversionState state;
-    state.ShowIntermediate = false;
-    KindAtLine kinds(request.from ? request.from->Kind : 0);
-    if (!request.lidra) {
-        SystemLineTarget target(state.InitialSet, state.FinalSet, env);
-        LineFields fields;
-        std::string text;
-        for (std::uint64_t line = 1; input->Next(text); ++line) {
-            if (!MayStartSystemLine(text, settings)) continue;
-            ImportLineReader reader({text}, settings, fields, env.prompter);
-            const int r = reader.ReadImportLine();
-            if (r <= 0 || reader.HadMoreFields()) continue;
-            const bool initial = fields[1] == settings.SystA;
-            if (!initial && fields[1] != settings.SystB) continue;
-            try {
-                ReadSystemLine(initial ? state.InitialSet : state.FinalSet, r, fields, target, env.prompter);
-            } catch (const std::exception&) {
-                env.prompter.ShowMessage(ErrorInLineMessage(static_cast<int>(line), text), IconKind::None,
-                                         ButtonSet::Ok);
-                return kBatchFailed;
-            }
-            const SystemParameterFault fault = CheckSystemParameters(initial ? state.InitialSet : state.FinalSet);
-            if (fault != SystemParameterFault::None) {
-                env.prompter.ShowMessage(SystemParameterMessage(fault, static_cast<int>(line)), IconKind::Error,
-                                         ButtonSet::Ok);
-                return kBatchFailed;
-            }
-            if (initial && !request.from) kinds.Record(line, state.InitialSet.Kind);
-        }
-        input->Rewind();
-    }
-    if (request.from) state.InitialSet = *request.from;
-    if (request.to) state.FinalSet = *request.to;
-
-    Converter converter(state, env.prompter, env.sheets);
-    converter.SetDatumShift(env.datumShift);
-    if (!converter.CheckSystems()) return kBatchFailed;
-    const ChainPlan plan = PlanChain(state.InitialSet, state.FinalSet);
-    bool polynomial = false, datum = false, hepos = false;
-    for (int j = 0; j < plan.count; ++j) {
-        const int slot = plan.steps[static_cast<std::size_t>(j)];
-        polynomial = polynomial || slot == slotHattToEgsa || slot == slotEgsaToHatt;
-        datum = datum || slot == slotEgsaToWgs84 || slot == slotWgs84ToEgsa;
-        hepos = hepos || slot == slotEgsaToTm07 || slot == slotTm07ToEgsa;
-    }
-    for (SystType* set : {&state.InitialSet, &state.FinalSet}) {
-        if (set->Kind != skWgs84 || !polynomial || set->Kod != 0) continue;
-        // WGS84 meets UTM, BESSEL and HATT through the grid of a sheet: the
-        // one --sheet names, or none given yet.
-        if (request.wgs84Sheet) {
-            set->Kod = request.wgs84Sheet->Kod;
-            set->Fo = request.wgs84Sheet->Fo;
-            set->Lo = request.wgs84Sheet->Lo;
-            set->Periox = request.wgs84Sheet->Periox;
-            continue;
-        }
-        env.err << "tessaro-cli: WGS84 reaches " << SystName(set == &state.InitialSet ? state.FinalSet.Kind : state.InitialSet.Kind)
-                << " only through the grid of a map sheet, and none is named: give it with --sheet CODE|AREA, or as "
-                   "\"WGS84 CODE|AREA\" in --from/--to or the system line; nothing done\n";
-        return kBatchFailed;
-    }
-    for (const SystType* set : {&state.InitialSet, &state.FinalSet}) {
-        // WGS84, TM07 and HTRS07 need their sheet only when the chain meets
-        // a polynomial; so does a grid without a sheet (from --from/--to).
-        if (set->Kind == skEgsa ? set->Kod == 0 && !polynomial : !(HasSheet(set->Kind) && polynomial)) continue;
-        SheetCoefficients found;
-        if (!FetchSheetCoefficients(set->Kod, found, env.sheets, env.prompter)) return kBatchFailed;
-    }
-    PreparedChain chain(state.InitialSet, state.FinalSet, converter.GridStepSheetCode(), env.sheets, env.prompter,
-                        env.datumShift);
-    if (hepos) chain.SetHeposGrid(env.heposGrid ? env.heposGrid() : nullptr);
-
-    // An exchange format: refused before any point is read when it cannot be
-    // had; the points are collected and handed over at the end.
-    const bool exchange = request.format != ExportFormat::Result;
-    std::vector<ExportPoint> exchangePoints;
-    if (exchange) {
-        const ExchangeFormat* info = FindExchangeFormat(request.format);
-        if (env.exporter == nullptr || !request.output || info == nullptr) return kBatchFailed;
-        if (info->needsWgs84 && !ReachesWgs84(state.FinalSet, request.wgs84Sheet)) {
-            env.err << "tessaro-cli: " << info->label << " needs WGS84 coordinates, and the final system "
-                    << SystName(state.FinalSet.Kind)
-                    << " reaches them only through the grid of a map sheet: convert to EGSA, or name the sheet "
-                       "with --sheet CODE|AREA; nothing written\n";
-            return kBatchFailed;
-        }
-        // A file that cannot be written is said before any point converts.
-        try {
-            CheckOutputTarget(*request.output);
-        } catch (const FileError& e) {
-            env.prompter.ShowMessage(CannotWriteMessage(*request.output, e.Reason()), IconKind::Error, ButtonSet::Ok);
-            return kBatchFailed;
-        }
-    }
-
-    std::unique_ptr<ResultFileStream> file;
-    if (request.output && !exchange) {
-        try {
-            file = std::make_unique<ResultFileStream>(*request.output);
-        } catch (const FileError& e) {
-            env.prompter.ShowMessage(CannotWriteMessage(*request.output, e.Reason()), IconKind::Error, ButtonSet::Ok);
-            return kBatchFailed;
-        }
-    }
-    const TextEncoding encoding = file ? TextEncoding::Windows1253 : request.streamEncoding;
-    // Bytes already in the result's encoding.
-    const std::filesystem::path standardOutput = "standard output";
-    auto write = [&](const std::string& bytes) {
-        if (bytes.empty()) return;
-        if (file) {
-            file->Write(bytes);
-        } else {
-            errno = 0;
-            env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            if (!env.out) throw FileError(standardOutput, WriteFailureReason());
-        }
-    };
-    OutOfRegionCount outside;
-
-    // One datum shift serves one thread: a chain through WGS84 runs on one.
-    const unsigned threads = datum ? 1 : WorkerThreads(request.threads);
-    ProgressLine progress(env.err, request.progress && !request.quiet && ErrorStreamIsTerminal());
-    BatchSummary total;
-    const BlockContext context{request,  settings, kinds, chain, state.InitialSet.Kind, state.FinalSet.Kind,
-                               encoding, hepos};
-    const bool numbered = !(settings.ImpNames || request.lidra);
-    std::uint64_t pointNumber = 0;
-    std::uint64_t nextLine = 1;
-
-    try {
-        // The heading goes out with the first converted point: a run that
-        // converts none writes nothing.
-        std::string heading;
-        if (!exchange) AppendEncoded(heading, ResultHeading(state.FinalSet) + "\r\n", encoding);
-        // A block: up to kLinesPerPart lines for each thread, each part's
-        // lines read into its own list (handed over, not copied).
-        std::vector<std::vector<std::string>> partLines(threads);
-        std::vector<std::uint64_t> partFirstLine(threads);
-        bool more = true;
-        std::string block;
-        while (more) {
-            unsigned parts = 0;
-            std::size_t blockLines = 0;
-            while (parts < threads && more) {
-                std::vector<std::string>& lines = partLines[parts];
-                lines.clear();
-                lines.reserve(kLinesPerPart);
-                while (lines.size() < kLinesPerPart) {
-                    lines.emplace_back();
-                    if (!(more = input->Next(lines.back()))) {
-                        lines.pop_back();
-                        break;
-                    }
-                }
-                if (lines.empty()) break;
-                partFirstLine[parts] = nextLine + blockLines;
-                blockLines += lines.size();
-                ++parts;
-            }
-            if (parts == 0) break;
-
-            std::vector<PartResult> results(parts);
-            RunInParts(parts, parts, [&](unsigned p, std::size_t, std::size_t) {
-                RunPart(context, std::move(partLines[p]), partFirstLine[p], results[p]);
-                partLines[p] = {};
-            });
-            nextLine += blockLines;
-
-            std::uint64_t stopAt = 0;
-            if (request.strict) {
-                for (const PartResult& r : results) {
-                    if (r.firstSkipLine != 0) {
-                        stopAt = r.firstSkipLine;
-                        break;
-                    }
-                }
-            }
-            progress.Finish();
-            block.clear();
-            for (PartResult& r : results) {
-                for (const Message& m : r.messages) {
-                    if (stopAt != 0 && m.line > stopAt) break;
-                    env.prompter.ShowMessage(m.text, m.icon, m.buttons);
-                }
-                if (stopAt != 0) continue;
-                std::size_t from = 0;
-                char digits[24];
-                for (std::size_t k = 0; k < r.ends.size(); ++k) {
-                    ++pointNumber;
-                    if (r.ends[k] == from) continue;  // no result
-                    if (exchange) {
-                        const PointEntry& p = r.points[k];
-                        exchangePoints.push_back({numbered ? std::to_string(pointNumber) : p.name, p.finalX, p.finalY, p.h});
-                        from = r.ends[k];
-                        continue;
-                    }
-                    if (numbered) {
-                        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, pointNumber);
-                        block.append(digits, end);
-                    }
-                    block.append(r.text, from, r.ends[k] - from);
-                    from = r.ends[k];
-                }
-                total.Add(r.summary);
-                outside.Add(r.outside);
-            }
-            if (stopAt != 0) {
-                env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
-                        << (file || exchange ? "nothing written" : "the output is incomplete") << "\n";
-                return kBatchFailed;
-            }
-            if (!exchange && !block.empty()) {
-                write(heading + block);
-                heading.clear();
-            }
-            progress.Update(input->Done(), input->Stream().Size(), total.converted);
-        }
-        progress.Finish();
-        if (total.converted == 0) {
-            if (file) file->Abandon();
-            if (!request.quiet) env.err << "tessaro-cli: " << total.Text() << "\n";
-            env.err << "tessaro-cli: no point converted; "
-                    << (file && file->Replaces() ? PathText(*request.output) + " left as it was" : std::string("nothing written"))
-                    << "\n";
-            return kBatchFailed;
-        }
-        if (exchange) {
-            env.exporter->Export(*request.output, request.format, state.FinalSet, request.wgs84Sheet, exchangePoints);
-            // Points written to the result file but not to this one.
-            const std::uint64_t leftOut = env.exporter->LeftOut();
-            total.skipped[static_cast<std::size_t>(SkipReason::NoWgs84)] += leftOut;
-            total.converted -= leftOut;
-        } else if (file) {
-            file->Commit();
-        } else {
-            errno = 0;
-            env.out.flush();
-            if (!env.out) throw FileError(standardOutput, WriteFailureReason());
-        }
-    } catch (const FileError& e) {
-        progress.Finish();
-        const bool reading = e.Path() == request.input;
-        env.prompter.ShowMessage(reading ? CannotOpenMessage(e.Path(), e.Reason()) : CannotWriteMessage(e.Path(), e.Reason()),
-                                 IconKind::Error, ButtonSet::Ok);
-        return kBatchFailed;
-    }
-
-    if (outside.points != 0)
-        env.prompter.ShowMessage(OutOfRegionWarning(outside, "σειρά"), IconKind::Warning, ButtonSet::Ok);
-    if (!request.quiet) env.err << "tessaro-cli: " << total.Text() << "\n";
-    return total.SkippedTotal() == 0 ? kBatchOk : kBatchSkipped;
+    if (run.outside.points != 0)
+        env.prompter.ShowMessage(OutOfRegionWarning(run.outside, "σειρά"), IconKind::Warning, ButtonSet::Ok);
+    if (!request.quiet) env.err << "tessaro-cli: " << run.total.Text() << "\n";
+    return run.total.SkippedTotal() == 0 ? kBatchOk : kBatchSkipped;
 }
 
 }  // namespace tessaro::cli

@@ -9,6 +9,7 @@ namespace {
 
 inline constexpr char kReadFailureStart[] = "Λάθος στην σειρά:\r";
 inline constexpr char kReadFailureEnd[] = "\r Να σταματήσει η εισαγωγή των δεδομένων;";
+inline constexpr char kSkippedAnswer[] = " Όχι: η σειρά αγνοείται";
 inline constexpr std::size_t kShownLineLength = 200;
 
 // Control characters other than the tab do not belong in a text line.
@@ -26,6 +27,22 @@ bool ReadsAsText(const std::string& line) {
 std::string LineForMessage(const std::string& line) {
     if (utf8::Length(line) <= kShownLineLength) return line;
     return utf8::Prefix(line, kShownLineLength) + "…";
+}
+
+std::string UnreadableLineMessage(std::uint64_t lineNumber, const std::string& line) {
+    std::string shown;
+    for (const char c : LineForMessage(line)) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7F) {
+            shown += '^';
+            shown += static_cast<char>(b ^ 0x40);
+        } else {
+            shown += c;
+        }
+    }
+    std::string start = kReadFailureStart;
+    start.insert(start.size() - 2, " " + std::to_string(lineNumber));  // before ":\r"
+    return start + shown + kReadFailureEnd + kSkippedAnswer;
 }
 
 int SplitImportLine(const std::string& line, char32_t separator, LineFields& fields, bool* moreFields) {
@@ -80,14 +97,21 @@ ImportLineReader::ImportLineReader(std::vector<std::string> lines, const Setting
                                    LineFields& fields, Prompter& prompter)
     : lines_(std::move(lines)), settings_(settings), fields_(fields), prompter_(prompter) {}
 
-int ImportLineReader::ReadImportLine() {
+int ImportLineReader::ReadImportLine() { return Read(true); }
+
+int ImportLineReader::ReadImportLineWithoutAsking() { return Read(false); }
+
+int ImportLineReader::Read(bool ask) {
     moreFields_ = false;
+    unreadable_ = false;
     if (AtEnd()) {
         last_.clear();
         return kSkippedLine;
     }
     last_ = std::move(lines_[next_++]);
     if (!ReadsAsText(last_)) {
+        unreadable_ = true;
+        if (!ask) return kSkippedLine;
         const Answer a = prompter_.ShowMessage(kReadFailureStart + LineForMessage(last_) + kReadFailureEnd,
                                                IconKind::Error, ButtonSet::YesNo);
         return a == Answer::Yes ? kStopImport : kSkippedLine;

@@ -8,6 +8,7 @@
 #include "data/settings/settings.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ inline constexpr std::size_t kMaxImportLineLength = 4096;
 
 // The text a message shows of a line: long lines are cut.
 std::string LineForMessage(const std::string& line);
+
+// The message for a line that is not text when the reading goes on without
+// asking: the workbench's question with the line's number, and the answer
+// the workbench gives when its box is closed (No: the line is skipped).
+// Control characters are shown in caret notation (^A), so none reaches a
+// terminal as it stands.
+std::string UnreadableLineMessage(std::uint64_t lineNumber, const std::string& line);
 
 class ImportLineReader {
 public:
@@ -43,6 +51,14 @@ public:
     // to "stop the import?": kStopImport for Yes, kSkippedLine for No.
     int ReadImportLine();
 
+    // The same, for a reader that goes on by itself: a line that cannot be
+    // read as text returns kSkippedLine without a question, and
+    // LastLineUnreadable tells it apart from a short line.
+    int ReadImportLineWithoutAsking();
+
+    // True when the line just read could not be read as text.
+    bool LastLineUnreadable() const { return unreadable_; }
+
     const std::string& LastImportLine() const { return last_; }
 
     // True when the line just read had text beyond its eighth field; that
@@ -50,6 +66,8 @@ public:
     bool HadMoreFields() const { return moreFields_; }
 
 private:
+    int Read(bool ask);
+
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
     const SettingsType& settings_;
@@ -57,6 +75,7 @@ private:
     Prompter& prompter_;
     std::string last_;
     bool moreFields_ = false;
+    bool unreadable_ = false;
 };
 
 // Reading of one line, for the field splitting alone (no comment or length

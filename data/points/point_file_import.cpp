@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/service_region.h"
 #include "core/system_kind.h"
+#include "data/points/point_line_reader.h"
 #include "data/points/system_name.h"
 #include "data/system/path_text.h"
 #include "data/text/text_file.h"
@@ -116,93 +117,61 @@ void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportT
     }
 }
 
-ImportOutcome ImportPointFile(ImportLineReader& reader, const SettingsType& settings, bool hasNames,
+ImportOutcome ImportPointFile(ImportLineReader& lines, const SettingsType& settings, bool hasNames,
                               const LineFields& fields, PointImportTarget& target, Prompter& prompter) {
     ImportOutcome outcome;
     ImportFinish finish{target, outcome};
-    int line = 0;
-    while (!reader.AtEnd()) {
-        const int r = reader.ReadImportLine();
-        ++line;
-        if (r == kStopImport) {
-            outcome.end = ImportEnd::Stopped;
-            return outcome;
-        }
-        if (r <= 0) continue;
-        if (reader.HadMoreFields()) {
-            prompter.ShowMessage(TooManyFieldsMessage(line), IconKind::Error, ButtonSet::Ok);
-            continue;
-        }
-        try {
-            if (fields[1] == settings.SystA || fields[1] == settings.SystB) {
+    PointLineReader reader(lines, fields, settings, PointFileFormat::Own, hasNames, LineFailurePolicy::StopAndAsk,
+                           prompter);
+    for (std::uint64_t line = 1; !reader.AtEnd(); ++line) {
+        const int initialKind = target.InitialSet().Kind;
+        PointLine read = reader.Next(line, initialKind);
+        if (read.kind == PointLine::SystemLine) {
+            try {
                 SystType& set = fields[1] == settings.SystA ? target.InitialSet() : target.FinalSet();
-                ReadSystemLine(set, r, fields, target, prompter);
+                ReadSystemLine(set, read.fieldCount, fields, target, prompter);
                 const SystemParameterFault fault = CheckSystemParameters(set);
                 if (fault != SystemParameterFault::None) {
                     // The conversion's pre-check then refuses the system.
-                    prompter.ShowMessage(SystemParameterMessage(fault, line), IconKind::Error, ButtonSet::Ok);
+                    prompter.ShowMessage(SystemParameterMessage(fault, static_cast<int>(line)), IconKind::Error,
+                                         ButtonSet::Ok);
                     set.Kind = kUnknownSystemKind;
                 }
                 continue;
+            } catch (const std::exception&) {
+                // A sheet code that is not a whole number has shown its message.
+                read = reader.FailedLine(line);
             }
-            std::string name;
-            int layout = 0, first = 1;
-            if (hasNames) {
-                name = fields[1];
-                layout = r - 1;
-                first = 2;
-            } else if (StartsLikeNumber(fields[1])) {
-                layout = r;
-            } else {
-                prompter.ShowMessage(NotRecognisedMessage(fields[1], line), IconKind::Error, ButtonSet::Ok);
-                continue;
-            }
-            const int initialKind = target.InitialSet().Kind;
-            real x = 0, y = 0, h = 0;
-            if (ReadPointValues(fields, layout, first, initialKind, x, y, h, prompter)) {
-                ++outcome.points;
-                const int display = layout >= 4 || IsAngleKind(initialKind) ? kDisplayAngles : 0;
-                target.ShowPointInGrid(name, outcome.points, 1, x, y, h, display);
-            } else {
-                prompter.ShowMessage(MissingColumnsMessage(line, fields), IconKind::Error, ButtonSet::Ok);
-            }
-        } catch (const std::exception&) {
-            // A number that did not read has shown its own message; so has a
-            // sheet code that is not a whole number.
-            prompter.ShowMessage(ErrorInLineMessage(line, reader.LastImportLine()), IconKind::None, ButtonSet::Ok);
-            outcome.end = ImportEnd::Failed;
+        }
+        if (read.kind == PointLine::Stop) {
+            outcome.end = read.fault == LineFault::Unreadable ? ImportEnd::Stopped : ImportEnd::Failed;
             return outcome;
         }
+        if (read.kind != PointLine::Point) continue;
+        ++outcome.points;
+        const int display = read.layout >= 4 || IsAngleKind(initialKind) ? kDisplayAngles : 0;
+        target.ShowPointInGrid(read.name, outcome.points, 1, read.x, read.y, read.h, display);
     }
     return outcome;
 }
 
-ImportOutcome ImportLidraFile(ImportLineReader& reader, const LineFields& fields, PointImportTarget& target,
+ImportOutcome ImportLidraFile(ImportLineReader& lines, const LineFields& fields, PointImportTarget& target,
                               Prompter& prompter) {
     ImportOutcome outcome;
     ImportFinish finish{target, outcome};
-    int line = 0;
-    while (!reader.AtEnd()) {
-        const int r = reader.ReadImportLine();
-        ++line;
-        if (r == kStopImport) {
-            outcome.end = ImportEnd::Stopped;
+    // Lidra2 files have no system lines: the separator is the only setting.
+    const SettingsType settings;
+    PointLineReader reader(lines, fields, settings, PointFileFormat::Lidra, true, LineFailurePolicy::StopAndAsk,
+                           prompter);
+    for (std::uint64_t line = 1; !reader.AtEnd(); ++line) {
+        const PointLine read = reader.Next(line, skNone);
+        if (read.kind == PointLine::Stop) {
+            outcome.end = read.fault == LineFault::Unreadable ? ImportEnd::Stopped : ImportEnd::Failed;
             return outcome;
         }
-        if (r <= 0) continue;
-        real x = 0, y = 0, h = 0;
-        try {
-            // A Lidra2 line is X Y height whatever the initial system.
-            if (!ReadPointValues(fields, 3, 2, skNone, x, y, h, prompter)) {
-                prompter.ShowMessage(MissingColumnsMessage(line, fields), IconKind::Error, ButtonSet::Ok);
-                continue;
-            }
-        } catch (const ConversionFailure&) {
-            outcome.end = ImportEnd::Failed;
-            return outcome;
-        }
+        if (read.kind != PointLine::Point) continue;
         ++outcome.points;
-        target.ShowPointInGrid(fields[1], outcome.points, 1, x, y, h, 0);
+        target.ShowPointInGrid(read.name, outcome.points, 1, read.x, read.y, read.h, 0);
     }
     return outcome;
 }
