@@ -403,9 +403,9 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     if (hepos) chain.SetHeposGrid(env.heposGrid ? env.heposGrid() : nullptr);
 
     // An exchange format: refused before any point is read when it cannot be
-    // had; the points are collected and handed over at the end.
+    // had; the points go to the file as they convert.
     const bool exchange = request.format != ExportFormat::Result;
-    std::vector<ExportPoint> exchangePoints;
+    std::unique_ptr<PointExportStream> exchangeFile;
     if (exchange) {
         const ExchangeFormat* info = FindExchangeFormat(request.format);
         if (env.exporter == nullptr || !request.output || info == nullptr) return kBatchFailed;
@@ -419,6 +419,7 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
         // A file that cannot be written is said before any point converts.
         try {
             CheckOutputTarget(*request.output);
+            exchangeFile = env.exporter->Begin(*request.output, request.format, state.FinalSet, request.wgs84Sheet);
         } catch (const FileError& e) {
             env.prompter.ShowMessage(CannotWriteMessage(*request.output, e.Reason()), IconKind::Error, ButtonSet::Ok);
             return kBatchFailed;
@@ -522,7 +523,7 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
                     if (r.ends[k] == from) continue;  // no result
                     if (exchange) {
                         const PointEntry& p = r.points[k];
-                        exchangePoints.push_back({numbered ? std::to_string(pointNumber) : p.name, p.finalX, p.finalY, p.h});
+                        exchangeFile->Add({numbered ? std::to_string(pointNumber) : p.name, p.finalX, p.finalY, p.h});
                         from = r.ends[k];
                         continue;
                     }
@@ -557,9 +558,9 @@ int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
             return kBatchFailed;
         }
         if (exchange) {
-            env.exporter->Export(*request.output, request.format, state.FinalSet, request.wgs84Sheet, exchangePoints);
+            exchangeFile->Finish();
             // Points written to the result file but not to this one.
-            const std::uint64_t leftOut = env.exporter->LeftOut();
+            const std::uint64_t leftOut = exchangeFile->LeftOut();
             total.skipped[static_cast<std::size_t>(SkipReason::NoWgs84)] += leftOut;
             total.converted -= leftOut;
         } else if (file) {
