@@ -34,8 +34,9 @@ Exchange formats (convert INPUT -o OUTPUT --format FORMAT):
   GeoJSON and KML of such a job without --sheet are refused; nothing is
   written.
   Memory: the points go into the file as they convert, none held back, so
-  memory stays bounded as for the result file (about 55-65 MB, 2 million
-  points as 200 000); GeoPackage is written in one transaction.
+  memory stays bounded as for the result file (55-72 MB here for 2 million
+  points, 47 MB for the result file); GeoPackage is written in one
+  transaction.
 )help";
 
 const char* const kAbsent = R"help(
