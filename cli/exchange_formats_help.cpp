@@ -33,6 +33,10 @@ Exchange formats (convert INPUT -o OUTPUT --format FORMAT):
                             coefficient table)
   GeoJSON and KML of such a job without --sheet are refused; nothing is
   written.
+  Memory: the points go into the file as they convert, none held back, so
+  memory stays bounded as for the result file (55-72 MB here for 2 million
+  points, 47 MB for the result file); GeoPackage is written in one
+  transaction.
 )help";
 
 const char* const kAbsent = R"help(

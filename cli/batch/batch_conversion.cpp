@@ -283,7 +283,7 @@ struct BatchRun {
     bool exchange = false;  // an exchange format instead of the result file
     std::unique_ptr<ResultFileStream> file;
     TextEncoding encoding = TextEncoding::Windows1253;  // of the result
-    std::vector<ExportPoint> exchangePoints;
+    std::unique_ptr<PointExportStream> exchangeFile;  // the points go in as they convert
     BatchSummary total;
     OutOfRegionCount outside;
     std::uint64_t pointNumber = 0;
@@ -399,6 +399,8 @@ bool OpenOutput(BatchRun& run) {
         try {
             if (run.exchange) {
                 CheckOutputTarget(*request.output);
+                run.exchangeFile = env.exporter->Begin(*request.output, request.format, run.state.FinalSet,
+                                                       request.wgs84Sheet);
             } else {
                 run.file = std::make_unique<ResultFileStream>(*request.output);
             }
@@ -470,8 +472,7 @@ void CollectPoints(BatchRun& run, const PartResult& r, std::string& block) {
         if (r.ends[k] == from) continue;  // no result
         if (run.exchange) {
             const PointEntry& p = r.points[k];
-            run.exchangePoints.push_back(
-                {numbered ? std::to_string(run.pointNumber) : p.name, p.finalX, p.finalY, p.h});
+            run.exchangeFile->Add({numbered ? std::to_string(run.pointNumber) : p.name, p.finalX, p.finalY, p.h});
             from = r.ends[k];
             continue;
         }
@@ -556,10 +557,9 @@ bool CommitOutput(BatchRun& run) {
         return false;
     }
     if (run.exchange) {
-        run.env.exporter->Export(*request.output, request.format, run.state.FinalSet, request.wgs84Sheet,
-                                 run.exchangePoints);
+        run.exchangeFile->Finish();
         // Points written to the result file but not to this one.
-        const std::uint64_t leftOut = run.env.exporter->LeftOut();
+        const std::uint64_t leftOut = run.exchangeFile->LeftOut();
         run.total.skipped[static_cast<std::size_t>(SkipReason::NoWgs84)] += leftOut;
         run.total.converted -= leftOut;
     } else if (run.file) {

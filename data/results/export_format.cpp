@@ -60,4 +60,12 @@ bool ReachesWgs84(const SystType& finalSet, const std::optional<SystType>& sheet
     return fromKind && sheet && sheet->Kind == skEgsa && sheet->Kod != 0;
 }
 
+std::size_t PointExporter::Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
+                                  const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) {
+    const std::unique_ptr<PointExportStream> stream = Begin(path, format, finalSet, sheet);
+    for (const ExportPoint& p : points) stream->Add(p);
+    stream->Finish();
+    return stream->LeftOut();
+}
+
 }  // namespace tessaro

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,19 +55,36 @@ struct ExportPoint {
 // chain this is the only way there.
 bool ReachesWgs84(const SystType& finalSet, const std::optional<SystType>& sheet);
 
+// One export under way: the points are handed over as they convert and go
+// into the file as they come, so that memory stays bounded however many
+// there are. Destroyed without Finish (an error, a cancel), it leaves no new
+// file and an older one as it was.
+class PointExportStream {
+public:
+    virtual ~PointExportStream() = default;
+    // Throws FileError (nothing will be written).
+    virtual void Add(const ExportPoint& point) = 0;
+    // Writes the rest and puts the file in place. Throws FileError (nothing
+    // written).
+    virtual void Finish() = 0;
+    // How many points were left out for want of WGS84 coordinates (a format
+    // that needs them), as a summary counts them; known after Finish.
+    virtual std::size_t LeftOut() const { return 0; }
+};
+
 // Writes points in an exchange format; supplied by the layer that has GDAL,
 // absent from builds without it.
 class PointExporter {
 public:
     virtual ~PointExporter() = default;
-    // Writes `points`, given in `finalSet`'s system, to `path`: a file there
-    // is replaced only when everything was written. `sheet` as for
+    // Starts writing points given in `finalSet`'s system to `path`: a file
+    // there is replaced only when the stream finishes. `sheet` as for
     // ReachesWgs84. Throws FileError (nothing written).
-    virtual void Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
-                        const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) = 0;
-    // How many points the last Export left out for want of WGS84
-    // coordinates (a format that needs them), as a summary counts them.
-    virtual std::size_t LeftOut() const { return 0; }
+    virtual std::unique_ptr<PointExportStream> Begin(const std::filesystem::path& path, ExportFormat format,
+                                                     const SystType& finalSet, const std::optional<SystType>& sheet) = 0;
+    // All of `points` at once; returns how many were left out (LeftOut).
+    std::size_t Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
+                       const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points);
 };
 
 }  // namespace tessaro

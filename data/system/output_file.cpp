@@ -192,12 +192,20 @@ void CheckOutputTarget(const fs::path& requested) {
     }
     // The temporary file is made in the destination's folder.
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // Known to the interrupt's cleanup before it exists: a signal that comes
+    // while it does leaves nothing behind.
     const fs::path probe = TemporaryNameIn(folder);
+    RegisterTemporary(probe);
     errno = 0;
     std::FILE* made = OpenFile(probe, "wb");
-    if (made == nullptr) throw FileError(requested, SystemReason(errno != 0 ? errno : EACCES));
+    if (made == nullptr) {
+        const int error = errno != 0 ? errno : EACCES;
+        ForgetTemporary(probe);
+        throw FileError(requested, SystemReason(error));
+    }
     std::fclose(made);
     fs::remove(probe, ec);
+    ForgetTemporary(probe);
 }
 
 }  // namespace tessaro

@@ -5,71 +5,113 @@
 #include "geo/proj_grid_datum_shift.h"
 #include "geo/wgs84_points.h"
 
+#include <memory>
+
 namespace tessaro::geo {
 
 namespace {
 
-// A point without WGS84 coordinates is left out, as the result file leaves
-// out a point without a result, and said once with how many and the first.
-// Returns how many.
-std::size_t LeaveOutMissing(ExchangeFile& file, const std::vector<bool>& missing, Prompter& prompter,
-                     const std::filesystem::path& path) {
-    std::size_t kept = 0, left = 0;
-    std::string first;
-    for (std::size_t i = 0; i < file.points.size(); ++i) {
-        if (missing[i]) {
-            if (left++ == 0) first = file.points[i].name;
-            continue;
-        }
-        if (kept != i) file.points[kept] = std::move(file.points[i]);
-        file.lat[kept] = file.lat[i];
-        file.lon[kept] = file.lon[i];
-        ++kept;
+// Points in a format of the final system's own coordinates go straight to
+// the file.
+class DirectStream final : public PointExportStream {
+public:
+    DirectStream(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet)
+        : writer_(path, format, finalSet) {}
+    void Add(const ExportPoint& point) override { writer_.Write(point); }
+    void Finish() override { writer_.Commit(); }
+
+private:
+    ExchangeFileWriter writer_;
+};
+
+// Points in a format that needs WGS84 are gathered in blocks, so that the
+// chain and the datum shift run over many at a time, and written block by
+// block. A point without WGS84 coordinates is left out, as the result file
+// leaves out a point without a result, and said once at the end with how
+// many and the first.
+class Wgs84Stream final : public PointExportStream {
+public:
+    static constexpr std::size_t kBlock = 4096;
+
+    Wgs84Stream(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
+                const std::optional<SystType>& sheet, SheetCoefficientSource* sheets, Prompter& prompter)
+        : path_(path), prompter_(prompter), route_(finalSet, sheet, sheets, prompter), writer_(path, format, finalSet) {
+        if (!route_.Problem().empty()) throw FileError(path, route_.Problem());
+        block_.reserve(kBlock);
     }
-    if (left == 0) return 0;
-    if (kept == 0) throw FileError(path, "no point has WGS84 coordinates");
-    file.points.resize(kept);
-    file.lat.resize(kept);
-    file.lon.resize(kept);
-    const bool one = left == 1;
-    prompter.ShowMessage("Προσοχή: " + std::to_string(left) + (one ? " σημείο δεν έχει" : " σημεία δεν έχουν") +
-                             " συντεταγμένες WGS84 και " + (one ? "παραλείφθηκε" : "παραλείφθηκαν") +
-                             " από το αρχείο (το πρώτο: " + first + ").",
-                         IconKind::Warning, ButtonSet::Ok);
-    return left;
-}
+
+    void Add(const ExportPoint& point) override {
+        block_.push_back(point);
+        if (block_.size() == kBlock) Flush();
+    }
+
+    void Finish() override {
+        Flush();
+        if (leftOut_ != 0) {
+            if (kept_ == 0) throw FileError(path_, "no point has WGS84 coordinates");
+            const bool one = leftOut_ == 1;
+            prompter_.ShowMessage("Προσοχή: " + std::to_string(leftOut_) +
+                                      (one ? " σημείο δεν έχει" : " σημεία δεν έχουν") + " συντεταγμένες WGS84 και " +
+                                      (one ? "παραλείφθηκε" : "παραλείφθηκαν") + " από το αρχείο (το πρώτο: " +
+                                      firstLeftOut_ + ").",
+                                  IconKind::Warning, ButtonSet::Ok);
+        }
+        writer_.Commit();
+    }
+
+    std::size_t LeftOut() const override { return leftOut_; }
+
+private:
+    void Flush() {
+        if (block_.empty()) return;
+        lat_.resize(block_.size());
+        lon_.resize(block_.size());
+        for (std::size_t i = 0; i < block_.size(); ++i) {
+            lat_[i] = block_[i].x;
+            lon_[i] = block_[i].y;
+        }
+        const std::string problem = route_.Apply(shift_, lat_, lon_, &missing_);
+        if (!problem.empty()) throw FileError(path_, problem);
+        for (std::size_t i = 0; i < block_.size(); ++i) {
+            if (missing_[i]) {
+                if (leftOut_++ == 0) firstLeftOut_ = block_[i].name;
+                continue;
+            }
+            writer_.Write(block_[i], lat_[i], lon_[i]);
+            ++kept_;
+        }
+        block_.clear();
+    }
+
+    std::filesystem::path path_;
+    Prompter& prompter_;
+    const ProjGridDatumShift shift_;
+    const Wgs84Route route_;
+    ExchangeFileWriter writer_;
+    std::vector<ExportPoint> block_;
+    std::vector<real> lat_, lon_;
+    std::vector<bool> missing_;
+    std::size_t leftOut_ = 0, kept_ = 0;
+    std::string firstLeftOut_;
+};
 
 }  // namespace
 
-void OgrPointExporter::Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
-                              const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) {
-    leftOut_ = 0;
+std::unique_ptr<PointExportStream> OgrPointExporter::Begin(const std::filesystem::path& path, ExportFormat format,
+                                                           const SystType& finalSet,
+                                                           const std::optional<SystType>& sheet) {
     const ExchangeFormat* info = FindExchangeFormat(format);
     if (info == nullptr) throw FileError(path, "not an exchange format");
-    ExchangeFile file;
-    file.format = format;
-    file.system = finalSet;
-    file.points = points;
-    if (info->needsWgs84) {
-        if (!ReachesWgs84(finalSet, sheet)) {
-            throw FileError(path, std::string(info->label) + " needs WGS84 coordinates, and the final system " +
-                                      SystName(finalSet.Kind) + " reaches them only through the grid of a map sheet");
-        }
-        for (const ExportPoint& p : points) {
-            file.lat.push_back(p.x);
-            file.lon.push_back(p.y);
-        }
-        try {
-            const ProjGridDatumShift shift;
-            std::vector<bool> missing;
-            const std::string problem = ToWgs84(finalSet, sheet, sheets_, prompter_, shift, file.lat, file.lon, &missing);
-            if (!problem.empty()) throw FileError(path, problem);
-            leftOut_ = LeaveOutMissing(file, missing, prompter_, path);
-        } catch (const DatumShiftError& e) {
-            throw FileError(path, e.what());
-        }
+    if (!info->needsWgs84) return std::make_unique<DirectStream>(path, format, finalSet);
+    if (!ReachesWgs84(finalSet, sheet)) {
+        throw FileError(path, std::string(info->label) + " needs WGS84 coordinates, and the final system " +
+                                  SystName(finalSet.Kind) + " reaches them only through the grid of a map sheet");
     }
-    WriteExchangeFile(path, file);
+    try {
+        return std::make_unique<Wgs84Stream>(path, format, finalSet, sheet, sheets_, prompter_);
+    } catch (const DatumShiftError& e) {
+        throw FileError(path, e.what());
+    }
 }
 
 }  // namespace tessaro::geo

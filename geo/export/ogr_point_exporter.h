@@ -1,5 +1,5 @@
 // The exchange-format export of the front ends: WGS84 through the datum shift
-// where the format needs it, then the file through OGR.
+// where the format needs it, then the file through OGR, point by point.
 #pragma once
 
 #include "core/prompter.h"
@@ -16,14 +16,12 @@ public:
     // messages.
     OgrPointExporter(SheetCoefficientSource* sheets, Prompter& prompter) : sheets_(sheets), prompter_(prompter) {}
 
-    void Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
-                const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) override;
-    std::size_t LeftOut() const override { return leftOut_; }
+    std::unique_ptr<PointExportStream> Begin(const std::filesystem::path& path, ExportFormat format,
+                                             const SystType& finalSet, const std::optional<SystType>& sheet) override;
 
 private:
     SheetCoefficientSource* sheets_;
     Prompter& prompter_;
-    std::size_t leftOut_ = 0;
 };
 
 }  // namespace tessaro::geo

@@ -3,6 +3,7 @@
 #include "core/bessel_constants.h"
 #include "core/system_kind.h"
 #include "data/system/output_file.h"
+#include "geo/export/dxf_point_file.h"
 #include "data/system/temporary_files.h"
 #include "data/text/text_file.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -139,114 +141,51 @@ Fields FieldsOf(const SystType& system) {
     return f;
 }
 
-// A TEXT entity of DXF: a label in OGR's feature style.
-std::string LabelStyle(const std::string& name) {
-    std::string escaped;
-    for (char c : name) {
-        if (c == '"' || c == '\\') escaped += '\\';
-        escaped += c;
-    }
-    return "LABEL(f:\"Arial\",t:\"" + escaped + "\",s:1g)";
-}
-
-void WriteFeatures(GDALDataset& ds, const std::string& layerName, const ExchangeFile& file, ErrorCollector& errors) {
-    const ExchangeFormat* info = FindExchangeFormat(file.format);
-    const bool wgs84 = info->needsWgs84;
-
-    OGRSpatialReference srs;
-    OGRSpatialReference* layerSrs = nullptr;
-    // HTRS07 latitude/longitude go out as WGS84's (within a metre).
-    const bool inWgs84 = wgs84 || file.system.Kind == skWgs84 || file.system.Kind == skHtrs07;
-    if (inWgs84 || file.system.Kind == skEgsa) {
-        srs.importFromEPSG(inWgs84 ? 4326 : 2100);
-        srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-        layerSrs = &srs;
-    } else if (DefineBesselSystem(file.system, srs)) {
-        layerSrs = &srs;
-    }
-    // Heights are above sea level, not above the WGS84 ellipsoid that the
-    // third coordinate of GeoJSON and KML means: there they are a property.
-    const bool withZ = file.format == ExportFormat::Dxf || file.format == ExportFormat::GeoPackage;
-    const OGRwkbGeometryType geometry =
-        file.format == ExportFormat::Csv ? wkbNone : (withZ ? wkbPoint25D : wkbPoint);
-
-    char** options = nullptr;
-    if (file.format == ExportFormat::GeoJson) {
-        options = CSLSetNameValue(options, "RFC7946", "YES");
-        options = CSLSetNameValue(options, "COORDINATE_PRECISION", "9");
-    }
-    OGRLayer* layer = ds.CreateLayer(layerName.c_str(), layerSrs, geometry, options);
-    CSLDestroy(options);
-    if (layer == nullptr) {
-        errors.Fail("the layer could not be created");
-        return;
-    }
-
-    const Fields names = FieldsOf(file.system);
-    // DXF has fixed fields; the name travels as the TEXT's text.
-    if (file.format != ExportFormat::Dxf) {
-        OGRFieldDefn name(names.name.c_str(), OFTString);
-        OGRFieldDefn first(names.first.c_str(), OFTReal);
-        OGRFieldDefn second(names.second.c_str(), OFTReal);
-        OGRFieldDefn height(names.height.c_str(), OFTReal);
-        for (OGRFieldDefn* f : {&name, &first, &second, &height}) {
-            if (layer->CreateField(f) != OGRERR_NONE) {
-                errors.Fail(std::string("the field ") + f->GetNameRef() + " could not be created");
-                return;
-            }
-        }
-    }
-
-    for (std::size_t i = 0; i < file.points.size(); ++i) {
-        const ExportPoint& p = file.points[i];
-        double east = 0, north = 0;
-        if (wgs84) {
-            east = static_cast<double>(file.lon.at(i));
-            north = static_cast<double>(file.lat.at(i));
-        } else {
-            EastNorth(file.system.Kind, p.x, p.y, east, north);
-        }
-        const auto h = static_cast<double>(p.height);
-
-        FeaturePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
-        if (file.format != ExportFormat::Dxf) {
-            feature->SetField(names.name.c_str(), p.name.c_str());
-            feature->SetField(names.first.c_str(), static_cast<double>(p.x));
-            feature->SetField(names.second.c_str(), static_cast<double>(p.y));
-            feature->SetField(names.height.c_str(), h);
-        }
-        if (geometry != wkbNone) {
-            OGRPoint point = withZ ? OGRPoint(east, north, h) : OGRPoint(east, north);
-            feature->SetGeometry(&point);
-        }
-        if (layer->CreateFeature(feature.get()) != OGRERR_NONE) {
-            errors.Fail("point " + std::to_string(i + 1) + " could not be written");
-            return;
-        }
-        if (file.format == ExportFormat::Dxf) {
-            FeaturePtr text(OGRFeature::CreateFeature(layer->GetLayerDefn()));
-            OGRPoint at(east, north, h);
-            text->SetGeometry(&at);
-            text->SetStyleString(LabelStyle(p.name).c_str());
-            if (layer->CreateFeature(text.get()) != OGRERR_NONE) {
-                errors.Fail("the name of point " + std::to_string(i + 1) + " could not be written");
-                return;
-            }
-        }
-    }
-}
-
 std::once_flag registered;
 
 }  // namespace
 
-void WriteExchangeFile(const std::filesystem::path& requested, const ExchangeFile& file) {
-    const char* driverName = DriverOf(file.format);
-    if (driverName == nullptr) throw FileError(requested, "not an exchange format");
-    if (FindExchangeFormat(file.format)->needsWgs84 &&
-        (file.lat.size() != file.points.size() || file.lon.size() != file.points.size())) {
-        throw FileError(requested, "the points have no WGS84 coordinates");
+struct ExchangeFileWriter::State {
+    State(const std::filesystem::path& requested, ExportFormat format, const SystType& system)
+        : requested(requested),
+          format(format),
+          system(system),
+          out(requested),
+          staged(out.StagingName(std::string(".") + FindExchangeFormat(format)->extension)) {}
+
+    // Throws the first of GDAL's messages, if any.
+    void ThrowIfFailed() const {
+        if (errors.Failed()) throw FileError(requested, errors.First());
     }
+    void Fail(const std::string& text) {
+        errors.Fail(text);
+        ThrowIfFailed();
+    }
+
+    std::filesystem::path requested;
+    ExportFormat format;
+    SystType system;
+    bool wgs84 = false;
+    bool withZ = false;
+    OGRwkbGeometryType geometry = wkbNone;
+    Fields names;
+    int nameField = -1, firstField = -1, secondField = -1, heightField = -1;
+    std::size_t written = 0;
+    bool transaction = false;
+
+    OutputFile out;
+    const StagedFile staged;
+    std::unique_ptr<DxfPointFile> dxf;  // DXF: the entities written here, not through GDAL
+    ErrorCollector errors;
+    OGRSpatialReference srs;
+    DatasetPtr ds;  // closed before the errors are no longer collected
+    OGRLayer* layer = nullptr;
+};
+
+ExchangeFileWriter::ExchangeFileWriter(const std::filesystem::path& requested, ExportFormat format,
+                                       const SystType& system) {
+    const char* driverName = DriverOf(format);
+    if (driverName == nullptr) throw FileError(requested, "not an exchange format");
     std::call_once(registered, [] { GDALAllRegister(); });
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName);
     if (driver == nullptr) throw FileError(requested, std::string("GDAL has no ") + driverName + " driver");
@@ -255,28 +194,123 @@ void WriteExchangeFile(const std::filesystem::path& requested, const ExchangeFil
     // special file written in place; GDAL writes (and seeks in) a file of
     // its own under a short name with the format's extension (the CSV
     // driver makes a folder of any other name), which then takes its place.
-    OutputFile out(requested);
-    const StagedFile staged(out.StagingName(std::string(".") + FindExchangeFormat(file.format)->extension));
-    std::string failure;
-    {
-        ErrorCollector errors;
-        char** options = nullptr;
-        if (file.format == ExportFormat::Kml) options = CSLSetNameValue(options, "NameField", "name");
-        DatasetPtr ds(driver->Create(staged.Path().string().c_str(), 0, 0, 0, GDT_Unknown, options));
-        CSLDestroy(options);
-        if (!ds) {
-            errors.Fail("the file could not be created");
-        } else {
-            // The layer (KML folder, GeoPackage table) is named after the file.
-            WriteFeatures(*ds, requested.stem().string(), file, errors);
-            ds.reset();  // GDAL writes the rest of the file on closing
-        }
-        if (errors.Failed()) failure = errors.First();
+    state_ = std::make_unique<State>(requested, format, system);
+    State& s = *state_;
+    s.wgs84 = FindExchangeFormat(format)->needsWgs84;
+    if (format == ExportFormat::Dxf) {
+        // GDAL makes the drawing without entities; the points go in after.
+        const StagedFile drawing(s.out.StagingName(".dxf"));
+        DatasetPtr ds(driver->Create(drawing.Path().string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+        if (!ds) s.Fail("the file could not be created");
+        if (ds->CreateLayer("entities", nullptr, wkbPoint25D, nullptr) == nullptr) s.Fail("the layer could not be created");
+        ds.reset();
+        s.ThrowIfFailed();
+        s.dxf = std::make_unique<DxfPointFile>(s.staged.Path(), drawing.Path());
+        return;
     }
+
+    char** options = nullptr;
+    if (format == ExportFormat::Kml) options = CSLSetNameValue(options, "NameField", "name");
+    s.ds.reset(driver->Create(s.staged.Path().string().c_str(), 0, 0, 0, GDT_Unknown, options));
+    CSLDestroy(options);
+    if (!s.ds) s.Fail("the file could not be created");
+
+    OGRSpatialReference* layerSrs = nullptr;
+    // HTRS07 latitude/longitude go out as WGS84's (within a metre).
+    const bool inWgs84 = s.wgs84 || system.Kind == skWgs84 || system.Kind == skHtrs07;
+    if (inWgs84 || system.Kind == skEgsa) {
+        s.srs.importFromEPSG(inWgs84 ? 4326 : 2100);
+        s.srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        layerSrs = &s.srs;
+    } else if (DefineBesselSystem(system, s.srs)) {
+        layerSrs = &s.srs;
+    }
+    // Heights are above sea level, not above the WGS84 ellipsoid that the
+    // third coordinate of GeoJSON and KML means: there they are a property.
+    s.withZ = format == ExportFormat::GeoPackage;
+    s.geometry = format == ExportFormat::Csv ? wkbNone : (s.withZ ? wkbPoint25D : wkbPoint);
+
+    char** layerOptions = nullptr;
+    if (format == ExportFormat::GeoJson) {
+        layerOptions = CSLSetNameValue(layerOptions, "RFC7946", "YES");
+        layerOptions = CSLSetNameValue(layerOptions, "COORDINATE_PRECISION", "9");
+    }
+    // The layer (KML folder, GeoPackage table) is named after the file.
+    s.layer = s.ds->CreateLayer(requested.stem().string().c_str(), layerSrs, s.geometry, layerOptions);
+    CSLDestroy(layerOptions);
+    if (s.layer == nullptr) s.Fail("the layer could not be created");
+
+    s.names = FieldsOf(system);
+    OGRFieldDefn name(s.names.name.c_str(), OFTString);
+    OGRFieldDefn first(s.names.first.c_str(), OFTReal);
+    OGRFieldDefn second(s.names.second.c_str(), OFTReal);
+    OGRFieldDefn height(s.names.height.c_str(), OFTReal);
+    for (OGRFieldDefn* f : {&name, &first, &second, &height}) {
+        if (s.layer->CreateField(f) != OGRERR_NONE)
+            s.Fail(std::string("the field ") + f->GetNameRef() + " could not be created");
+    }
+    OGRFeatureDefn* defn = s.layer->GetLayerDefn();
+    s.nameField = defn->GetFieldIndex(s.names.name.c_str());
+    s.firstField = defn->GetFieldIndex(s.names.first.c_str());
+    s.secondField = defn->GetFieldIndex(s.names.second.c_str());
+    s.heightField = defn->GetFieldIndex(s.names.height.c_str());
+    // One transaction for the whole file: GeoPackage (SQLite) otherwise
+    // commits, and syncs, every feature on its own. Formats without
+    // transactions simply say so.
+    s.transaction = s.ds->StartTransaction() == OGRERR_NONE;
+    s.ThrowIfFailed();
+}
+
+ExchangeFileWriter::~ExchangeFileWriter() {
+    if (!state_) return;
+    // Abandoned: the staged file goes with the state (StagedFile).
+    if (state_->transaction && state_->ds) state_->ds->RollbackTransaction();
+    state_->ds.reset();
+}
+
+void ExchangeFileWriter::Write(const ExportPoint& p, real lat, real lon) {
+    State& s = *state_;
+    ++s.written;
+    double east = 0, north = 0;
+    if (s.wgs84) {
+        east = static_cast<double>(lon);
+        north = static_cast<double>(lat);
+    } else {
+        EastNorth(s.system.Kind, p.x, p.y, east, north);
+    }
+    const auto h = static_cast<double>(p.height);
+    if (s.dxf) {
+        s.dxf->Add(p.name, east, north, h);
+        return;
+    }
+
+    FeaturePtr feature(OGRFeature::CreateFeature(s.layer->GetLayerDefn()));
+    feature->SetField(s.nameField, p.name.c_str());
+    feature->SetField(s.firstField, static_cast<double>(p.x));
+    feature->SetField(s.secondField, static_cast<double>(p.y));
+    feature->SetField(s.heightField, h);
+    if (s.geometry != wkbNone) {
+        OGRPoint point = s.withZ ? OGRPoint(east, north, h) : OGRPoint(east, north);
+        feature->SetGeometry(&point);
+    }
+    if (s.layer->CreateFeature(feature.get()) != OGRERR_NONE)
+        s.Fail("point " + std::to_string(s.written) + " could not be written");
+    s.ThrowIfFailed();
+}
+
+void ExchangeFileWriter::Commit() {
+    State& s = *state_;
+    if (s.transaction) {
+        s.transaction = false;
+        if (s.ds->CommitTransaction() != OGRERR_NONE) s.Fail("the points could not be written");
+    }
+    s.ds.reset();  // GDAL writes the rest of the file on closing
+    s.ThrowIfFailed();
+    if (s.dxf) s.dxf->Close();
     std::error_code ec;
-    if (failure.empty() && !std::filesystem::is_regular_file(staged.Path(), ec)) failure = "GDAL wrote no file";
-    if (!failure.empty()) throw FileError(requested, failure);
-    out.CommitStaged(staged.Path());
+    if (!std::filesystem::is_regular_file(s.staged.Path(), ec)) s.Fail("GDAL wrote no file");
+    s.out.CommitStaged(s.staged.Path());
+    state_.reset();
 }
 
 }  // namespace tessaro::geo

@@ -9,25 +9,33 @@
 #include "data/results/export_format.h"
 
 #include <filesystem>
-#include <vector>
+#include <memory>
 
 namespace tessaro::geo {
 
-struct ExchangeFile {
-    ExportFormat format = ExportFormat::Csv;
-    SystType system;  // kind and parameters of the points' coordinates
-    std::vector<ExportPoint> points;
-    // WGS84 latitude and longitude of each point (degrees); the formats that
-    // need them take their geometry from here.
-    std::vector<real> lat, lon;
-};
-
-// Writes `file` to `path` as the result file is written (OutputFile): GDAL
+// Writes points to `path` as the result file is written (OutputFile): GDAL
 // makes the file under a short temporary name, which replaces a regular
-// file (keeping its permission bits) when GDAL has closed it without error,
-// or is copied into a special file (a FIFO, a device, a pipe). A failure or
-// an interrupt leaves no new file and an older file as it was. Throws
-// FileError.
-void WriteExchangeFile(const std::filesystem::path& path, const ExchangeFile& file);
+// file (keeping its permission bits) on Commit, or is copied into a special
+// file (a FIFO, a device, a pipe). The features go into the file as they
+// come, within one transaction where the format has them (GeoPackage);
+// destroyed without Commit (a failure, an interrupt, a cancel) it leaves no
+// new file and an older file as it was. Every member throws FileError.
+class ExchangeFileWriter {
+public:
+    // `system`: kind and parameters of the points' coordinates.
+    ExchangeFileWriter(const std::filesystem::path& path, ExportFormat format, const SystType& system);
+    ~ExchangeFileWriter();
+    ExchangeFileWriter(const ExchangeFileWriter&) = delete;
+    ExchangeFileWriter& operator=(const ExchangeFileWriter&) = delete;
+
+    // One point; the formats in WGS84 take their geometry from `lat`, `lon`
+    // (degrees), the others from the point's own coordinates.
+    void Write(const ExportPoint& point, real lat = 0, real lon = 0);
+    void Commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace tessaro::geo

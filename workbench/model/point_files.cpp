@@ -201,21 +201,38 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
 
 std::vector<std::string> WorkbenchFiles::ResultLines() const { return ResultLines(nullptr); }
 
+namespace {
+
+// Leaves the making of the result file's lines when the user stops it.
+struct ExportStopped {};
+
+}  // namespace
+
 std::vector<std::string> WorkbenchFiles::ResultLines(ProgressMeter* meter) const {
     return ResultFileLines(
         workbench_.Sets().FinalSet,
         [this, meter](int i) {
-            if (meter) meter->AdvanceTo(i);
+            if (meter) {
+                meter->AdvanceTo(i);
+                if (meter->Cancelled()) throw ExportStopped{};
+            }
             return workbench_.PointName(i);
         },
         Heights, Settings);
 }
 
-void WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
+bool WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
     // Units: the points; the file is written (in one go) before the last.
     ProgressMeter meter(workbench_.Progress(), std::max(workbench_.Sets().FinalSet.Count, 0));
-    WriteResultFile(path, ResultLines(&meter));
+    std::vector<std::string> lines;
+    try {
+        lines = ResultLines(&meter);
+    } catch (const ExportStopped&) {
+        return false;
+    }
+    WriteResultFile(path, lines);
     meter.Finish();
+    return true;
 }
 
 std::string WorkbenchFiles::ExportDialogFilter() const {
@@ -229,12 +246,32 @@ std::string WorkbenchFiles::ExportDialogFilter() const {
 std::vector<ExportPoint> WorkbenchFiles::ExportPoints() const {
     const SystType& final = workbench_.Sets().FinalSet;
     std::vector<ExportPoint> points;
-    for (int i = 1; i <= final.Count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        points.push_back({workbench_.PointName(i), k < final.X.size() ? final.X[k] : 0,
-                          k < final.Y.size() ? final.Y[k] : 0, k < Heights.size() ? Heights[k] : 0});
-    }
+    for (int i = 1; i <= final.Count; ++i) points.push_back(ExportPointAt(i));
     return points;
+}
+
+bool WorkbenchFiles::ExportExchangeFile(const std::filesystem::path& path, ExportFormat format) {
+    const SystType& final = workbench_.Sets().FinalSet;
+    // Units: the points, each handed over as it is read from the grid; the
+    // file is put in place after the last.
+    ProgressMeter meter(workbench_.Progress(), std::max(final.Count, 0));
+    const std::unique_ptr<PointExportStream> stream = exporter_->Begin(path, format, final, std::nullopt);
+    for (int i = 1; i <= final.Count; ++i) {
+        stream->Add(ExportPointAt(i));
+        meter.AdvanceTo(i);
+        // Stopped: the stream goes without finishing, and an older file stays as it was.
+        if (meter.Cancelled()) return false;
+    }
+    stream->Finish();
+    meter.Finish();
+    return true;
+}
+
+ExportPoint WorkbenchFiles::ExportPointAt(int i) const {
+    const SystType& final = workbench_.Sets().FinalSet;
+    const auto k = static_cast<std::size_t>(i);
+    return {workbench_.PointName(i), k < final.X.size() ? final.X[k] : 0, k < final.Y.size() ? final.Y[k] : 0,
+            k < Heights.size() ? Heights[k] : 0};
 }
 
 bool IsLidraFile(const std::filesystem::path& path) {
@@ -266,7 +303,7 @@ bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
     const ExportFormat format = exporter_ != nullptr ? ExportFormatOfPath(path) : ExportFormat::Result;
     try {
         if (format == ExportFormat::Result) {
-            ExportResults(path);
+            if (!ExportResults(path)) return false;
         } else {
             // Only a grid final set has its sheet; a sheet picked earlier for
             // another job is not taken.
@@ -277,7 +314,7 @@ bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
                                                   ButtonSet::Ok);
                 return false;
             }
-            exporter_->Export(path, format, final, std::nullopt, ExportPoints());
+            if (!ExportExchangeFile(path, format)) return false;
         }
     } catch (const FileError& e) {
         workbench_.Messages().ShowMessage(CannotWriteMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);

@@ -80,7 +80,8 @@ public:
     // when there is an exporter, else the result file. False (after a
     // message naming the file and the reason) when the file could not be
     // written; LastSavePath then keeps its old value and no part of the file
-    // is left.
+    // is left. False without a message when the user stopped it (the
+    // progress sink's cancel): nothing written, an older file as it was.
     bool ToAsciiActExecute(const std::filesystem::path& path);
 
     // The exchange formats (null: this build has none, only the result file).
@@ -92,8 +93,8 @@ public:
     std::vector<ExportPoint> ExportPoints() const;
 
     // Writes FinalSet with the names of grid column 0 and the heights.
-    // Throws FileError.
-    void ExportResults(const std::filesystem::path& path);
+    // False when the user stopped it (nothing written). Throws FileError.
+    bool ExportResults(const std::filesystem::path& path);
 
     // The lines ExportResults writes, without line ends.
     std::vector<std::string> ResultLines() const;
@@ -125,6 +126,11 @@ private:
     // Reads the file's lines; reports a refusal.
     bool LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines);
     std::vector<std::string> ResultLines(ProgressMeter* meter) const;
+    // FinalSet's point i (1-based) as it leaves the program.
+    ExportPoint ExportPointAt(int i) const;
+    // The export in an exchange format, point by point; false when stopped.
+    // Throws FileError.
+    bool ExportExchangeFile(const std::filesystem::path& path, ExportFormat format);
 
     Workbench& workbench_;
     SheetLookup& sheets_;

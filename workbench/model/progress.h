@@ -14,6 +14,9 @@ public:
     // never exceeds `total`; the last call has done == total. The total may
     // be corrected once the command knows its size (never below `done`).
     virtual void Step(std::int64_t done, std::int64_t total) = 0;
+    // The user asked to stop: a command that can stop without harm (an
+    // export, which then leaves the old file) asks after each Step.
+    virtual bool CancelRequested() const { return false; }
 };
 
 // Counts a command's units and tells the sink every kStride units, and once
@@ -33,6 +36,9 @@ public:
     void AdvanceTo(std::int64_t done);
     // Reports done == total (once).
     void Finish();
+
+    // The sink's user asked to stop (never without a sink).
+    bool Cancelled() const { return sink_ != nullptr && sink_->CancelRequested(); }
 
     std::int64_t Done() const { return done_; }
     std::int64_t Total() const { return total_; }

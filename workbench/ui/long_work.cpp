@@ -104,12 +104,17 @@ void LongWork::ShowDialog() {
         dialog_->setWindowTitle(QStringLiteral("Korvel"));
         // Modal while shown: the windows behind it take no input meanwhile.
         dialog_->setWindowModality(Qt::ApplicationModal);
-        dialog_->setCancelButton(nullptr);
+        if (cancelOffered_) {
+            dialog_->setCancelButtonText(QStringLiteral("Ακύρωση"));
+            connect(dialog_.get(), &QProgressDialog::canceled, this, [this] { cancelRequested_ = true; });
+        } else {
+            dialog_->setCancelButton(nullptr);
+        }
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
         dialog_->setMinimumDuration(kNeverBySelf);
         dialog_->reset();  // stops the timer the constructor started
-        dialog_->installEventFilter(new KeepOpen(dialog_.get()));
+        if (!cancelOffered_) dialog_->installEventFilter(new KeepOpen(dialog_.get()));
         // Wide enough for a file's path in the text and a bar one can read.
         dialog_->resize(std::max(dialog_->sizeHint().width(), kDialogWidth), dialog_->sizeHint().height());
     }
@@ -127,7 +132,8 @@ void LongWork::Step(std::int64_t done, std::int64_t total) {
         SetWaitCursor(false);
         return;
     }
-    if (ended_ || sincePaint_.elapsed() < timing_.repaintEveryMs) return;
+    // Cancelled: the dialog has gone and stays away while the command stops.
+    if (ended_ || cancelRequested_ || sincePaint_.elapsed() < timing_.repaintEveryMs) return;
     sincePaint_.restart();
     value_ = std::max(value_, total > 0 ? static_cast<int>(done * kBarMaximum / total) : 0);
     if (Shown()) {

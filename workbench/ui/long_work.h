@@ -4,7 +4,8 @@
 // count; the windows are repainted every 50 ms or so, so nothing looks
 // frozen, and the windows behind the dialog take no input. There is no
 // Cancel: stopping half-way would leave half a file read or half a grid
-// converted.
+// converted. An export is the exception: it can stop without harm (the
+// old file stays), so its dialog offers Cancel (OfferCancel).
 //
 // A modal box the command opens (a question, an error) owns the screen
 // while it is open: the dialog is not shown then, never comes up over it,
@@ -42,6 +43,12 @@ public:
     LongWork& operator=(const LongWork&) = delete;
 
     void Step(std::int64_t done, std::int64_t total) override;
+    bool CancelRequested() const override { return cancelRequested_; }
+
+    // The dialog gets a Cancel button (and Escape and its close button
+    // cancel); the command sees CancelRequested after its next Step. Called
+    // before the command starts.
+    void OfferCancel() { cancelOffered_ = true; }
 
     // The dialog is on screen, and its bar (0..kBarMaximum).
     bool Shown() const;
@@ -76,6 +83,8 @@ private:
     int value_ = 0;
     bool waitCursor_ = false;
     bool ended_ = false;
+    bool cancelOffered_ = false;
+    bool cancelRequested_ = false;
 };
 
 }  // namespace tessaro

@@ -187,7 +187,8 @@ void WorkbenchApp::ToAscii() {
                         QString::fromStdString(files_->ExportDialogFilter()), QString::fromUtf8(kExportDefaultExtension)};
     const QString path = dialogs_.SaveFile(r);
     if (path.isEmpty()) return;
-    const LongWork progress(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, *wb_, progressTiming_);
+    LongWork progress(main_, QStringLiteral("Εξαγωγή συντεταγμένων στο ") + path, *wb_, progressTiming_);
+    progress.OfferCancel();  // stopped, the export leaves the old file as it was
     Run([&] { files_->ToAsciiActExecute(PathOf(path)); });
 }
 

@@ -1,6 +1,7 @@
 // The exchange formats, each written and read back: the points, their names,
 // coordinates and heights; WGS84 where the format asks for it; nothing
 // written when the file cannot be had.
+#include "geo/export/dxf_point_file.h"
 #include "geo/export/ogr_point_exporter.h"
 
 #include "core/system_kind.h"
@@ -205,6 +206,52 @@ TEST_F(ExportTest, DxfHasAPointAndANamedTextPerPoint) {
     }
 }
 
+// Names of any length and any characters read back whole: long Greek names
+// are many escapes, which the text's 250-byte pieces must not cut.
+TEST_F(ExportTest, DxfNamesOfAnyLengthReadBackWhole) {
+    std::string greek;
+    for (int i = 0; greek.size() < 6000; ++i) greek += i % 7 == 6 ? " " : "Τριγωνομετρικόςσταθμός";
+    std::string greek3000;  // 3 000 characters
+    for (std::size_t i = 0, n = 0; n < 3000; ++n) {
+        const std::size_t len = (static_cast<unsigned char>(greek[i]) < 0x80) ? 1 : 2;
+        greek3000 += greek.substr(i, len);
+        i += len;
+    }
+    const std::vector<ExportPoint> points = {
+        {greek3000, 476000.0L, 4205000.0L, 1.0L},
+        {greek3000.substr(0, 2 * 36), 476001.0L, 4205001.0L, 2.0L},  // just past one piece of escapes
+        {std::string(251, 'a'), 476002.0L, 4205002.0L, 3.0L},      // ASCII, one byte over a piece
+        {R"(a\b {c} ^d "e" é 水)", 476003.0L, 4205003.0L, 4.0L},
+        {"", 476004.0L, 4205004.0L, 5.0L},
+    };
+    Export(folder / "names.dxf", ExportFormat::Dxf, GridSystem(), points);
+    const std::vector<ReadPoint> read = ReadBack(folder / "names.dxf");
+    ASSERT_EQ(read.size(), 2 * points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read[2 * i + 1].fields.at("Text"), points[i].name);
+        EXPECT_NEAR(read[2 * i].z, static_cast<double>(points[i].height), 1e-9);
+    }
+}
+
+TEST(DxfTextPieces, PiecesAreShortAndNeverCutAnEscape) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> pieces;  // with 16-byte pieces
+    } cases[] = {
+        {"", {""}},
+        {"abc", {"abc"}},
+        {std::string(16, 'x'), {std::string(16, 'x'), ""}},  // the last piece is shorter than a whole one
+        {"ααα", {"\\U+03b1\\U+03b1", "\\U+03b1"}},
+        {"a\\{}^", {"a\\\\\\{\\}^ "}},
+        {"x\ty", {"x^Iy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DxfPointFile::TextPieces(c.name, 16), c.pieces);
+    }
+}
+
 // GeoJSON and KML carry WGS84 longitude/latitude: the datum shift of each
 // grid point, and the final coordinates and height as properties.
 TEST_F(ExportTest, Wgs84FormatsCarryTheShiftedPointsWithTheirNames) {
@@ -344,6 +391,48 @@ TEST_F(ExportTest, TheNameIsCheckedBeforeAnythingIsWritten) {
         EXPECT_EQ(folder.Read("read-only.gpkg"), "older file");
     }
     EXPECT_EQ(folder.FileCount(), 3u + (::geteuid() != 0 ? 1u : 0u));  // no temporary file left
+}
+
+// An export given up half-way (an error in the caller, a cancel) leaves the
+// older file as it was and nothing beside it, in every format.
+TEST_F(ExportTest, AStreamDroppedBeforeFinishingLeavesTheOlderFile) {
+    for (const ExchangeFormat& info : ExchangeFormats()) {
+        SCOPED_TRACE(info.label);
+        const std::string name = std::string("old.") + info.extension;
+        folder.Write(name, "older file");
+        {
+            OgrPointExporter exporter(&sheets, prompter);
+            const std::unique_ptr<PointExportStream> stream =
+                exporter.Begin(folder / name, info.format, GridSystem(), std::nullopt);
+            for (const ExportPoint& p : GridPoints()) stream->Add(p);
+        }
+        EXPECT_EQ(folder.Read(name), "older file");
+    }
+    EXPECT_EQ(folder.FileCount(), ExchangeFormats().size());
+}
+
+// Points handed over in more than one block of the WGS84 formats all arrive,
+// in order.
+TEST_F(ExportTest, ManyPointsArriveInOrder) {
+    std::vector<ExportPoint> points;
+    for (int i = 0; i < 10000; ++i)
+        points.push_back({std::to_string(i), 470000.0L + i, 4200000.0L + (i % 100), static_cast<real>(i % 7)});
+    for (const ExportFormat format : {ExportFormat::GeoJson, ExportFormat::GeoPackage, ExportFormat::Dxf}) {
+        const ExchangeFormat& info = *FindExchangeFormat(format);
+        SCOPED_TRACE(info.label);
+        const auto path = folder / (std::string("many.") + info.extension);
+        Export(path, format, GridSystem(), points);
+        const std::vector<ReadPoint> read = ReadBack(path);
+        const std::size_t per = format == ExportFormat::Dxf ? 2 : 1;
+        ASSERT_EQ(read.size(), per * points.size());
+        for (std::size_t i = 0; i < points.size(); i += 997) {
+            const ReadPoint& r = read[per * i + (per - 1)];
+            EXPECT_EQ(format == ExportFormat::Dxf ? r.fields.at("Text") : r.fields.at("name"), points[i].name);
+            if (format != ExportFormat::GeoJson) {
+                EXPECT_NEAR(r.east, static_cast<double>(points[i].x), 1e-6);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -27,15 +27,31 @@ struct ExportCall {
     std::vector<ExportPoint> points;
 };
 
-// Records what it is asked to write; fails when told to.
+// Records what it is asked to write, once the stream finishes; fails when
+// told to.
 class RecordingExporter : public PointExporter {
 public:
-    void Export(const std::filesystem::path& path, ExportFormat format, const SystType& finalSet,
-                const std::optional<SystType>& sheet, const std::vector<ExportPoint>& points) override {
+    class Stream : public PointExportStream {
+    public:
+        Stream(RecordingExporter& owner, ExportCall call) : owner_(owner), call_(std::move(call)) {}
+        void Add(const ExportPoint& point) override {
+            call_.points.push_back(point);
+            ++owner_.added;
+        }
+        void Finish() override { owner_.calls.push_back(call_); }
+
+    private:
+        RecordingExporter& owner_;
+        ExportCall call_;
+    };
+
+    std::unique_ptr<PointExportStream> Begin(const std::filesystem::path& path, ExportFormat format,
+                                             const SystType& finalSet, const std::optional<SystType>& sheet) override {
         if (!failWith.empty()) throw FileError(path, failWith);
-        calls.push_back({path, format, finalSet, sheet.has_value(), points});
+        return std::make_unique<Stream>(*this, ExportCall{path, format, finalSet, sheet.has_value(), {}});
     }
-    std::vector<ExportCall> calls;
+    std::vector<ExportCall> calls;  // the finished ones
+    std::size_t added = 0;          // points handed over, finished or not
     std::string failWith;
 };
 
@@ -155,6 +171,41 @@ TEST_F(ExchangeExportTest, TheDialogOffersTheFormatsBeforeAllFilesOnlyWithAnExpo
     EXPECT_EQ(files_.ExportDialogFilter(), kExportDialogFilter);
     ASSERT_TRUE(files_.ToAsciiActExecute(dir_ / "p.csv"));  // the result file, whatever the name
     EXPECT_EQ(dir_.Read("p.csv").substr(0, 2), "$ ");
+}
+
+// A progress window whose user asks to stop once the export has handed
+// over its first point.
+class StopAtOnce : public ProgressSink {
+public:
+    void Step(std::int64_t, std::int64_t) override {}
+    bool CancelRequested() const override { return true; }
+};
+
+// Stopped half-way, either kind of export leaves the file that was there
+// byte for byte, says nothing and keeps no folder; the exchange format
+// stopped handing points over at once and never finished its file.
+TEST_F(ExchangeExportTest, AStoppedExportLeavesTheOldFile) {
+    StopAtOnce stop;
+    wb_.SetProgress(&stop);
+    for (const char* name : {"old.out", "old.gpkg"}) {
+        SCOPED_TRACE(name);
+        dir_.Write(name, "the old file\n");
+        EXPECT_FALSE(files_.ToAsciiActExecute(dir_ / name));
+        EXPECT_EQ(dir_.Read(name), "the old file\n");
+    }
+    wb_.SetProgress(nullptr);
+    EXPECT_TRUE(exporter_.calls.empty());
+    EXPECT_EQ(exporter_.added, 1u);
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_EQ(dir_.FileCount(), 2u);
+    EXPECT_EQ(wb_.LastSavePath(), "");
+
+    // Not stopped, the same commands write.
+    ASSERT_TRUE(files_.ToAsciiActExecute(dir_ / "old.out"));
+    EXPECT_EQ(dir_.Read("old.out").substr(0, 2), "$ ");
+    ASSERT_TRUE(files_.ToAsciiActExecute(dir_ / "old.gpkg"));
+    ASSERT_EQ(exporter_.calls.size(), 1u);
+    EXPECT_EQ(exporter_.calls[0].points.size(), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "workbench/ui/long_work.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +98,60 @@ TEST_F(LongWorkTest, AShortCommandNeverShowsTheDialog) {
     EXPECT_TRUE(seen.values.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(wb().HG().Cell(5, 300).empty());
+}
+
+// An export is the one long command that may stop: its dialog offers
+// Cancel, and a cancelled export leaves the file that was there as it was,
+// with nothing beside it; not cancelled, the same export writes the file.
+TEST_F(LongWorkTest, ALongExportOffersCancelWhichLeavesTheOldFile) {
+    ShowMain();
+    const int n = 20000;
+    Job(n);
+    main().ConvertAct->trigger();
+    ASSERT_FALSE(wb().HG().Cell(5, n).empty());
+    const QString path = folder.filePath(QStringLiteral("points.gpkg"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older file");
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    app->SetProgressTiming({0, 0});
+    prompter.shown.clear();
+
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel);
+        dialogs.answers.push_back(path);
+        QString buttonText;
+        int shownValue = -1;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            for (QProgressDialog* d : main().findChildren<QProgressDialog*>()) {
+                if (!d->isVisible() || !buttonText.isEmpty()) continue;
+                auto* button = d->findChild<QPushButton*>();
+                if (button == nullptr || !button->isVisible()) continue;
+                buttonText = button->text();
+                shownValue = d->value();
+                if (cancel) button->click();
+            }
+        });
+        probe.start();
+        main().ToAsciiAct->trigger();
+        probe.stop();
+
+        EXPECT_EQ(buttonText, QStringLiteral("Ακύρωση"));
+        EXPECT_LT(shownValue, LongWork::kBarMaximum) << "the dialog came up while the export ran";
+        for (QProgressDialog* d : main().findChildren<QProgressDialog*>()) EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(prompter.shown.empty());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (cancel) EXPECT_EQ(bytes, QByteArray("older file"));
+        else EXPECT_TRUE(bytes.startsWith("SQLite format 3")) << "the export wrote its file";
+    }
 }
 
 }  // namespace
