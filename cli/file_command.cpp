@@ -148,10 +148,14 @@ int LoadFileSettings(const FileOptions& opt, const SettingsFolders& defaultSetti
         }
     }
     settings = DefaultSettings();
-    if (!LoadSettings(settingsFolders, settings, prompter).empty()) {
-        // A result written with them would not read back.
-        err << "tessaro-cli: " << PathText(SettingsPath(SettingsReadFolder(settingsFolders)))
-            << " cannot be used as it is; nothing done\n";
+    std::string unreadable;
+    if (!LoadSettings(settingsFolders, settings, prompter, &unreadable).empty()) {
+        // A result written with the defaults in their place would not be the one asked for.
+        const std::string path = PathText(SettingsPath(SettingsReadFolder(settingsFolders)));
+        if (!unreadable.empty())
+            err << "tessaro-cli: cannot read " << path << ": " << unreadable << "; nothing done\n";
+        else
+            err << "tessaro-cli: " << path << " cannot be used as it is; nothing done\n";
         return kExitFailed;
     }
     return kExitOk;

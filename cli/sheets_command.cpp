@@ -1,8 +1,10 @@
 #include "cli/sheets_command.h"
 
+#include "cli/datum_shift.h"
 #include "cli/hepos_grid.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
+#include "core/conversion_chain.h"
 #include "core/grs80_transverse_mercator.h"
 #include "core/hepos_steps.h"
 #include "core/number_text.h"
@@ -13,6 +15,7 @@
 #include "data/table/sheet_suggestion.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -38,33 +41,63 @@ int Usage(std::ostream& err, const std::string& problem) {
     return kExitUsage;
 }
 
-// A TM07 or HTRS07 point becomes a grid point of a sheet of its block: the
-// HEPOS transformation takes it to the grid, GGRS87's latitude/longitude
-// there (within a few hundred metres of Bessel's) names a first block, and
-// the sheet of that block then places the point on Bessel exactly; a point
-// that lands in another block takes that block's sheet and is placed again.
-bool HeposPointOnTheGrid(SystType& point, CliSheetTable& table, Prompter& prompter, std::ostream& err) {
+// The grid position of a WGS84, TM07 or HTRS07 point: these systems meet the
+// old ones only through the grid, by PROJ's datum shift or by the HEPOS
+// transformation, as the conversion takes them.
+bool GridPositionOf(const SystType& point, real& x, real& y, Prompter& prompter, std::ostream& err) {
+    if (point.Kind == skWgs84) {
+        if (!BuildHasWgs84()) {
+            prompter.ShowMessage(chain_messages::kNoWgs84, IconKind::Error, ButtonSet::Ok);
+            return false;
+        }
+        const std::unique_ptr<GridDatumShift> shift = OpenDatumShift(err);
+        if (!shift) return false;
+        if (!shift->Wgs84ToGrid(point.X[1], point.Y[1], x, y) || !std::isfinite(x) || !std::isfinite(y)) {
+            err << "tessaro-cli: the point has no position on the grid\n";
+            return false;
+        }
+        return true;
+    }
     const HeposCorrectionGrid* grid = HeposGridOnce(err);
     real e = point.X[1], n = point.Y[1];
     if (point.Kind == skHtrs07) Htrs07ToTm07Step(e, n, e, n);
-    real x, y;
     Tm07ToEgsaStep(x, y, e, n, 0, grid);
     if (!std::isfinite(x) || !std::isfinite(y)) {
         err << "tessaro-cli: the point has no position on the grid" << kOutsideHeposGrids << "\n";
         return false;
     }
+    return true;
+}
+
+// A point of a system that reaches the old ones through the grid becomes a
+// grid point of a sheet of its block: GGRS87's latitude/longitude of its
+// grid position (within a few hundred metres of Bessel's) names a first
+// block, and the sheet of that block then places the point on Bessel
+// exactly; a point that lands in another block takes that block's sheet and
+// is placed again. A first block without sheets leaves the point unplaced:
+// `unplaced` is then that block (nothing when the grid gives no block).
+bool PointOnTheGrid(SystType& point, CliSheetTable& table, Prompter& prompter, std::ostream& err,
+                    std::optional<SheetOrigin>& unplaced) {
+    real x, y;
+    if (!GridPositionOf(point, x, y, prompter, err)) return false;
     real phi, lambda;
     EgsaProjection().Inverse(x, y, phi, lambda);
     std::optional<SheetOrigin> block = BlockOfPoint(phi, lambda);
+    unplaced = block;
     point.Kind = skEgsa;
     point.X[1] = x;
     point.Y[1] = y;
     for (int round = 0; round < 3 && block; ++round) {
         const std::vector<const CoefRow*> sheets = SheetsOfBlock(*table.Table(), *block);
         if (sheets.empty() || !table.FindSheet(std::to_string(sheets.front()->kod), point, prompter)) break;
+        unplaced.reset();
         const SheetSuggestion placed = SuggestSheets(*table.Table(), point);
         if (placed.blocks.empty() || placed.blocks.front().origin == *block) break;
         block = placed.blocks.front().origin;
+    }
+    if (unplaced || !block) {
+        // Without a sheet's polynomial the grid point has no Bessel position of its own.
+        point.Kind = skNone;
     }
     return true;
 }
@@ -120,8 +153,16 @@ int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostr
     point.X[1] = v[0];
     point.Y[1] = v[1];
 
-    if (IsHeposKind(from->kind) && !HeposPointOnTheGrid(point, *table, prompter, err)) return kExitFailed;
-    const SheetSuggestion suggestion = SuggestSheets(*rows, point);
+    std::optional<SheetOrigin> unplaced;
+    if ((IsHeposKind(from->kind) || from->kind == skWgs84) &&
+        !PointOnTheGrid(point, *table, prompter, err, unplaced))
+        return kExitFailed;
+    if (unplaced) {
+        err << "tessaro-cli: no sheet of the table has its origin at " << OriginText(*unplaced)
+            << ", the centre of the point's block\n";
+        return kExitFailed;
+    }
+    const SheetSuggestion suggestion = point.Kind == skNone ? SheetSuggestion{} : SuggestSheets(*rows, point);
     if (suggestion.blocks.empty()) {
         err << "tessaro-cli: the point has no position on the Bessel ellipsoid in that system\n";
         return kExitFailed;

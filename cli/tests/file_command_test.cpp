@@ -97,5 +97,50 @@ TEST_F(CliFile, RefusesSettingsThatWouldWriteAnUnreadableResult) {
     }
 }
 
+// Values out of their key's range are named, with the file, and nothing is
+// written: a result with the default in their place is not the one asked for.
+TEST_F(CliFile, RefusesSettingsOutOfTheirRangeNamingTheKey) {
+    Input(kHead + "312456.78 4234567.89\r\n");
+    struct Case {
+        const char* section;  // Windows-1253
+        const char* line;
+    } cases[] = {
+        {"\xC1\xD1\xD7\xC5\xC9\xCF \xC1\xD0\xCF\xD4\xC5\xCB.", "ExpNoDec=99"},
+        {"\xC1\xD1\xD7\xC5\xC9\xCF \xC1\xD0\xCF\xD4\xC5\xCB.", "ExpNoDec=-1"},
+        {"\xC1\xD1\xD7\xC5\xC9\xCF \xC1\xD0\xCF\xD4\xC5\xCB.", "ExpNoDec=abc"},
+        {"\xC1\xD1\xD7\xC5\xC9\xCF \xC1\xD0\xCF\xD4\xC5\xCB.", "OutZ=banana"},
+        {"\xC1\xD1\xD7\xC5\xC9\xCF \xC4\xC5\xC4.", "ImpNames=2"},
+        {"\xC1\xD1\xD7\xC5\xC9\xCF \xC4\xC5\xC4.", "ImpSep=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::filesystem::create_directories(folder / "bad");
+        folder.Write("bad/Settings.ini", std::string("[") + c.section + "]\r\n" + c.line + "\r\n");
+        const auto r = RunWith({"convert", (folder / "points.txt").string(), "--settings",
+                                (folder / "bad").string(), "-o", Out()},
+                               "");
+        EXPECT_EQ(r.code, kExitFailed) << r.err;
+        EXPECT_NE(r.err.find(std::string("\n") + c.line + ": "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find((folder / "bad" / "Settings.ini").string() + " cannot be used as it is"), std::string::npos)
+            << r.err;
+        EXPECT_FALSE(std::filesystem::exists(Out()));
+    }
+}
+
+TEST_F(CliFile, ASettingsFileThatCannotBeReadIsSaidSo) {
+    Input(kHead + "312456.78 4234567.89\r\n");
+    std::filesystem::create_directories(folder / "odd" / "Settings.ini");
+    const auto r = RunWith({"convert", (folder / "points.txt").string(), "--settings", (folder / "odd").string(), "-o",
+                            Out()},
+                           "");
+    EXPECT_EQ(r.code, kExitFailed) << r.err;
+    EXPECT_NE(r.err.find("tessaro-cli: cannot read " + (folder / "odd" / "Settings.ini").string() +
+                         ": Is a directory; nothing done"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("έχει αλλοιωθεί"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(Out()));
+}
+
 }  // namespace
 }  // namespace tessaro::cli

@@ -4,6 +4,7 @@
 #include "data/system/path_text.h"
 #include "data/text/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -22,11 +23,18 @@ std::optional<std::int32_t> ReadInteger(const std::string& text) {
     return v;
 }
 
-std::int32_t IntegerKey(const IniFile& ini, const char* section, const char* key, std::int32_t fallback) {
+// A flag key: 1 or 0; anything else is named and the default kept.
+bool FlagKey(const IniFile& ini, const char* section, const char* key, bool fallback,
+             std::vector<std::string>& problems) {
     const auto v = ini.Value(section, key);
     if (!v) return fallback;
-    return ReadInteger(*v).value_or(fallback);
+    const auto n = ReadInteger(*v);
+    if (n && (*n == 0 || *n == 1)) return *n == 1;
+    problems.push_back(std::string(key) + "=" + *v + ": η τιμή είναι 1 ή 0");
+    return fallback;
 }
+
+bool IsDigitOrSign(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-'; }
 
 // First character of a separator value; empty gives a blank.
 char32_t SeparatorChar(const std::string& value) { return value.empty() ? U' ' : utf8::First(value); }
@@ -59,11 +67,30 @@ bool IsMark(char32_t c) { return c == U'.' || c == U','; }
 // key takes its default; the others are read as written.
 void ReadInto(const IniFile& ini, SettingsType& s, std::vector<std::string>& problems) {
     const SettingsType d = DefaultOfEveryKey();
-    s.ImpSep = SeparatorChar(ini.ReadString(kImportSection, "ImpSep", " "));
+    const std::string impSep = ini.ReadString(kImportSection, "ImpSep", " ");
+    s.ImpSep = SeparatorChar(impSep);
+    if (const char* why = ImpSepProblem(s.ImpSep)) {
+        problems.push_back(Quoted("ImpSep", impSep) + ": " + why);
+        s.ImpSep = d.ImpSep;
+    }
     s.Rem = ini.ReadString(kImportSection, "Rem", "$");
+    if (const char* why = RemProblem(s.Rem)) {
+        problems.push_back(Quoted("Rem", s.Rem) + ": " + why);
+        s.Rem = d.Rem;
+    }
     s.SystA = utf8::Prefix(ini.ReadString(kImportSection, "SystA", "ΣυστA"), kKeywordLength);
-    s.SystB = utf8::Prefix(ini.ReadString(kImportSection, "SystB", "ΣυστB"), kKeywordLength);
-    s.ImpNames = IntegerKey(ini, kImportSection, "ImpNames", 0) != 0;
+    if (const char* why = KeywordProblem(s.SystA, nullptr)) {
+        problems.push_back(Quoted("SystA", s.SystA) + ": " + why);
+        s.SystA = d.SystA;
+    }
+    const std::string systB = ini.ReadString(kImportSection, "SystB", "ΣυστB");
+    s.SystB = utf8::Prefix(systB, kKeywordLength);
+    if (const char* why = KeywordProblem(s.SystB, &s.SystA)) {
+        problems.push_back(Quoted("SystB", systB) + ": " + why);
+        s.SystB = d.SystB;
+        if (s.SystA == s.SystB) s.SystA = d.SystA;
+    }
+    s.ImpNames = FlagKey(ini, kImportSection, "ImpNames", d.ImpNames, problems);
 
     const std::string dec = ini.ReadString(kResultSection, "ExpDec", ".");
     if (dec.empty()) {
@@ -88,7 +115,7 @@ void ReadInto(const IniFile& ini, SettingsType& s, std::vector<std::string>& pro
     const std::string sep = ini.ReadString(kResultSection, "ExpSep", " ");
     s.ExpSep = sep.empty() ? " " : sep;
     for (char32_t c : utf8::ToU32(s.ExpSep)) {
-        if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == s.ExpDec || (c != 0 && c == s.ExpThous)) {
+        if (IsDigitOrSign(c) || c == s.ExpDec || (c != 0 && c == s.ExpThous)) {
             problems.push_back(Quoted("ExpSep", sep) +
                                ": ο διαχωριστικός χαρακτήρας δεν μπορεί να είναι ψηφίο, πρόσημο ή ο χαρακτήρας των "
                                "δεκαδικών ή των χιλιάδων");
@@ -96,15 +123,44 @@ void ReadInto(const IniFile& ini, SettingsType& s, std::vector<std::string>& pro
             break;
         }
     }
-    s.ExpNoDec = std::min(IntegerKey(ini, kResultSection, "ExpNoDec", 3), kMaxExportDecimals);
+    s.ExpNoDec = d.ExpNoDec;
+    if (const auto v = ini.Value(kResultSection, "ExpNoDec")) {
+        const auto n = ReadInteger(*v);
+        if (n && *n >= kMinSettingsDecimals && *n <= kMaxSettingsDecimals) {
+            s.ExpNoDec = *n;
+        } else {
+            problems.push_back(Quoted("ExpNoDec", *v) + ": ο αριθμός δεκαδικών ψηφίων είναι ακέραιος από " +
+                               std::to_string(kMinSettingsDecimals) + " έως " + std::to_string(kMaxSettingsDecimals));
+        }
+    }
     s.ExpFormat = MakeExpFormat(s.ExpNoDec);
-    s.OutZ = IntegerKey(ini, kResultSection, "OutZ", 0) != 0;
+    s.OutZ = FlagKey(ini, kResultSection, "OutZ", d.OutZ, problems);
 }
 
 }  // namespace
 
+const char* ImpSepProblem(char32_t separator) {
+    // A digit or a sign would cut the numbers of every point line.
+    return IsDigitOrSign(separator) ? "ο διαχωριστικός χαρακτήρας δεν μπορεί να είναι ψηφίο ή πρόσημο" : nullptr;
+}
+
+const char* RemProblem(const std::string& rem) {
+    // Such a mark would hide point lines that start with a number.
+    const char32_t c = utf8::First(rem);
+    return c != 0 && (IsDigitOrSign(c) || IsMark(c)) ? "τα σχόλια δεν μπορούν να αρχίζουν με ψηφίο, πρόσημο, τελεία ή κόμμα"
+                                                      : nullptr;
+}
+
+const char* KeywordProblem(const std::string& keyword, const std::string* initialKeyword) {
+    // An empty keyword matches no line; one word for both makes every system line the initial one.
+    if (keyword.empty()) return "δεν έχει οριστεί λέξη για τη γραμμή του συστήματος";
+    if (initialKeyword != nullptr && keyword == *initialKeyword)
+        return "η ίδια λέξη για το αρχικό και για το τελικό σύστημα";
+    return nullptr;
+}
+
 std::string MakeExpFormat(std::int32_t decimals) {
-    decimals = std::min(decimals, kMaxExportDecimals);
+    decimals = std::clamp(decimals, 0, kMaxExportDecimals);
     return "#,0." + std::string(decimals > 0 ? static_cast<std::size_t>(decimals) : 0, '0');
 }
 
@@ -136,19 +192,23 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programFolder) {
 }
 
 std::vector<std::string> LoadSettings(const std::filesystem::path& programFolder, SettingsType& settings,
-                                      Prompter& prompter) {
+                                      Prompter& prompter, std::string* unreadable) {
     IniFile ini;
+    const std::filesystem::path path = SettingsPath(programFolder);
     try {
-        ini = IniFile::Load(SettingsPath(programFolder));
-    } catch (const FileError&) {
+        ini = IniFile::Load(path);
+    } catch (const FileError& e) {
         settings = DefaultSettings();
-        prompter.ShowMessage(kSettingsReadProblem, IconKind::Warning, ButtonSet::Cancel);
-        return {kSettingsReadProblem};
+        const std::string text = kSettingsCannotRead + ("\r" + PathText(e.Path()) + "\r" + e.Reason());
+        prompter.ShowMessage(text, IconKind::Warning, ButtonSet::Cancel);
+        if (unreadable != nullptr) *unreadable = e.Reason();
+        return {text};
     }
     std::vector<std::string> problems;
     if (!ReadSettings(ini, settings, &problems)) {
         std::string text = kSettingsKeyProblem;
         for (const std::string& p : problems) text += "\r" + p;
+        text += "\r(" + PathText(path) + ")";
         prompter.ShowMessage(text, IconKind::Warning, ButtonSet::Cancel);
     }
     return problems;

@@ -34,20 +34,34 @@ inline constexpr char kResultSection[] = "ΑΡΧΕΙΟ ΑΠΟΤΕΛ.";
 // Keywords are cut to this many characters.
 inline constexpr std::size_t kKeywordLength = 10;
 
-// More decimals than an 80-bit value carries mean nothing; a hand-edited
-// file asking for more gets this many.
+// More decimals than an 80-bit value carries mean nothing; no format asks
+// for more.
 inline constexpr std::int32_t kMaxExportDecimals = 18;
+
+// ExpNoDec of a settings file: the settings window's range (a tenth of a
+// millimetre at most); a hand-edited file is held to it.
+inline constexpr std::int32_t kMinSettingsDecimals = 1;
+inline constexpr std::int32_t kMaxSettingsDecimals = 4;
 
 // "#,0." followed by `decimals` zeros (none for 0 or less).
 std::string MakeExpFormat(std::int32_t decimals);
+
+// Why a value cannot be used for ImpSep, for Rem, for SystA (no
+// `initialKeyword`) or SystB (with SystA as `initialKeyword`); nullptr when
+// it can. The settings file and the settings window hold to the same.
+const char* ImpSepProblem(char32_t separator);
+const char* RemProblem(const std::string& rem);
+const char* KeywordProblem(const std::string& keyword, const std::string* initialKeyword);
 
 // The settings a missing file gives.
 SettingsType DefaultSettings();
 
 std::filesystem::path SettingsPath(const std::filesystem::path& programFolder);
 
-inline constexpr char kSettingsReadProblem[] =
-    "Προβλημα στην αναγνωση των ρυθμίσεων απο το αρχείο Settings.Ini\rΠιθανόν δεν υπάρχει ή έχει αλλοιωθεί";
+// The warning when Settings.ini exists but cannot be read (a folder of that
+// name, no permission); the path and the system's reason follow.
+inline constexpr char kSettingsCannotRead[] =
+    "Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων· ισχύουν οι προεπιλογές. Το αρχείο:";
 
 // The warning when keys of the file could not be used; each key's problem
 // follows on a line of its own.
@@ -56,13 +70,17 @@ inline constexpr char kSettingsKeyProblem[] =
 
 class IniFile;
 
-// The settings keys of an INI file into `settings`. A key whose value would
-// make result files unreadable (a decimal character other than '.' or ',',
-// an empty one, a grouping character other than none, '.' or ',' or the same
-// as the decimal one, a field separator holding a digit, a sign or one of
-// those two characters) takes its default, and its problem ("Key=value:
-// why") goes to `problems`; every other key is read as written. False when
-// there was a problem.
+// The settings keys of an INI file into `settings`. A key whose value is out
+// of its range takes its default, and its problem ("Key=value: why") goes to
+// `problems`; every other key is read as written. Out of range: a flag
+// (ImpNames, OutZ) other than 1 or 0; ExpNoDec not a whole number from
+// kMinSettingsDecimals to kMaxSettingsDecimals; an ImpSep that is a digit or a
+// sign; a Rem starting with a digit, a sign, '.' or ','; an empty SystA or
+// SystB, or SystB the same as SystA; and what would make result files
+// unreadable: a decimal character other than '.' or ',', an empty one, a
+// grouping character other than none, '.' or ',' or the same as the decimal
+// one, a field separator holding a digit, a sign or one of those two
+// characters. False when there was a problem.
 bool ReadSettings(const IniFile& ini, SettingsType& settings, std::vector<std::string>* problems = nullptr);
 
 // Every settings key into `ini`, other keys and sections left alone.
@@ -70,11 +88,12 @@ void WriteSettings(const SettingsType& settings, IniFile& ini);
 
 // Reads Settings.ini of `programFolder` into `settings`. A missing file gives
 // every default. Keys that ReadSettings refuses take their defaults and are
-// named in one warning. A file that exists but cannot be read gets the
-// read-problem warning and the defaults. Returns the problems (none: the
-// file was used as written).
+// named in one warning, with the file's path. A file that exists but cannot
+// be read (a folder of that name, no permission) is warned of with its path
+// and the system's reason, which also goes to `unreadable`, and gives the
+// defaults. Returns the problems (none: the file was used as written).
 std::vector<std::string> LoadSettings(const std::filesystem::path& programFolder, SettingsType& settings,
-                                      Prompter& prompter);
+                                      Prompter& prompter, std::string* unreadable = nullptr);
 
 // Writes `settings` into Settings.ini of `programFolder`, leaving every other
 // key and section of the file alone. A file or folder that cannot be written

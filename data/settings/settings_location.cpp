@@ -18,9 +18,13 @@ namespace {
     return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
 }
 
+// Anything of that name counts: a folder or an unreadable file named
+// Settings.ini is the user's, to be told of, not passed over in silence.
 bool HasSettingsFile(const std::filesystem::path& folder) {
+    if (folder.empty()) return false;
     std::error_code ec;
-    return !folder.empty() && std::filesystem::is_regular_file(SettingsPath(folder), ec);
+    return std::filesystem::symlink_status(SettingsPath(folder), ec).type() != std::filesystem::file_type::not_found &&
+           !ec;
 }
 
 }  // namespace
@@ -78,8 +82,9 @@ std::filesystem::path SettingsSaveFolder(const SettingsFolders& folders) {
     return folders.program;
 }
 
-std::vector<std::string> LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter) {
-    return LoadSettings(SettingsReadFolder(folders), settings, prompter);
+std::vector<std::string> LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter,
+                                      std::string* unreadable) {
+    return LoadSettings(SettingsReadFolder(folders), settings, prompter, unreadable);
 }
 
 bool SaveSettings(const SettingsFolders& folders, const SettingsType& settings, Prompter& prompter) {

@@ -40,8 +40,9 @@ SettingsFolders SettingsFoldersOf(const std::filesystem::path& programFolder);
 // again, so read-only mounts and access rules count whoever runs the program.
 bool FolderWritable(const std::filesystem::path& folder);
 
-// The folder whose Settings.ini is read: the user's when it holds one,
-// otherwise the program folder.
+// The folder whose Settings.ini is read: the user's when it holds one (or
+// anything of that name, which is then told of as unreadable), otherwise the
+// program folder.
 std::filesystem::path SettingsReadFolder(const SettingsFolders& folders);
 
 // The folder Settings.ini is saved in: the user's when it already holds one
@@ -50,7 +51,8 @@ std::filesystem::path SettingsReadFolder(const SettingsFolders& folders);
 std::filesystem::path SettingsSaveFolder(const SettingsFolders& folders);
 
 // LoadSettings from SettingsReadFolder.
-std::vector<std::string> LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter);
+std::vector<std::string> LoadSettings(const SettingsFolders& folders, SettingsType& settings, Prompter& prompter,
+                                      std::string* unreadable = nullptr);
 
 // SaveSettings into SettingsSaveFolder, creating the user's folder when it is
 // the one; a failure is reported as SaveSettings reports it.

@@ -1,5 +1,6 @@
 #include "data/table/table_record.h"
 
+#include "data/hepos/sha256.h"
 #include "data/text/text_file.h"
 
 #include <charconv>
@@ -10,13 +11,7 @@
 
 namespace tessaro {
 
-bool TableRecordsAvailable() {
-#ifdef TESSARO_HAVE_NETTLE
-    return true;
-#else
-    return false;
-#endif
-}
+bool TableRecordsAvailable() { return true; }
 
 std::string Sha256Hex(std::string_view bytes) {
 #ifdef TESSARO_HAVE_NETTLE
@@ -33,8 +28,9 @@ std::string Sha256Hex(std::string_view bytes) {
     }
     return hex;
 #else
-    (void)bytes;
-    return {};
+    // The Windows builds have no nettle: the plain C++ digest, so that they
+    // write and check records as the Linux build does.
+    return Sha256HexPortable(bytes);
 #endif
 }
 

@@ -20,8 +20,8 @@ struct TableRecord {
     friend bool operator==(const TableRecord&, const TableRecord&) = default;
 };
 
-// False on a build without SHA-256 (the Windows cross build has no nettle):
-// records are then neither written nor checked.
+// True on every build: without nettle (the Windows builds) the plain C++
+// SHA-256 serves, so records are written and checked everywhere.
 bool TableRecordsAvailable();
 
 std::string Sha256Hex(std::string_view bytes);

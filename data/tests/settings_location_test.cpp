@@ -110,6 +110,23 @@ TEST(SettingsFolders, TheUsersFileIsReadFirstThenTheProgramFolders) {
     EXPECT_TRUE(p.shown.empty());
 }
 
+// Something named Settings.ini in the user's folder that is no readable file
+// is the user's settings gone wrong: told of with its path and reason, never
+// passed over for the installation's file in silence.
+TEST(SettingsFolders, AnUnreadableUserFileIsToldOfNotPassedOver) {
+    InstalledFolders f;
+    fs::create_directories(f.user / kSettingsFileName);
+    ScriptedPrompter p;
+    SettingsType s = DefaultSettings();
+    std::string reason;
+    EXPECT_FALSE(LoadSettings(f.Folders(), s, p, &reason).empty());
+    EXPECT_EQ(reason, "Is a directory");
+    ASSERT_EQ(p.shown.size(), 1u);
+    EXPECT_EQ(p.shown[0].text, std::string(kSettingsCannotRead) + "\r" + (f.user / kSettingsFileName).string() +
+                                   "\rIs a directory");
+    EXPECT_EQ(s, DefaultSettings()) << "not the program folder's ExpDec=,";
+}
+
 TEST(SettingsFolders, SavingWithAReadOnlyProgramFolderWritesTheUsersFile) {
     InstalledFolders f;
     const std::string shipped = FileText(f.program / kSettingsFileName);

@@ -58,9 +58,9 @@ TEST(LoadSettings, ReadsEachKeyByItsRule) {
         {kImportSection, "SystA=ΑρχικόΣύστ", [](const SettingsType& s) { EXPECT_EQ(s.SystA, "ΑρχικόΣύσ"  "τ"); }},
         {kImportSection, "SystB=ΤελικόΣύστημα", [](const SettingsType& s) { EXPECT_EQ(s.SystB, "ΤελικόΣύσ" "τ"); }},
         {kImportSection, "ImpNames=1", [](const SettingsType& s) { EXPECT_TRUE(s.ImpNames); }},
-        {kImportSection, "ImpNames= -2 ", [](const SettingsType& s) { EXPECT_TRUE(s.ImpNames); }},
-        {kImportSection, "ImpNames=yes", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
-        {kImportSection, "ImpNames=1.0", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
+        {kImportSection, "ImpNames= +1 ", [](const SettingsType& s) { EXPECT_TRUE(s.ImpNames); }},
+        {kImportSection, "Rem=;", [](const SettingsType& s) { EXPECT_EQ(s.Rem, ";"); }},
+        {kImportSection, "Rem=", [](const SettingsType& s) { EXPECT_EQ(s.Rem, ""); }},
         {kResultSection, "ExpSep=", [](const SettingsType& s) { EXPECT_EQ(s.ExpSep, " "); }},
         {kResultSection, "ExpSep= ; ", [](const SettingsType& s) { EXPECT_EQ(s.ExpSep, ";"); }},
         {kResultSection, "ExpDec=,", [](const SettingsType& s) { EXPECT_EQ(s.ExpDec, U','); }},
@@ -71,17 +71,9 @@ TEST(LoadSettings, ReadsEachKeyByItsRule) {
              EXPECT_EQ(s.ExpNoDec, 4);
              EXPECT_EQ(s.ExpFormat, "#,0.0000");
          }},
-        {kResultSection, "ExpNoDec=3.5", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
-        {kResultSection, "ExpNoDec=99999999999", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
-        {kResultSection, "ExpNoDec=0",
-         [](const SettingsType& s) {
-             EXPECT_EQ(s.ExpNoDec, 0);
-             EXPECT_EQ(s.ExpFormat, "#,0.");
-         }},
-        {kResultSection, "ExpNoDec=-2", [](const SettingsType& s) { EXPECT_EQ(s.ExpFormat, "#,0."); }},
-        {kResultSection, "ExpNoDec=40", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, kMaxExportDecimals); }},
+        {kResultSection, "ExpNoDec=1", [](const SettingsType& s) { EXPECT_EQ(s.ExpFormat, "#,0.0"); }},
         {kResultSection, "OutZ=1", [](const SettingsType& s) { EXPECT_TRUE(s.OutZ); }},
-        {kResultSection, "OutZ=on", [](const SettingsType& s) { EXPECT_FALSE(s.OutZ); }},
+        {kResultSection, "OutZ=0", [](const SettingsType& s) { EXPECT_FALSE(s.OutZ); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -91,6 +83,90 @@ TEST(LoadSettings, ReadsEachKeyByItsRule) {
         c.check(Loaded(dir, p));
         EXPECT_TRUE(p.shown.empty());
     }
+}
+
+// Each key outside its range: named with its value in the one warning (with
+// the file's path), its default kept, the keys around it read as written.
+TEST(LoadSettings, AKeyOutOfItsRangeIsNamedAndTakesItsDefaultAlone) {
+    struct Case {
+        const char* section;
+        const char* line;
+        const char* named;  // how the warning names it
+        void (*check)(const SettingsType&);
+    };
+    const Case cases[] = {
+        {kImportSection, "ImpNames=yes", "ImpNames=yes:", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
+        {kImportSection, "ImpNames= -2 ", "ImpNames=-2:", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
+        {kImportSection, "ImpNames=1.0", "ImpNames=1.0:", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
+        {kImportSection, "ImpNames=2", "ImpNames=2:", [](const SettingsType& s) { EXPECT_FALSE(s.ImpNames); }},
+        {kImportSection, "ImpSep=5", "ImpSep=5:", [](const SettingsType& s) { EXPECT_EQ(s.ImpSep, U' '); }},
+        {kImportSection, "ImpSep=-", "ImpSep=-:", [](const SettingsType& s) { EXPECT_EQ(s.ImpSep, U' '); }},
+        {kImportSection, "Rem=1", "Rem=1:", [](const SettingsType& s) { EXPECT_EQ(s.Rem, "$"); }},
+        {kImportSection, "Rem=.x", "Rem=.x:", [](const SettingsType& s) { EXPECT_EQ(s.Rem, "$"); }},
+        {kImportSection, "SystA=", "SystA=:", [](const SettingsType& s) { EXPECT_EQ(s.SystA, "ΣυστA"); }},
+        {kImportSection, "SystB= ", "SystB=:", [](const SettingsType& s) { EXPECT_EQ(s.SystB, "ΣυστB"); }},
+        {kImportSection, "SystA=Αρχή\r\nSystB=Αρχή", "SystB=Αρχή:",
+         [](const SettingsType& s) {
+             EXPECT_EQ(s.SystA, "Αρχή");
+             EXPECT_EQ(s.SystB, "ΣυστB");
+         }},
+        {kImportSection, "SystA=ΣυστB\r\nSystB=ΣυστB", "SystB=ΣυστB:",
+         [](const SettingsType& s) {
+             EXPECT_EQ(s.SystA, "ΣυστA");
+             EXPECT_EQ(s.SystB, "ΣυστB");
+         }},
+        {kResultSection, "ExpNoDec=99", "ExpNoDec=99:", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=5", "ExpNoDec=5:", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=0", "ExpNoDec=0:", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=-1", "ExpNoDec=-1:", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=abc", "ExpNoDec=abc:", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=3.5", "ExpNoDec=3.5:", [](const SettingsType& s) { EXPECT_EQ(s.ExpNoDec, 3); }},
+        {kResultSection, "ExpNoDec=99999999999", "ExpNoDec=99999999999:",
+         [](const SettingsType& s) { EXPECT_EQ(s.ExpFormat, "#,0.000"); }},
+        {kResultSection, "OutZ=banana", "OutZ=banana:", [](const SettingsType& s) { EXPECT_FALSE(s.OutZ); }},
+        {kResultSection, "OutZ=on", "OutZ=on:", [](const SettingsType& s) { EXPECT_FALSE(s.OutZ); }},
+        {kResultSection, "OutZ=-1", "OutZ=-1:", [](const SettingsType& s) { EXPECT_FALSE(s.OutZ); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder dir;
+        // Good keys of both sections around the bad one; of a key written
+        // twice the first counts, so the bad line comes first in its section.
+        const bool import = std::string(c.section) == kImportSection;
+        WriteIni(dir, std::string("[") + kImportSection + "]\r\n" + (import ? c.line + std::string("\r\n") : "") +
+                          "Rem=#\r\nImpNames=1\r\n[" + kResultSection + "]\r\n" +
+                          (import ? "" : c.line + std::string("\r\n")) + "ExpDec=,\r\nOutZ=1\r\n");
+        ScriptedPrompter p;
+        SettingsType s = DefaultSettings();
+        const std::vector<std::string> problems = LoadSettings(dir.Path(), s, p);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].rfind(c.named, 0), 0u) << problems[0];
+        ASSERT_EQ(p.shown.size(), 1u);
+        EXPECT_EQ(p.shown[0].text.rfind(kSettingsKeyProblem, 0), 0u);
+        EXPECT_NE(p.shown[0].text.find("\r" + problems[0]), std::string::npos);
+        EXPECT_NE(p.shown[0].text.find((dir / kSettingsFileName).string()), std::string::npos) << p.shown[0].text;
+        c.check(s);
+        if (import) {
+            EXPECT_EQ(s.Rem == "#", std::string(c.line).rfind("Rem=", 0) != 0);
+            EXPECT_EQ(s.ImpNames, std::string(c.line).rfind("ImpNames=", 0) != 0);
+        }
+        EXPECT_EQ(s.ExpDec, U',');
+        EXPECT_EQ(s.OutZ, std::string(c.line).rfind("OutZ=", 0) != 0);
+    }
+}
+
+TEST(LoadSettings, ProblemsOfSeveralKeysAreNamedTogether) {
+    TempFolder dir;
+    WriteIni(dir, "[ΑΡΧΕΙΟ ΔΕΔ.]\r\nImpNames=x\r\n[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\nExpNoDec=99\r\nOutZ=banana\r\n");
+    ScriptedPrompter p;
+    SettingsType s = DefaultSettings();
+    const std::vector<std::string> problems = LoadSettings(dir.Path(), s, p);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].rfind("ImpNames=x:", 0), 0u);
+    EXPECT_EQ(problems[1].rfind("ExpNoDec=99:", 0), 0u);
+    EXPECT_EQ(problems[2].rfind("OutZ=banana:", 0), 0u);
+    EXPECT_EQ(p.shown.size(), 1u);
+    EXPECT_EQ(s, DefaultSettings());
 }
 
 TEST(LoadSettings, AnEmptyDecimalCharacterFallsBackAlone) {
@@ -157,13 +233,44 @@ TEST(LoadSettings, SeparatorsThatMakeResultsUnreadableTakeTheirDefaultsAlone) {
     }
 }
 
-TEST(LoadSettings, AFileThatCannotBeReadWarnsAndGivesTheDefaults) {
-    TempFolder dir;
-    std::filesystem::create_directory(dir / kSettingsFileName);
-    ScriptedPrompter p;
-    const SettingsType s = Loaded(dir, p);
-    EXPECT_EQ(p.Texts(), std::vector<std::string>{kSettingsReadProblem});
-    EXPECT_EQ(s, DefaultSettings());
+// A Settings.ini that is there but cannot be read is not a missing one: the
+// warning says so, with the path and the system's reason.
+TEST(LoadSettings, AFileThatCannotBeReadWarnsWithItsReasonAndGivesTheDefaults) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path&);
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "Is a directory"},
+        {"a link to nothing",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink(f.parent_path() / "gone", f); },
+         "No such file or directory"},
+        {"no read permission",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << "[ΑΡΧΕΙΟ ΑΠΟΤΕΛ.]\r\nExpDec=,\r\n";
+             std::filesystem::permissions(f, std::filesystem::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::filesystem::path file = dir / kSettingsFileName;
+        c.make(file);
+        if (std::ifstream(file).is_open() && !std::filesystem::is_directory(file)) continue;  // root reads it anyway
+        ScriptedPrompter p;
+        SettingsType s = DefaultSettings();
+        s.ExpDec = U',';
+        std::string reason;
+        const std::vector<std::string> problems = LoadSettings(dir.Path(), s, p, &reason);
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(p.Texts(), std::vector<std::string>{std::string(kSettingsCannotRead) + "\r" + file.string() + "\r" +
+                                                      c.reason});
+        EXPECT_EQ(problems, p.Texts());
+        EXPECT_EQ(s, DefaultSettings());
+        std::error_code ec;  // TempFolder removes what it can read
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all, ec);
+    }
 }
 
 TEST(SaveSettings, WritesBothSectionsInWindows1253) {

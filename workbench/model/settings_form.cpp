@@ -3,6 +3,7 @@
 #include "data/settings/ini_file.h"
 #include "data/text/utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaro {
@@ -45,13 +46,28 @@ bool Update(const SettingsControls& c, SettingsType& s, Prompter& prompter) {
         return false;
     }
 
+    // What the settings file may not hold the window does not take either,
+    // so that a saved file reads back without a warning.
+    const std::string systA = utf8::Prefix(c.EditN3, kKeywordLength);
+    const std::string systB = utf8::Prefix(c.EditN4, kKeywordLength);
+    const char* label = nullptr;
+    const char* why = nullptr;
+    if ((why = ImpSepProblem(utf8::First(s1))) != nullptr) label = kImpSepLabel;
+    else if ((why = RemProblem(c.EditN2)) != nullptr) label = kRemLabel;
+    else if ((why = KeywordProblem(systA, nullptr)) != nullptr) label = kSystALabel;
+    else if ((why = KeywordProblem(systB, &systA)) != nullptr) label = kSystBLabel;
+    if (why != nullptr) {
+        prompter.ShowMessage(std::string(label) + " " + why, IconKind::Error, ButtonSet::Ok);
+        return false;
+    }
+
     s.ImpSep = utf8::First(s1);
     s.Rem = c.EditN2;
-    s.SystA = utf8::Prefix(c.EditN3, kKeywordLength);
-    s.SystB = utf8::Prefix(c.EditN4, kKeywordLength);
+    s.SystA = systA;
+    s.SystB = systB;
     s.ImpNames = c.CheckImpNames;
     s.ExpSep = s5;
-    s.ExpNoDec = std::min(c.DecimNum, kMaxExportDecimals);
+    s.ExpNoDec = std::clamp(c.DecimNum, kMinSettingsDecimals, kMaxSettingsDecimals);
     s.ExpFormat = MakeExpFormat(s.ExpNoDec);
     s.OutZ = c.CheckBOutZ;
     if (c.ComboDec == kComma) s.ExpDec = U',';

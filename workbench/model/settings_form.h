@@ -18,6 +18,11 @@ inline constexpr const char* kSettingsWindowTitle = "Ρυθμίσεις Προγ
 // Tab help topics: 1005 + the page index.
 inline constexpr int kSettingsHelpTopicBase = 1005;
 inline constexpr const char* kEmptyTextPrompt = "<κενό>";
+// The labels of the point file page's text boxes.
+inline constexpr const char* kImpSepLabel = "Διαχωριστικός Χαρακτήρας:";
+inline constexpr const char* kRemLabel = "Λέξη-Ορισμός για Σχόλια:";
+inline constexpr const char* kSystALabel = "Λεξη-Ορισμός για Αρχικό Σύστημα:";
+inline constexpr const char* kSystBLabel = "Λέξη-Ορισμός για Τελικό Σύστημα:";
 
 // The entries of ComboDec and ComboThous.
 inline const std::array<std::string, 2> kDecimalEntries{"Κόμμα", "Τελεία"};
@@ -41,8 +46,10 @@ struct SettingsControls {
 // leaves ComboDec's choice as it was.
 void Dial(const SettingsType& settings, SettingsControls& controls);
 
-// Controls into the settings. When both lists name the same character an
-// error box says so and nothing changes; false then.
+// Controls into the settings. When both lists name the same character, or a
+// text box holds what the settings file may not (a separator that is a digit
+// or a sign, a comment mark starting with one, an empty or twice-used system
+// keyword), an error box says so and nothing changes; false then.
 bool Update(const SettingsControls& controls, SettingsType& settings, Prompter& prompter);
 
 // The four buttons.

@@ -101,10 +101,10 @@ TSetF::TSetF(SettingsType& settings, SettingsFolders folders, QWidget* parent)
     EditN2->setObjectName(QStringLiteral("EditN2"));
     EditN3->setObjectName(QStringLiteral("EditN3"));
     EditN4->setObjectName(QStringLiteral("EditN4"));
-    dForm->addRow(QStringLiteral("Διαχωριστικός Χαρακτήρας:"), EditN1);
-    dForm->addRow(QStringLiteral("Λέξη-Ορισμός για Σχόλια:"), EditN2);
-    dForm->addRow(QStringLiteral("Λεξη-Ορισμός για Αρχικό Σύστημα:"), EditN3);
-    dForm->addRow(QStringLiteral("Λέξη-Ορισμός για Τελικό Σύστημα:"), EditN4);
+    dForm->addRow(QString::fromUtf8(kImpSepLabel), EditN1);
+    dForm->addRow(QString::fromUtf8(kRemLabel), EditN2);
+    dForm->addRow(QString::fromUtf8(kSystALabel), EditN3);
+    dForm->addRow(QString::fromUtf8(kSystBLabel), EditN4);
     dLay->addLayout(dForm);
     CheckImpNames = new QCheckBox(QStringLiteral("Η 1η στήλη περιέχει το όνομα των σημείων"), data);
     CheckImpNames->setObjectName(QStringLiteral("CheckImpNames"));

@@ -190,6 +190,26 @@ timeout 300 "$wine" "$win_exe" convert --from UTM 0 --to BESSEL <"$work/stdin.tx
     || fail "stdin: the Windows program failed"
 cmp "$work/stdin.linux" "$work/stdin.windows" || fail "stdin: standard output differs"
 
+# Without the table's record beside it the table still loads, but both
+# programs say that it cannot be checked (each naming its own record file).
+rm "$win_prog/Egsa_Enc.Sum" "$lin_prog/Egsa_Enc.Sum"
+for side in linux windows; do
+    status=0
+    if [ $side = linux ]; then
+        "$lin_prog/tessaro-cli" convert "$data/ΕΓΣΑ.txt" -o "$data/norecord.linux" >/dev/null 2>"$work/norecord.$side.err" \
+            || status=$?
+    else
+        timeout 300 "$wine" "$win_exe" convert "$win_data\\ΕΓΣΑ.txt" -o "$win_data\\norecord.windows" \
+            >/dev/null 2>"$work/norecord.$side.err" || status=$?
+    fi
+    [ "$status" = 0 ] || fail "without the record ($side): exit $status, expected 0"
+    grep -qF 'there is no record' "$work/norecord.$side.err" && grep -qF 'Egsa_Enc.Sum' "$work/norecord.$side.err" \
+        || { cat "$work/norecord.$side.err"; fail "without the record ($side): the missing record is not said"; }
+done
+cmp "$data/norecord.linux" "$data/norecord.windows" || fail "without the record: the result files differ"
+cp "$tables/Egsa_Enc.Sum" "$win_prog/"
+cp "$tables/Egsa_Enc.Sum" "$lin_prog/"
+
 # Without the key file beside the program there is no table for EGSA.
 rm "$win_prog/Egsa_Enc.Key"
 status=0

@@ -115,6 +115,60 @@ TEST(SettingsForm, TheSameCharacterForDecimalsAndGroupingChangesNothing) {
     }
 }
 
+// The window takes nothing the settings file may not hold: a saved file
+// must read back without a warning.
+TEST(SettingsForm, TextBoxesOutOfTheirRangeChangeNothing) {
+    struct Case {
+        const char* n1;
+        const char* n2;
+        const char* n3;
+        const char* n4;
+        const char* label;
+    } cases[] = {
+        {" 7 ", "$", "ΣυστA", "ΣυστB", kImpSepLabel},
+        {"-", "$", "ΣυστA", "ΣυστB", kImpSepLabel},
+        {";", "1", "ΣυστA", "ΣυστB", kRemLabel},
+        {";", ",x", "ΣυστA", "ΣυστB", kRemLabel},
+        {";", "$", "", "ΣυστB", kSystALabel},
+        {";", "$", "ΣυστA", "", kSystBLabel},
+        {";", "$", "ΑρχικόΣύστημα", "ΑρχικόΣύστ", kSystBLabel},  // the same once cut to 10
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.label);
+        const SettingsType before = DefaultSettings();
+        SettingsType s = before;
+        SettingsControls c;
+        Dial(s, c);
+        c.EditN1 = k.n1;
+        c.EditN2 = k.n2;
+        c.EditN3 = k.n3;
+        c.EditN4 = k.n4;
+        c.DecimNum = 1;
+        ScriptedPrompter p;
+        EXPECT_FALSE(Update(c, s, p));
+        EXPECT_EQ(s, before);
+        ASSERT_EQ(p.shown.size(), 1u);
+        EXPECT_EQ(p.shown[0].text.rfind(std::string(k.label) + " ", 0), 0u) << p.shown[0].text;
+        EXPECT_EQ(p.shown[0].icon, IconKind::Error);
+    }
+}
+
+TEST(SettingsForm, RestoringFromAFileWithAKeyOutOfRangeNamesItAndShowsTheDefault) {
+    TempFolder dir;
+    dir.Write(kSettingsFileName, "[\xC1\xD1\xD7\xC5\xC9\xCF \xC1\xD0\xCF\xD4\xC5\xCB.]\r\nExpNoDec=99\r\nOutZ=1\r\n");
+    SettingsType s = DefaultSettings();
+    s.ExpNoDec = 2;
+    SettingsControls c;
+    Dial(s, c);
+    ScriptedPrompter p;
+    LoadSetClick(dir.Path(), s, c, p);
+    ASSERT_EQ(p.shown.size(), 1u);
+    EXPECT_NE(p.shown[0].text.find("\rExpNoDec=99: "), std::string::npos) << p.shown[0].text;
+    EXPECT_NE(p.shown[0].text.find((dir / kSettingsFileName).string()), std::string::npos) << p.shown[0].text;
+    EXPECT_EQ(c.DecimNum, 3);
+    EXPECT_TRUE(c.CheckBOutZ) << "the key after it is read as written";
+}
+
 TEST(SettingsForm, SaveAndRestoreGoThroughTheFile) {
     TempFolder dir;
     ScriptedPrompter p;
