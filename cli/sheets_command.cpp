@@ -102,11 +102,10 @@ bool PointOnTheGrid(SystType& point, CliSheetTable& table, Prompter& prompter, s
     return true;
 }
 
-}  // namespace
-
-int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-              const SheetTableOpener& openTable) {
-    // --from SYSTEM... X Y: the system's words run up to the last two words.
+// The point of `sheets --from SYSTEM... X Y`: the system's words run up to
+// the last two words. kExitOk, or the exit status after the reason on err.
+int ReadSheetsPoint(const std::vector<std::string>& args, Prompter& prompter, std::ostream& err,
+                    std::optional<SystemArgument>& from, real (&v)[2]) {
     std::vector<std::string> words;
     bool haveFrom = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -120,13 +119,11 @@ int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     if (!haveFrom || words.size() < 3) return Usage(err, "sheets needs --from SYSTEM X Y");
 
-    StreamPrompter prompter(err);
     const std::vector<std::string> systemWords(words.begin(), words.end() - 2);
     std::string problem;
-    const std::optional<SystemArgument> from = ParseSystemArgument(systemWords, prompter, problem);
+    from = ParseSystemArgument(systemWords, prompter, problem);
     if (!from) return Usage(err, "sheets: --from: " + problem);
 
-    real v[2];
     for (int k = 0; k < 2; ++k) {
         std::string t = words[words.size() - 2 + static_cast<std::size_t>(k)];
         NormalizeNumberText(t);
@@ -136,6 +133,34 @@ int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostr
             return Usage(err, "sheets: X and Y must be numbers");
         }
     }
+    return kExitOk;
+}
+
+// The sheets of the point's block, a line each.
+int PrintSheetList(const PointBlock& block, std::ostream& out) {
+    std::size_t width = 4;
+    for (const CoefRow* r : block.sheets) width = std::max(width, CodePointCount(r->periox));
+    std::ostringstream list;
+    list << "code  " << PadRight("area", width) << "  origin (Hatt, from Athens)  figures\n";
+    for (const CoefRow* r : block.sheets) {
+        std::string code = std::to_string(r->kod);
+        list << std::string(code.size() < 4 ? 4 - code.size() : 0, ' ') << code << "  " << PadRight(r->periox, width)
+             << "  " << PadRight(OriginText(block.origin), 26) << "  "
+             << (DoubtfulSheetNote(r->periox) ? "doubtful" : "sound") << "\n";
+    }
+    out << list.str();
+    out.flush();
+    return out ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const SheetTableOpener& openTable) {
+    StreamPrompter prompter(err);
+    std::optional<SystemArgument> from;
+    real v[2];
+    if (const int status = ReadSheetsPoint(args, prompter, err, from, v); status != kExitOk) return status;
 
     std::unique_ptr<CliSheetTable> table = openTable ? openTable(err) : nullptr;
     CoefTable* rows = table ? table->Table() : nullptr;
@@ -173,19 +198,7 @@ int RunSheets(const std::vector<std::string>& args, std::ostream& out, std::ostr
             << ", the centre of the point's block\n";
         return kExitFailed;
     }
-    std::size_t width = 4;
-    for (const CoefRow* r : block.sheets) width = std::max(width, CodePointCount(r->periox));
-    std::ostringstream list;
-    list << "code  " << PadRight("area", width) << "  origin (Hatt, from Athens)  figures\n";
-    for (const CoefRow* r : block.sheets) {
-        std::string code = std::to_string(r->kod);
-        list << std::string(code.size() < 4 ? 4 - code.size() : 0, ' ') << code << "  " << PadRight(r->periox, width)
-             << "  " << PadRight(OriginText(block.origin), 26) << "  "
-             << (DoubtfulSheetNote(r->periox) ? "doubtful" : "sound") << "\n";
-    }
-    out << list.str();
-    out.flush();
-    return out ? kExitOk : kExitFailed;
+    return PrintSheetList(block, out);
 }
 
 }  // namespace tessaro::cli
