@@ -3,11 +3,11 @@
 #include "core/system_kind.h"
 #include "data/system/path_text.h"
 #include "data/text/text_file.h"
+#include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/window_framework.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -278,9 +278,14 @@ void TMapF::keyPressEvent(QKeyEvent* e) {
 }
 
 void TMapF::SavePicture() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Αποθήκευση χάρτη"), QString(),
-                                                      MapPictureFilter());
+    FileDialogRequest request{QStringLiteral("Αποθήκευση χάρτη"), src_.pictureFolder, MapPictureFilter(),
+                              QStringLiteral("png")};
+    QtFileDialogs own(this);
+    QString path = (src_.dialogs ? *src_.dialogs : static_cast<FileDialogs&>(own)).SaveFile(request);
     if (path.isEmpty()) return;
+    // Without an extension the picture's type would be unknown.
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    src_.pictureFolder = QFileInfo(path).absolutePath();
     QString error;
     if (!SaveMapPicture(path, view_, Layers(), error)) {
         if (Framework()) Framework()->prompter().ShowMessage(error.toStdString(), IconKind::Error, ButtonSet::Ok);
@@ -324,9 +329,9 @@ void TMapF::PaintPage(QPainter& painter, const QRectF& page) const {
 
 QString MapPictureFilter() {
 #if TESSARO_HAVE_QTSVG
-    return QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)");
+    return QStringLiteral("PNG (*.png)|*.png|SVG (*.svg)|*.svg|PDF (*.pdf)|*.pdf");
 #else
-    return QStringLiteral("PNG (*.png);;PDF (*.pdf)");
+    return QStringLiteral("PNG (*.png)|*.png|PDF (*.pdf)|*.pdf");
 #endif
 }
 
