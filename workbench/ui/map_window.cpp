@@ -115,6 +115,8 @@ TMapF::TMapF(Workbench& workbench, Sources sources, QWidget* parent)
         tLay->addWidget(w);
     hover_ = new QLabel(tools);
     hover_->setObjectName(QStringLiteral("MapBlockSheets"));
+    // A block's long list of sheets must not widen the window.
+    hover_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     tLay->addWidget(hover_, 1);
     tLay->addWidget(save);
     lay->addWidget(tools);
@@ -123,6 +125,10 @@ TMapF::TMapF(Workbench& workbench, Sources sources, QWidget* parent)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("MapStatus"));
     status_->setContentsMargins(6, 2, 6, 2);
+    // Room for the pointer's line from the start: a line added when the
+    // pointer comes in would shrink the canvas and move the map under it.
+    status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing() + 6);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lay->addWidget(status_);
 
     auto zoom = [this](double f) {

@@ -153,6 +153,26 @@ TEST_F(MapWindowTest, ClickSelectsTheGridRowAndGridSelectionRingsThePoint) {
     EXPECT_EQ(map->Layers().selected.at(3), 0);
 }
 
+// The pointer's line and the block's sheets come and go with the pointer:
+// the map under it must not move (a status line growing by a line would
+// shrink the canvas and shift every point by half a line).
+TEST_F(MapWindowTest, ThePointerOverTheMapDoesNotMoveIt) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    QApplication::processEvents();
+    const QSize canvas = map->Canvas()->size();
+    const ScreenPoint before = map->View().ToScreen(map->Job().initial[2].at);
+    map->PointerAt(before);
+    ASSERT_TRUE(map->StatusLine()->text().contains(QStringLiteral("UTM: X")));
+    ASSERT_FALSE(map->findChild<QLabel*>(QStringLiteral("MapBlockSheets"))->text().isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(map->Canvas()->size(), canvas);
+    const ScreenPoint after = map->View().ToScreen(map->Job().initial[2].at);
+    EXPECT_DOUBLE_EQ(after.x, before.x);
+    EXPECT_DOUBLE_EQ(after.y, before.y);
+}
+
 TEST_F(MapWindowTest, TheSystemDialogShowsTheJobOnTheMap) {
     Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
     ShowMain();
