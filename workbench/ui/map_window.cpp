@@ -227,6 +227,7 @@ void TMapF::PointerAt(ScreenPoint at) {
     if (block != hovered_) {
         hovered_ = block;
         hover_->setText(block && src_.table ? QString::fromStdString(BlockSheetsText(*src_.table, *block)) : QString());
+        hover_->setToolTip(hover_->text());  // whole, where the tool row cuts it
         canvas_->update();
     }
     UpdateStatus();
