@@ -396,7 +396,9 @@ TEST_F(MapOnScreen, RedrawsAfterConvertNewPasteAndSystems) {
     EXPECT_TRUE(Status(map).contains(QStringLiteral("πράσινα"))) << Status(map).toStdString();
     // Near enough to see the shift: each final point green where it is.
     Activate(map);
-    Keys(QStringLiteral("plus plus plus plus"));
+    const double fitted = map->View().Scale();
+    for (int i = 0; i < 3; ++i) Keys(QStringLiteral("plus"));
+    EXPECT_NEAR(map->View().Scale(), 3.375 * fitted, 1e-6 * fitted);
     Settle(300);
     const QImage screen = Screen();
     const QRect canvas(map->Canvas()->mapToGlobal(QPoint(0, 0)), map->Canvas()->size());
