@@ -2,6 +2,7 @@
 // image: the first drawing (the job's positions through the chain, the land
 // path, one frame) and one frame of panning, each beside the same points
 // drawn without the layers (no land, blocks, graticule or scale bar).
+#include "bench/ratio_reporter.h"
 #include "core/number_text.h"
 #include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
@@ -16,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -64,6 +67,7 @@ void FirstDrawing(benchmark::State& state, bool layers) {
         PaintMap(p, view, l);
         benchmark::DoNotOptimize(image.bits());
     }
+    state.SetItemsProcessed(state.iterations());  // drawings
     state.SetLabel(layers ? "with the layers" : "points alone");
 }
 
@@ -91,7 +95,33 @@ void PanFrame(benchmark::State& state, bool layers, double zoomOut) {
         PaintMap(p, view, l);
         benchmark::DoNotOptimize(image.bits());
     }
+    state.SetItemsProcessed(state.iterations());  // frames
     state.SetLabel(layers ? "with the layers" : "points alone");
+}
+
+// The closing table: milliseconds a drawing or frame, the layers' cost as
+// the ratio to the points alone, and the time allowed.
+void PrintTable(const bench::RatioReporter& r) {
+    struct Row {
+        const char* label;
+        const char* alone;
+        const char* layers;
+        double budgetMs;
+    };
+    const Row rows[] = {
+        {"first drawing", "FirstDrawing/points_alone", "FirstDrawing/with_layers", 500},
+        {"pan frame, points fill view", "PanFrame/fit_points_alone", "PanFrame/fit_with_layers", 50},
+        {"pan frame, zoomed out 8x", "PanFrame/wide_points_alone", "PanFrame/wide_with_layers", 50},
+    };
+    auto ms = [](double rate) { return rate > 0 ? 1000.0 / rate : 0.0; };
+    std::printf("\nThe map with %d points, 1000 x 700, CPU time a drawing (one run, side by side)\n", kPoints);
+    std::printf("%-30s %14s %14s %8s %10s\n", "", "points alone", "with layers", "ratio", "allowed");
+    for (const Row& row : rows) {
+        const double a = ms(r.Rate(row.alone, 1)), l = ms(r.Rate(row.layers, 1));
+        std::printf("%-30s %11.1f ms %11.1f ms %8.2f %7.0f ms%s\n", row.label, a, l, a > 0 ? l / a : 0.0,
+                    row.budgetMs, l > row.budgetMs ? "  OVER" : "");
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -110,7 +140,10 @@ int main(int argc, char** argv) {
     CaptureSeparators();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout.flush();
+    PrintTable(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/map_window.h"
 #include "workbench/ui/qt_greek.h"
 #include "workbench/ui/syst_window.h"
 #include "workbench/ui/workbench_app.h"
@@ -100,11 +101,14 @@ void Save(QWidget* w, const QString& folder, const QString& name) {
 }
 
 // The print preview PrintAct opened (modal): saves it and its first page as
-// printed, then closes it. Called from the preview's own event loop.
-void SavePreview(const QString& folder, int attempt = 0) {
+// printed, then the preview at its last page and that page as printed (the
+// map, while the map window is open), then closes it. Called from the
+// preview's own event loop.
+void SavePreview(const QString& folder, const report::LastPage& mapPage, int attempt = 0) {
     auto* preview = dynamic_cast<report::ReportPreview*>(QApplication::activeModalWidget());
     if (!preview) {
-        if (attempt < 100) QTimer::singleShot(20, [folder, attempt] { SavePreview(folder, attempt + 1); });
+        if (attempt < 100)
+            QTimer::singleShot(20, [folder, mapPage, attempt] { SavePreview(folder, mapPage, attempt + 1); });
         else std::fprintf(stderr, "tessaro-tour: the print preview did not open\n");
         return;
     }
@@ -128,6 +132,19 @@ void SavePreview(const QString& folder, int attempt = 0) {
     const QString path = folder + QStringLiteral("/10-report-page.png");
     if (!page.save(path)) std::fprintf(stderr, "tessaro-tour: cannot write %s\n", qPrintable(path));
     else std::printf("%s\n", qPrintable(path));
+
+    if (mapPage) {
+        preview->View()->setCurrentPage(preview->View()->pageCount());
+        Save(preview, folder, QStringLiteral("14-report-preview-map-page"));
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            mapPage(painter, QRectF(0, 0, page.width(), page.height()));
+        }
+        const QString mapPath = folder + QStringLiteral("/15-report-map-page.png");
+        if (!page.save(mapPath)) std::fprintf(stderr, "tessaro-tour: cannot write %s\n", qPrintable(mapPath));
+        else std::printf("%s\n", qPrintable(mapPath));
+    }
     preview->reject();
 }
 
@@ -217,9 +234,20 @@ int main(int argc, char** argv) {
         Save(&dialog, folder, QStringLiteral("12-file-dialog"));
     }
 
+    // The job on the map: the three points in the block of their sheet.
+    program.ShowMapWindow();
+    if (auto* map = qobject_cast<TMapF*>(program.Windows().WindowOf(window_id::kMap))) {
+        map->move(200, 60);
+        map->resize(900, 680);
+        Settle();
+        map->FitToPoints();
+        Save(map, folder, QStringLiteral("13-map-window"));
+    }
+
     // Printing this job the way PrintAct does: the template for its shape
-    // from Reports/ beside the program, then the preview.
-    QTimer::singleShot(0, [folder] { SavePreview(folder); });
+    // from Reports/ beside the program, then the preview; the open map
+    // window adds its page at the end.
+    QTimer::singleShot(0, [folder, mapPage = program.MapPage()] { SavePreview(folder, mapPage); });
     program.Print();
     program.Table();
     if (QWidget* w = program.Windows().WindowOf(window_id::kCoefficientTable)) {

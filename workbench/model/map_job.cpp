@@ -38,14 +38,21 @@ double Distance(GeoPoint a, GeoPoint b) {
     return 2 * MapView::kMetresPerDegree * 180 / std::numbers::pi * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
-bool HasSheetOrigin(int kind) { return kind == skHatt || kind == skEgsa; }
+// A Hatt or grid set has its sheet; a WGS84 or HEPOS set has one only where
+// the job's other system is an old one, reached through that sheet's grid
+// (a sheet left named from another job means nothing).
+bool HasSheetOrigin(const SystType& set, const SystType& other) {
+    if (set.Kind == skHatt || set.Kind == skEgsa) return true;
+    const bool oldOther = other.Kind == skUTM || other.Kind == skBessel || other.Kind == skHatt;
+    return HasSheet(set.Kind) && set.Kod != 0 && oldOther;
+}
 
 GeoPoint SheetOriginOf(const SystType& set) {
     return {static_cast<double>(set.Fo), static_cast<double>(bessel::kAthens + set.Lo)};
 }
 
-void AddSheetBlock(const SystType& set, std::vector<SheetOrigin>& blocks) {
-    if (!HasSheetOrigin(set.Kind)) return;
+void AddSheetBlock(const SystType& set, const SystType& other, std::vector<SheetOrigin>& blocks) {
+    if (!HasSheetOrigin(set, other)) return;
     const SheetOrigin o{static_cast<int>(std::lround(static_cast<double>(set.Fo) * 60)),
                         static_cast<int>(std::lround(static_cast<double>(set.Lo) * 60))};
     if (std::find(blocks.begin(), blocks.end(), o) == blocks.end()) blocks.push_back(o);
@@ -127,16 +134,16 @@ std::vector<GeoPoint> MapPositions(const SystType& set, SheetCoefficientSource* 
 MapJob MapJobOf(const Workbench& workbench, SheetCoefficientSource* sheets, const GridDatumShift* datumShift) {
     MapJob job;
     const ConversionState& sets = workbench.Sets();
-    AddSheetBlock(sets.InitialSet, job.sheetBlocks);
-    AddSheetBlock(sets.FinalSet, job.sheetBlocks);
+    AddSheetBlock(sets.InitialSet, sets.FinalSet, job.sheetBlocks);
+    AddSheetBlock(sets.FinalSet, sets.InitialSet, job.sheetBlocks);
 
     const SystType points = JobPoints(workbench);
     const std::vector<GeoPoint> at = MapPositions(points, sheets, datumShift);
     // The sheet a point should be near: its own set's, else the final set's
     // (a point 300 km from the sheet it is converted into is a typo).
-    const SystType* sheetSet = HasSheetOrigin(points.Kind)           ? &points
-                               : HasSheetOrigin(sets.FinalSet.Kind) ? &sets.FinalSet
-                                                                     : nullptr;
+    const SystType* sheetSet = HasSheetOrigin(points, sets.FinalSet)             ? &points
+                               : HasSheetOrigin(sets.FinalSet, sets.InitialSet) ? &sets.FinalSet
+                                                                                 : nullptr;
     const bool sheet = sheetSet != nullptr;
     const GeoPoint origin = sheet ? SheetOriginOf(*sheetSet) : GeoPoint{};
     job.initial.reserve(at.size());

@@ -3,11 +3,11 @@
 #include "core/system_kind.h"
 #include "data/system/path_text.h"
 #include "data/text/text_file.h"
+#include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/window_framework.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -115,6 +115,8 @@ TMapF::TMapF(Workbench& workbench, Sources sources, QWidget* parent)
         tLay->addWidget(w);
     hover_ = new QLabel(tools);
     hover_->setObjectName(QStringLiteral("MapBlockSheets"));
+    // A block's long list of sheets must not widen the window.
+    hover_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     tLay->addWidget(hover_, 1);
     tLay->addWidget(save);
     lay->addWidget(tools);
@@ -123,6 +125,10 @@ TMapF::TMapF(Workbench& workbench, Sources sources, QWidget* parent)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("MapStatus"));
     status_->setContentsMargins(6, 2, 6, 2);
+    // Room for the pointer's line from the start: a line added when the
+    // pointer comes in would shrink the canvas and move the map under it.
+    status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing() + 6);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lay->addWidget(status_);
 
     auto zoom = [this](double f) {
@@ -221,6 +227,7 @@ void TMapF::PointerAt(ScreenPoint at) {
     if (block != hovered_) {
         hovered_ = block;
         hover_->setText(block && src_.table ? QString::fromStdString(BlockSheetsText(*src_.table, *block)) : QString());
+        hover_->setToolTip(hover_->text());  // whole, where the tool row cuts it
         canvas_->update();
     }
     UpdateStatus();
@@ -278,9 +285,14 @@ void TMapF::keyPressEvent(QKeyEvent* e) {
 }
 
 void TMapF::SavePicture() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Αποθήκευση χάρτη"), QString(),
-                                                      MapPictureFilter());
+    FileDialogRequest request{QStringLiteral("Αποθήκευση χάρτη"), src_.pictureFolder, MapPictureFilter(),
+                              QStringLiteral("png")};
+    QtFileDialogs own(this);
+    QString path = (src_.dialogs ? *src_.dialogs : static_cast<FileDialogs&>(own)).SaveFile(request);
     if (path.isEmpty()) return;
+    // Without an extension the picture's type would be unknown.
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    src_.pictureFolder = QFileInfo(path).absolutePath();
     QString error;
     if (!SaveMapPicture(path, view_, Layers(), error)) {
         if (Framework()) Framework()->prompter().ShowMessage(error.toStdString(), IconKind::Error, ButtonSet::Ok);
@@ -324,9 +336,9 @@ void TMapF::PaintPage(QPainter& painter, const QRectF& page) const {
 
 QString MapPictureFilter() {
 #if TESSARO_HAVE_QTSVG
-    return QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)");
+    return QStringLiteral("PNG (*.png)|*.png|SVG (*.svg)|*.svg|PDF (*.pdf)|*.pdf");
 #else
-    return QStringLiteral("PNG (*.png);;PDF (*.pdf)");
+    return QStringLiteral("PNG (*.png)|*.png|PDF (*.pdf)|*.pdf");
 #endif
 }
 

@@ -19,6 +19,7 @@ class QTimer;
 
 namespace tessaro {
 
+class FileDialogs;
 class PointGridView;
 class WindowFramework;
 
@@ -32,7 +33,8 @@ inline constexpr const char* kMapTitle = "Χάρτης";
 // name's extension, replacing the file atomically; false with `error` set
 // when it could not.
 bool SaveMapPicture(const QString& path, const MapView& view, const MapLayers& layers, QString& error);
-// The file types SaveMapPicture writes, as a file dialog filter.
+// The file types SaveMapPicture writes, as the commands write a filter
+// ("PNG (*.png)|*.png|...").
 QString MapPictureFilter();
 
 class MapCanvas;
@@ -45,6 +47,8 @@ public:
         const GridDatumShift* datumShift = nullptr;
         const CoefTable* table = nullptr;  // the sheets listed for a block
         PointGridView* grid = nullptr;     // the main window's grid, for the selection
+        FileDialogs* dialogs = nullptr;    // the program's own; none: Qt's dialog
+        QString pictureFolder;             // where the save dialog starts
         QString coastlineFile;
     };
     TMapF(Workbench& workbench, Sources sources, QWidget* parent = nullptr);
@@ -61,7 +65,8 @@ public:
     void Refresh();
     // Shows every point (Home).
     void FitToPoints();
-    // Asks for a file name and saves the picture.
+    // Asks for a file name and saves the picture; a name typed without an
+    // extension is a PNG.
     void SavePicture();
     // The view as it is, scaled to fit `page` (the printout's last page).
     void PaintPage(QPainter& painter, const QRectF& page) const;

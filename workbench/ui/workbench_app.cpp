@@ -288,6 +288,8 @@ void WorkbenchApp::ShowMapWindow() {
     sources.datumShift = wb_->Chain().DatumShift();
     sources.table = &memT_;
     sources.grid = main_->HG;
+    sources.dialogs = &dialogs_;
+    sources.pictureFolder = QString::fromStdString(files_->SaveDialogFolder());
     sources.coastlineFile = setup_.programFolder + QLatin1Char('/') + QLatin1String(kCoastlineFileName);
     ShowMap(fw_, *wb_, std::move(sources));
 }

@@ -184,6 +184,37 @@ TEST_F(MapJobTest, PointsFarFromTheFinalSheetAreMarked) {
     EXPECT_EQ(job.suspects, 1);
 }
 
+// Old-system points to WGS84 or HEPOS go through the grid of the sheet the
+// final set names: that sheet's block is the job's, and a wrong zone that
+// puts the points 250 km from it marks them all.
+TEST_F(MapJobTest, PointsFarFromTheSheetOfAGpsFinalSetAreMarked) {
+    for (const int finalKind : {skWgs84, skTm07, skHtrs07}) {
+        for (const int zone : {0, 3}) {
+            SCOPED_TRACE(::testing::Message() << "final kind " << finalKind << ", zone " << zone);
+            SetSystems(skUTM, zone, finalKind, 37.75L, -0.25L);
+            fin().Kod = 20;
+            wb.SetSp1(2);
+            Type(1, "200000", "441000");
+            Type(2, "205000", "446000");
+            const MapJob job = MapJobOf(wb, &sheets, nullptr);
+            ASSERT_EQ(job.initial.size(), 2u);
+            EXPECT_EQ(job.suspects, zone == 0 ? 0 : 2);
+            EXPECT_EQ(job.sheetBlocks, (std::vector<SheetOrigin>{{37 * 60 + 45, -15}}));
+        }
+    }
+    // WGS84 to the grid needs no sheet: one left named from an earlier job
+    // is not the job's.
+    SetSystems(skWgs84, 0, skEgsa, 38, 0);
+    ini().Fo = 37.75L;
+    ini().Lo = -0.25L;
+    ini().Kod = 20;
+    fin().Kod = 7;
+    wb.SetSp1(1);
+    Type(1, "40.64", "22.94");
+    const MapJob job = MapJobOf(wb, &sheets, nullptr);
+    EXPECT_EQ(job.sheetBlocks, (std::vector<SheetOrigin>{{38 * 60, 0}}));
+}
+
 TEST_F(MapJobTest, HattPointsFarFromTheirSheetAreMarked) {
     SetSystems(skEgsa, 0, skHatt, 38, 0);
     ini().Fo = 38;

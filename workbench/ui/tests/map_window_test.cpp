@@ -12,6 +12,7 @@
 #include "workbench/ui/syst_window.h"
 #include "workbench/ui/window_framework.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -152,6 +153,26 @@ TEST_F(MapWindowTest, ClickSelectsTheGridRowAndGridSelectionRingsThePoint) {
     EXPECT_EQ(map->Layers().selected.at(3), 0);
 }
 
+// The pointer's line and the block's sheets come and go with the pointer:
+// the map under it must not move (a status line growing by a line would
+// shrink the canvas and shift every point by half a line).
+TEST_F(MapWindowTest, ThePointerOverTheMapDoesNotMoveIt) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    QApplication::processEvents();
+    const QSize canvas = map->Canvas()->size();
+    const ScreenPoint before = map->View().ToScreen(map->Job().initial[2].at);
+    map->PointerAt(before);
+    ASSERT_TRUE(map->StatusLine()->text().contains(QStringLiteral("UTM: X")));
+    ASSERT_FALSE(map->findChild<QLabel*>(QStringLiteral("MapBlockSheets"))->text().isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(map->Canvas()->size(), canvas);
+    const ScreenPoint after = map->View().ToScreen(map->Job().initial[2].at);
+    EXPECT_DOUBLE_EQ(after.x, before.x);
+    EXPECT_DOUBLE_EQ(after.y, before.y);
+}
+
 TEST_F(MapWindowTest, TheSystemDialogShowsTheJobOnTheMap) {
     Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
     ShowMain();
@@ -264,6 +285,35 @@ TEST_F(MapWindowTest, HattJobOnSamosIsSavedAsPngPdfAndSvg) {
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("map.bmpx"))));
     EXPECT_FALSE(SaveMapPicture(folder.filePath(QStringLiteral("no/such/map.png")), map->View(), map->Layers(), error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The save button asks through the program's dialog, starting where the
+// job's results go; a name typed without an extension is saved as a PNG,
+// and the next save starts in the folder of the last picture.
+TEST_F(MapWindowTest, TheSaveButtonGivesATypedNameItsExtension) {
+    Job(skUTM, 0, 0, skHatt, 37.75L, -0.25L, kAthensUtm);
+    TMapF* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    auto* save = map->findChild<QPushButton*>(QStringLiteral("MapSave"));
+    ASSERT_NE(save, nullptr);
+    QDir(folder.path()).mkdir(QStringLiteral("pictures"));
+    const QString typed = folder.filePath(QStringLiteral("pictures/athens"));
+    dialogs.answers = {typed, folder.filePath(QStringLiteral("pictures/athens.pdf"))};
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].defaultSuffix, QStringLiteral("png"));
+    EXPECT_TRUE(dialogs.asked[0].filter.contains(QStringLiteral("*.pdf")));
+    EXPECT_FALSE(QFile::exists(typed));
+    QFile png(typed + QStringLiteral(".png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(png.read(4).startsWith("\x89PNG"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(QDir(dialogs.asked[1].folder), QDir(folder.filePath(QStringLiteral("pictures"))));
+    QFile pdf(folder.filePath(QStringLiteral("pictures/athens.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(4).startsWith("%PDF"));
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 // Saving over an older picture: the file replaced whole with its mode kept,
