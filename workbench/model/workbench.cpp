@@ -125,16 +125,6 @@ void Workbench::Sp1Changed() {
     }
 }
 
-void Workbench::SetCheckBox1(bool checked) {
-    checkBox1_ = checked;
-    Changed();
-}
-
-void Workbench::SetEditTitlos(std::string title) {
-    editTitlos_ = std::move(title);
-    Changed();
-}
-
 void Workbench::SetLabel4(std::string label) {
     label4_ = std::move(label);
     Changed();
@@ -142,26 +132,6 @@ void Workbench::SetLabel4(std::string label) {
 
 void Workbench::SetImportHasNames(bool names) {
     importHasNames_ = names;
-    Changed();
-}
-
-void Workbench::SetLastLoadPath(std::string path) {
-    lastLoadPath_ = std::move(path);
-    Changed();
-}
-
-void Workbench::SetLastSavePath(std::string path) {
-    lastSavePath_ = std::move(path);
-    Changed();
-}
-
-void Workbench::SetProgramFolder(std::string folder) {
-    programFolder_ = std::move(folder);
-    Changed();
-}
-
-void Workbench::SetComboPeriox(std::vector<std::string> names) {
-    comboPeriox_ = std::move(names);
     Changed();
 }
 
@@ -191,7 +161,7 @@ bool Workbench::NumberingMode() const { return !PointsAreNamed(label4_, importHa
 
 void Workbench::BuildHeadings(const SystType& initial, const SystType& final) {
     const int s = initial.Kind, t = final.Kind;
-    state_.ShowIntermediate = checkBox1_;
+    state_.ShowIntermediate = session_.CheckBox1();
 
     int n = 2;
     std::array<std::int32_t, kMaxGroups> kinds = groupKinds_;
@@ -397,7 +367,7 @@ void Workbench::Convert() {
 void Workbench::LoadHeposGridOnce() {
     if (heposTried_) return;
     heposTried_ = true;
-    HeposGridLoad load = LoadHeposGrids(PathFromUtf8(programFolder_));
+    HeposGridLoad load = LoadHeposGrids(PathFromUtf8(session_.ProgramFolder()));
     if (!load.grid) {
         // Told once; the points of TM07 and HTRS07 then have no result.
         prompter_.ShowMessage(load.problem, IconKind::Warning, ButtonSet::Ok);

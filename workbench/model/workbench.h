@@ -14,6 +14,7 @@
 #include "workbench/model/point_grid.h"
 #include "workbench/model/progress.h"
 #include "workbench/model/repeat_filter.h"
+#include "workbench/model/workbench_session.h"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +41,6 @@ inline constexpr const char* kLabelEdited = "Τροπ/ση στο Αρχείο";
 inline constexpr const char* kDeleteRowQuestion = "Είσθε σίγουροι για τη διαγραφή της τρέχουσας σειράς;";
 inline constexpr const char* kUnsavedQuestion =
     "Τα σημεία έχουν αλλαγές που δεν έχουν αποθηκευτεί.\rΝα αποθηκευτούν;";
-inline constexpr const char* kDefaultPrintTitle = "Μετατροπή Συστήματος Προβολής";
 
 // Where the reading of the grid stopped before its last row: the first row
 // without both coordinates, and how many rows from it on hold a coordinate
@@ -91,6 +91,10 @@ public:
     }
     Prompter& Messages() { return prompter_; }
 
+    // The folders, the print title, CheckBox1 and the area names.
+    WorkbenchSession& Session() { return session_; }
+    const WorkbenchSession& Session() const { return session_; }
+
     // Sp1, the point count box.
     int Sp1() const { return sp1_; }
     // The user changed the box: clamps, and when the value differs runs the
@@ -103,31 +107,12 @@ public:
     // names); 0 when none does.
     int LastRowWithData(int from) const;
 
-    // CheckBox1: show the intermediate systems; read by BuildHeadings only.
-    bool CheckBox1() const { return checkBox1_; }
-    void SetCheckBox1(bool checked);
-
-    // EditTitlos, the print title.
-    const std::string& EditTitlos() const { return editTitlos_; }
-    void SetEditTitlos(std::string title);
-
     // Label4, where the points came from.
     const std::string& Label4() const { return label4_; }
     void SetLabel4(std::string label);
 
     bool ImportHasNames() const { return importHasNames_; }
     void SetImportHasNames(bool names);
-
-    const std::string& LastLoadPath() const { return lastLoadPath_; }
-    void SetLastLoadPath(std::string path);
-    const std::string& LastSavePath() const { return lastSavePath_; }
-    void SetLastSavePath(std::string path);
-    const std::string& ProgramFolder() const { return programFolder_; }
-    void SetProgramFolder(std::string folder);
-
-    // The area names of the coefficient table: an empty entry, then one per row.
-    const std::vector<std::string>& ComboPeriox() const { return comboPeriox_; }
-    void SetComboPeriox(std::vector<std::string> names);
 
     // The system kind shown in column group g (1..4); entries beyond the
     // current group count keep old values.
@@ -139,8 +124,6 @@ public:
     // and for the grid sheet's Hatt system on the way back from the grid,
     // otherwise the final set's.
     const SystType& GroupSystem(int group) const;
-
-    std::int32_t ReportRow = 0;
 
     bool AntisActEnabled() const { return antisEnabled_; }
     void SetAntisActEnabled(bool enabled);
@@ -247,19 +230,14 @@ private:
     PointGrid hg_;
 
     int sp1_ = kInitialPointCount;
-    bool checkBox1_ = true;
-    std::string editTitlos_ = kDefaultPrintTitle;
+    WorkbenchSession session_{[this] { Changed(); }};
     std::string label4_;
     bool importHasNames_ = false;
-    std::string lastLoadPath_;
-    std::string lastSavePath_;
-    std::string programFolder_;
     // The HEPOS correction grids, read from the program folder the first
     // time a conversion meets TM07 or HTRS07.
     void LoadHeposGridOnce();
     std::optional<HeposCorrectionGrid> heposGrid_;
     bool heposTried_ = false;
-    std::vector<std::string> comboPeriox_{std::string()};
     std::array<std::int32_t, kMaxGroups> groupKinds_{};
     std::array<bool, kMaxGroups> groupInInitialSystem_{true};
     bool antisEnabled_ = true;

@@ -375,12 +375,12 @@ QWidget* TMainF::BuildTopPanel() {
     CheckBox1 = new RichCheckBox(
         QStringLiteral("Εμφάνιση και των <b> Ενδιάμεσων</b><br>Συστημάτων Συντεταγμένων"), row);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(wb_.CheckBox1());
+    CheckBox1->setChecked(wb_.Session().CheckBox1());
     rowLay->addWidget(CheckBox1);
     lay->addWidget(row);
 
     connect(Sp1, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { wb_.SetSp1(v); });
-    connect(CheckBox1, &RichCheckBox::toggled, this, [this](bool on) { wb_.SetCheckBox1(on); });
+    connect(CheckBox1, &RichCheckBox::toggled, this, [this](bool on) { wb_.Session().SetCheckBox1(on); });
     return top;
 }
 
@@ -399,7 +399,7 @@ QWidget* TMainF::BuildBottomPanels() {
     EditTitlos = new PromptLineEdit(title);
     EditTitlos->setObjectName(QStringLiteral("EditTitlos"));
     EditTitlos->setPromptColor(kLightYellow);
-    EditTitlos->setText(QString::fromStdString(wb_.EditTitlos()));
+    EditTitlos->setText(QString::fromStdString(wb_.Session().EditTitlos()));
     CommandKeysFirst::Install(EditTitlos);
     tLay->addWidget(EditTitlos, 1);
     lay->addWidget(title);
@@ -417,7 +417,7 @@ QWidget* TMainF::BuildBottomPanels() {
     lay->addWidget(status);
 
     connect(EditTitlos, &QLineEdit::textEdited, this,
-            [this](const QString& t) { wb_.SetEditTitlos(t.toStdString()); });
+            [this](const QString& t) { wb_.Session().SetEditTitlos(t.toStdString()); });
     return box;
 }
 
@@ -426,11 +426,11 @@ void TMainF::StateChanged() {
         const QSignalBlocker block(Sp1);
         Sp1->setValue(wb_.Sp1());
     }
-    if (CheckBox1->isChecked() != wb_.CheckBox1()) {
+    if (CheckBox1->isChecked() != wb_.Session().CheckBox1()) {
         const QSignalBlocker block(CheckBox1);
-        CheckBox1->setChecked(wb_.CheckBox1());
+        CheckBox1->setChecked(wb_.Session().CheckBox1());
     }
-    const QString title = QString::fromStdString(wb_.EditTitlos());
+    const QString title = QString::fromStdString(wb_.Session().EditTitlos());
     if (EditTitlos->text() != title) EditTitlos->setText(title);
     Label4->setText(QString::fromStdString(wb_.Label4()));
     AntisAct->setEnabled(wb_.AntisActEnabled());

@@ -144,7 +144,7 @@ HelpViewer& WorkbenchApp::Help() {
     return *help_;
 }
 
-void WorkbenchApp::SetAreaNames(std::vector<std::string> names) { wb_->SetComboPeriox(std::move(names)); }
+void WorkbenchApp::SetAreaNames(std::vector<std::string> names) { wb_->Session().SetComboPeriox(std::move(names)); }
 
 void WorkbenchApp::LoadTable() {
     LoadEgsaTable(memT_, PathOf(setup_.programFolder), prompter_);
@@ -293,7 +293,7 @@ void WorkbenchApp::ShowMapWindow() {
 
 void WorkbenchApp::ShowSettings() {
     ShowSettingsWindow(fw_, files_->Settings,
-                       SettingsFolders(PathOf(QString::fromStdString(wb_->ProgramFolder())), files_->UserSettingsFolder));
+                       SettingsFolders(PathOf(QString::fromStdString(wb_->Session().ProgramFolder())), files_->UserSettingsFolder));
 }
 
 void WorkbenchApp::Exit() {
@@ -305,7 +305,7 @@ void WorkbenchApp::Exit() {
 }
 
 void WorkbenchApp::FirstShown() {
-    wb_->SetProgramFolder(setup_.programFolder.toStdString());
+    wb_->Session().SetProgramFolder(setup_.programFolder.toStdString());
     if (!setup_.userSettingsFolder.isEmpty()) files_->UserSettingsFolder = PathOf(setup_.userSettingsFolder);
     Run([&] { files_->LoadSettings(); });
 }

@@ -48,7 +48,7 @@ class PointFilesTest : public ::testing::Test {
 protected:
     PointFilesTest() : regional_("1,500.3"), sheets_(prompter_), wb_(prompter_), files_(wb_, sheets_) {
         files_.Settings = DefaultSettings();
-        wb_.SetProgramFolder(dir_.Path().string());
+        wb_.Session().SetProgramFolder(dir_.Path().string());
     }
 
     SystType& Initial() { return wb_.Sets().InitialSet; }
@@ -91,7 +91,7 @@ TEST_F(PointFilesTest, FiveLineExampleGivesTwoUtmPointsAndAHattTarget) {
         EXPECT_EQ(wb_.HG().RowCount(), 3);
         EXPECT_EQ(wb_.Sp1(), 2);
         EXPECT_EQ(wb_.Label4(), std::string("Αρχείο ") + name);
-        EXPECT_EQ(wb_.LastLoadPath(), kFixtures.string() + "/");
+        EXPECT_EQ(wb_.Session().LastLoadPath(), kFixtures.string() + "/");
         EXPECT_EQ(files_.LastImportLine(), "312500,10 4234600,20");
         // Headings of UTM → Bessel → Hatt.
         EXPECT_EQ(wb_.HG().ColCount(), 7);
@@ -295,7 +295,7 @@ TEST_F(PointFilesTest, AResultFileReadsBackWithNamesOn) {
     const SystType converted = Final();
     const auto out = dir_ / "result.out";
     ASSERT_TRUE(files_.ToAsciiActExecute(out));
-    EXPECT_EQ(wb_.LastSavePath(), dir_.Path().string() + "/");
+    EXPECT_EQ(wb_.Session().LastSavePath(), dir_.Path().string() + "/");
 
     const std::string bytes = dir_.Read("result.out");
     EXPECT_EQ(bytes.substr(0, 2), "$ ");
@@ -325,7 +325,7 @@ TEST_F(PointFilesTest, AnExportThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(files_.ToAsciiActExecute(bad));
     EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Δεν ήταν δυνατή η εγγραφή του αρχείου:\r" + bad.string() +
                                                           "\rNo such file or directory"});
-    EXPECT_EQ(wb_.LastSavePath(), dir_.Path().string() + "/");
+    EXPECT_EQ(wb_.Session().LastSavePath(), dir_.Path().string() + "/");
     EXPECT_EQ(dir_.FileCount(), 1u);
 }
 

@@ -15,11 +15,11 @@ TEST_F(WorkbenchTest, StartsWithFourEmptyRowsHiddenAndAntisEnabled) {
     EXPECT_EQ(hg().ColCount(), 5);
     EXPECT_FALSE(hg().Visible());
     EXPECT_EQ(Col(0), (V{"", "", "", ""}));
-    EXPECT_TRUE(wb.CheckBox1());
+    EXPECT_TRUE(wb.Session().CheckBox1());
     EXPECT_TRUE(wb.AntisActEnabled());
-    EXPECT_EQ(wb.EditTitlos(), "Μετατροπή Συστήματος Προβολής");
+    EXPECT_EQ(wb.Session().EditTitlos(), "Μετατροπή Συστήματος Προβολής");
     EXPECT_EQ(wb.Label4(), "");
-    EXPECT_EQ(wb.ComboPeriox(), V{""});
+    EXPECT_EQ(wb.Session().ComboPeriox(), V{""});
 }
 
 TEST_F(WorkbenchTest, FourFilledRowsWithSp1SixConvertFourPoints) {
@@ -87,7 +87,7 @@ TEST_F(WorkbenchTest, UtmToGridShowsNineColumnsWithTheGridPairWidened) {
     EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 2, 3, 4, 0}));
 
     // The switch takes effect at the next rebuild only.
-    wb.SetCheckBox1(false);
+    wb.Session().SetCheckBox1(false);
     EXPECT_EQ(hg().ColCount(), 9);
     wb.BuildHeadings(ini(), fin());
     EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 120, 120}));
@@ -95,7 +95,7 @@ TEST_F(WorkbenchTest, UtmToGridShowsNineColumnsWithTheGridPairWidened) {
     EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 4, 3, 4, 0})) << "entries beyond n keep old values";
 
     // Widened columns stay widened as long as they exist.
-    wb.SetCheckBox1(true);
+    wb.Session().SetCheckBox1(true);
     wb.BuildHeadings(ini(), fin());
     EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 120, 120, 100, 100, 120, 120}));
 }
@@ -115,7 +115,7 @@ TEST_F(WorkbenchTest, GroupsForEachShapeOfPair) {
     };
     for (const Case& c : cases) {
         SetSystems(c.s, 0, c.t);
-        wb.SetCheckBox1(c.intermediate);
+        wb.Session().SetCheckBox1(c.intermediate);
         wb.BuildHeadings(ini(), fin());
         const int n = static_cast<int>(c.kinds.size());
         ASSERT_EQ(hg().ColCount(), 2 * n + 1) << c.s << "->" << c.t;
@@ -150,7 +150,7 @@ TEST_F(WorkbenchTest, Tm07ToTheGridUsesTheProgramFoldersGridsAndHeadsItsGroups) 
     SetSystems(skTm07, 0, skEgsa);
     Type(1, "566446.108", "2529618.096");
     Type(2, "30000", "2529618.096");  // west of the correction grids
-    wb.SetProgramFolder("/nonexistent");
+    wb.Session().SetProgramFolder("/nonexistent");
     wb.Convert();
     wb.Convert();
     // The missing grids are told once; point 2 is outside the region each time.
@@ -161,7 +161,7 @@ TEST_F(WorkbenchTest, Tm07ToTheGridUsesTheProgramFoldersGridsAndHeadsItsGroups) 
     EXPECT_EQ(texts[2], texts[1]);
 
     Workbench fresh(prompter);
-    fresh.SetProgramFolder(TESSARO_HEPOS_GRIDS);
+    fresh.Session().SetProgramFolder(TESSARO_HEPOS_GRIDS);
     fresh.SetSp1(2);
     fresh.Sets().InitialSet.Kind = skTm07;
     fresh.Sets().FinalSet.Kind = skEgsa;
@@ -511,12 +511,12 @@ TEST_F(WorkbenchTest, ListenersHearStateChanges) {
     } counter;
     wb.AddListener(&counter);
     wb.SetSp1(7);
-    wb.SetEditTitlos("");
+    wb.Session().SetEditTitlos("");
     wb.EditCell(1, 1, "5");
     wb.RemoveListener(&counter);
     wb.SetSp1(8);
     EXPECT_EQ(counter.n, 3);
-    EXPECT_EQ(wb.EditTitlos(), "");
+    EXPECT_EQ(wb.Session().EditTitlos(), "");
 }
 
 }  // namespace
