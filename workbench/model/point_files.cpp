@@ -206,7 +206,7 @@ std::vector<std::string> WorkbenchFiles::ResultLines(ProgressMeter* meter) const
         workbench_.Sets().FinalSet,
         [this, meter](int i) {
             if (meter) meter->AdvanceTo(i);
-            return workbench_.PointName(i);
+            return workbench_.Job().PointName(i);
         },
         Heights, Settings);
 }
@@ -231,7 +231,7 @@ std::vector<ExportPoint> WorkbenchFiles::ExportPoints() const {
     std::vector<ExportPoint> points;
     for (int i = 1; i <= final.Count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        points.push_back({workbench_.PointName(i), k < final.X.size() ? final.X[k] : 0,
+        points.push_back({workbench_.Job().PointName(i), k < final.X.size() ? final.X[k] : 0,
                           k < final.Y.size() ? final.Y[k] : 0, k < Heights.size() ? Heights[k] : 0});
     }
     return points;

@@ -20,7 +20,7 @@ int WholePart(real v) {
 }  // namespace
 
 std::string ReportData::TemplateName() const {
-    return ReportTemplateName(PointsAreNamed(workbench_.Label4(), workbench_.ImportHasNames()),
+    return ReportTemplateName(PointsAreNamed(workbench_.Job().Label4(), workbench_.Job().ImportHasNames()),
                               workbench_.HG().ColCount());
 }
 
@@ -42,21 +42,21 @@ std::string ReportData::GENTITL() const { return workbench_.Session().EditTitlos
 
 std::string ReportData::SYSNAME(real group) const {
     const int g = GroupOf(group);
-    return g ? SystName(workbench_.GroupKind(g)) : std::string();
+    return g ? SystName(workbench_.Job().GroupKind(g)) : std::string();
 }
 
 std::string ReportData::BASCOR(real group) const {
     const int g = GroupOf(group);
     if (!g) return {};
-    const SystType& params = workbench_.GroupSystem(g);
-    return SystCaption(workbench_.GroupKind(g), "\r", false, params.Fo, params.Lo, params);
+    const SystType& params = workbench_.Job().GroupSystem(g);
+    return SystCaption(workbench_.Job().GroupKind(g), "\r", false, params.Fo, params.Lo, params);
 }
 
 std::string ReportData::COOR(real group, real column) const {
     const int g = GroupOf(group);
     const int c = WholePart(column);
     if (!g || (c != 1 && c != 2)) return {};
-    return AxisCaption(workbench_.GroupKind(g), c - 1);
+    return AxisCaption(workbench_.Job().GroupKind(g), c - 1);
 }
 
 std::string ReportData::MY_FUNC(real column) const {
@@ -64,7 +64,7 @@ std::string ReportData::MY_FUNC(real column) const {
     if (c < 0) return {};
     const int row = reportRow_;
     // A point without a name is printed with its number.
-    if (c == 0 && !workbench_.HG().Cell(1, row).empty()) return workbench_.PointName(row);
+    if (c == 0 && !workbench_.HG().Cell(1, row).empty()) return workbench_.Job().PointName(row);
     return workbench_.HG().Cell(c, row);
 }
 
@@ -81,7 +81,7 @@ bool ReportData::Call(const std::string& name, const std::vector<real>& args, st
 
 std::string ReportData::SaveName() const {
     const std::string& title = workbench_.Session().EditTitlos();
-    const std::string& label = workbench_.Label4();
+    const std::string& label = workbench_.Job().Label4();
     std::string file;
     for (const char* prefix : {"Αρχείο Lidra2: ", "Αρχείο "}) {
         if (label.rfind(prefix, 0) == 0) {

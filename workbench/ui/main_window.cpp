@@ -361,7 +361,7 @@ QWidget* TMainF::BuildTopPanel() {
     Sp1 = new QSpinBox(row);
     Sp1->setObjectName(QStringLiteral("Sp1"));
     Sp1->setRange(Workbench::kPointCountMin, Workbench::kPointCountMax);
-    Sp1->setValue(wb_.Sp1());
+    Sp1->setValue(wb_.Job().Sp1());
     Sp1->setMinimumWidth(80);
     // The count changes once the user has finished typing it: "100" typed
     // over "4" must not pass through a count of 1 and drop rows 2 to 4.
@@ -422,9 +422,9 @@ QWidget* TMainF::BuildBottomPanels() {
 }
 
 void TMainF::StateChanged() {
-    if (Sp1->value() != wb_.Sp1()) {
+    if (Sp1->value() != wb_.Job().Sp1()) {
         const QSignalBlocker block(Sp1);
-        Sp1->setValue(wb_.Sp1());
+        Sp1->setValue(wb_.Job().Sp1());
     }
     if (CheckBox1->isChecked() != wb_.Session().CheckBox1()) {
         const QSignalBlocker block(CheckBox1);
@@ -432,7 +432,7 @@ void TMainF::StateChanged() {
     }
     const QString title = QString::fromStdString(wb_.Session().EditTitlos());
     if (EditTitlos->text() != title) EditTitlos->setText(title);
-    Label4->setText(QString::fromStdString(wb_.Label4()));
+    Label4->setText(QString::fromStdString(wb_.Job().Label4()));
     AntisAct->setEnabled(wb_.AntisActEnabled());
     UndoAct->setEnabled(wb_.History().CanUndo());
     RedoAct->setEnabled(wb_.History().CanRedo());
@@ -466,7 +466,7 @@ void TMainF::dropEvent(QDropEvent* e) {
 void TMainF::UpdateTitle() {
     // The job's file and '*' for unsaved changes; a new job, untouched, has
     // the plain caption.
-    const QString file = QFileInfo(QString::fromStdString(wb_.JobPath())).fileName();
+    const QString file = QFileInfo(QString::fromStdString(wb_.Job().JobPath())).fileName();
     const bool modified = wb_.Modified();
     QString title = QString::fromUtf8(kCaption);
     if (!file.isEmpty() || modified)

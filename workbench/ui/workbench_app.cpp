@@ -192,7 +192,7 @@ void WorkbenchApp::ToAscii() {
 }
 
 bool WorkbenchApp::SaveJob() {
-    QString path = QString::fromStdString(wb_->JobPath());
+    QString path = QString::fromStdString(wb_->Job().JobPath());
     if (path.isEmpty()) {
         FileDialogRequest r{QString::fromUtf8(kSaveJobDialogTitle), QString::fromStdString(files_->LoadDialogFolder()),
                             QString::fromUtf8(kSaveJobDialogFilter), QString::fromUtf8(kSaveJobDefaultExtension)};
@@ -229,7 +229,7 @@ void WorkbenchApp::Print() {
 
 void WorkbenchApp::Convert() {
     {
-        const LongWork progress(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Sp1()), *wb_,
+        const LongWork progress(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Job().Sp1()), *wb_,
                                 progressTiming_);
         Run([&] { wb_->Convert(); });
     }
