@@ -17,11 +17,14 @@
 
 namespace tessaro {
 
-// Slots of the step table. Walking up from slot k (1..3) follows the kinds
-// upward, slot 7 - k leaves kind k (1..3) downward; slot 6 leaves the grid
-// downward, back into Hatt coordinates of the grid's own sheet; slots 7 and
-// 8 are the datum shift between the grid and WGS84; slots 9 to 12 the HEPOS
-// transformation between the grid and TM07, and TM07's own projection.
+// Slots of the step table. Slot k (1..3) leaves kind k upward (UTM, Bessel,
+// Hatt towards the grid); slot 7 - k leaves kind k downward for k = 2 and 3
+// only (Bessel to UTM, Hatt to Bessel): UTM is the lowest kind, nothing
+// leaves it downward. Slot 6 leaves the grid downward, back into Hatt
+// coordinates of the grid's own sheet; slots 7 and 8 are the datum shift
+// between the grid and WGS84 (the grid's way up and WGS84's way down);
+// slots 9 to 12 the HEPOS transformation between the grid and TM07, and
+// TM07's own projection.
 enum StepSlot : int {
     slotUtmToBessel = 1,
     slotBesselToHatt = 2,

@@ -9,7 +9,7 @@
 namespace tessaro {
 
 // Codes as stored in SystType::Kind. A point file may name a system that is
-// none of these; its set then carries kUnknownSystemKind (6), which the
+// none of these; its set then carries kUnknownSystemKind (8), which the
 // pre-check refuses.
 enum SystKind : std::int8_t {
     skNone = 0,
@@ -49,7 +49,7 @@ constexpr bool HasSheet(int kind) { return kind == skEgsa || kind == skWgs84 || 
 const std::string& SystName(int kind);
 
 // The caption of coordinate `axis` (0 = first, 1 = second) of `kind`, empty
-// for codes outside 0..4.
+// for codes outside 0..7.
 const std::string& AxisCaption(int kind, int axis);
 
 }  // namespace tessaro

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/prompter.h"
+#include "core/testing/printers.h"
 
 #include <deque>
 #include <string>

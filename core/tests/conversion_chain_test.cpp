@@ -162,7 +162,8 @@ TEST_F(ChainTest, HeposSystemsUseTheGridsAndTheHeights) {
     Tm07ToEgsaWithoutCorrection(566446.108L, 2529618.096L, 1000, x, y);
     EXPECT_EQ(state.FinalSet.X[1], x + 0.10L);
     EXPECT_EQ(state.FinalSet.Y[1], y - 0.20L);
-    EXPECT_TRUE(std::isnan(state.FinalSet.X[2]) && std::isnan(state.FinalSet.Y[2]));
+    EXPECT_TRUE(std::isnan(state.FinalSet.X[2])) << state.FinalSet.X[2];
+    EXPECT_TRUE(std::isnan(state.FinalSet.Y[2])) << state.FinalSet.Y[2];
 
     // And back to HTRS07, through TM07 (shown as an intermediate).
     hookCalls.clear();
@@ -457,7 +458,8 @@ TEST_F(ChainTest, Wgs84IsReachedThroughTheGridOfTheSetsSheet) {
     ApplySheetPolynomial(k, 12345.5L, -2345.25L, gx, gy);
     EXPECT_EQ(state.FinalSet.X[1], 30 + gy / 1e6L);
     EXPECT_EQ(state.FinalSet.Y[1], 20 + gx / 1e6L);
-    EXPECT_TRUE(std::isnan(state.FinalSet.X[2]) && std::isnan(state.FinalSet.Y[2]));
+    EXPECT_TRUE(std::isnan(state.FinalSet.X[2])) << state.FinalSet.X[2];
+    EXPECT_TRUE(std::isnan(state.FinalSet.Y[2])) << state.FinalSet.Y[2];
     ASSERT_EQ(hookCalls.size(), 1u);
     EXPECT_EQ(hookCalls[0].group, 2);
     EXPECT_EQ(hookCalls[0].displayKind, kDisplayNumbers);

@@ -69,7 +69,8 @@ TEST(SheetPolynomialInverse, APointWithoutAPreimageHasNoResult) {
     for (const Case& c : cases) {
         real x = 1, y = 1;
         EXPECT_EQ(SheetPolynomialInverse(c.k).Apply(x, y, c.gx, c.gy), kGridInverseRoundLimit) << c.what;
-        EXPECT_TRUE(std::isnan(x) && std::isnan(y)) << c.what;
+        EXPECT_TRUE(std::isnan(x)) << c.what << ": x " << x;
+        EXPECT_TRUE(std::isnan(y)) << c.what << ": y " << y;
     }
 }
 

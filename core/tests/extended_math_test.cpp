@@ -57,7 +57,8 @@ TEST(SinCos, ZeroFromTwoToTheSixtyThirdAndNaNStaysNaN) {
     }
     real s, c;
     SinCos(std::numeric_limits<real>::quiet_NaN(), s, c);
-    EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+    EXPECT_TRUE(std::isnan(s)) << s;
+    EXPECT_TRUE(std::isnan(c)) << c;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/table/coef_table.h"
 
+#include "data/testing/printers.h"
+
 #include <gtest/gtest.h>
 
 namespace tessaro {

@@ -2,6 +2,7 @@
 
 #include "core/testing/scripted_prompter.h"
 #include "data/table/table_line_codec.h"
+#include "data/testing/printers.h"
 #include "data/testing/temp_folder.h"
 #include "data/text/windows1253.h"
 

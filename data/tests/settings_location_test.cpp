@@ -2,6 +2,7 @@
 #include "data/settings/ini_file.h"
 #include "data/settings/settings.h"
 #include "data/settings/settings_location.h"
+#include "data/testing/printers.h"
 #include "data/testing/read_only_folder.h"
 #include "data/testing/temp_folder.h"
 #include "data/text/windows1253.h"

@@ -1,5 +1,6 @@
 #include "core/testing/scripted_prompter.h"
 #include "data/settings/settings.h"
+#include "data/testing/printers.h"
 #include "data/testing/temp_folder.h"
 #include "data/text/windows1253.h"
 

@@ -5,6 +5,7 @@
 #include "core/tm3_projection.h"
 #include "data/table/sheet_blocks.h"
 #include "data/table/sheet_suggestion.h"
+#include "data/testing/printers.h"
 
 #include <gtest/gtest.h>
 

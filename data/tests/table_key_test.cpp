@@ -1,5 +1,6 @@
 #include "data/table/table_key.h"
 
+#include "data/testing/printers.h"
 #include "data/testing/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -24,8 +24,10 @@ public:
 
     // The four headings and the column captions from the two sets' kinds.
     void Head();
-    // Converts the final points back and shows the four column groups. With
-    // the grid as final system only the error box shows and the grid stays empty.
+    // MakeAntis, the inverse check: converts the final points back and shows
+    // the four column groups. A grid final system is converted back too,
+    // through its sheet's Hatt system. For a pair the pre-check refuses its
+    // message shows and nothing converts back (the inverse set stays as it was).
     void MakeAntis();
 
 private:

@@ -90,7 +90,7 @@ std::vector<std::string> JobFileLines(Workbench& workbench, const SettingsType& 
         if (!line.empty()) lines.push_back(line);
 
     const PointGrid& hg = workbench.HG();
-    const int rows = std::min(workbench.Sp1(), hg.RowCount() - 1);
+    const int rows = std::min(workbench.Job().Sp1(), hg.RowCount() - 1);
     bool withHeights = false;
     for (int r = 1; r <= rows && static_cast<std::size_t>(r) < heights.size(); ++r)
         if (heights[static_cast<std::size_t>(r)] != 0) withHeights = true;
@@ -101,7 +101,7 @@ std::vector<std::string> JobFileLines(Workbench& workbench, const SettingsType& 
         real x = 0, y = 0;
         ReadCoordinateCells(tx, ty, angles, workbench.Messages(), x, y);
         std::string line;
-        if (settings.ImpNames) line = NameField(workbench.PointName(r), settings.ImpSep) + sep;
+        if (settings.ImpNames) line = NameField(workbench.Job().PointName(r), settings.ImpSep) + sep;
         // Angles as degrees, minutes, seconds: the layout every kind reads,
         // with or without a height. Numbers by value: the grid's texts carry
         // digit grouping, which the import would take for decimal marks.

@@ -64,18 +64,18 @@ WorkbenchFiles::~WorkbenchFiles() { workbench_.RemoveListener(this); }
 // unless the program is installed where the user cannot write (a package
 // under /usr): then the user's home, not a system folder.
 std::string WorkbenchFiles::DefaultDialogFolder() const {
-    const std::string& program = workbench_.ProgramFolder();
+    const std::string& program = workbench_.Session().ProgramFolder();
     if (program.empty() || FolderWritable(program)) return program;
     const std::filesystem::path home = UserHomeFolder();
     return home.empty() ? program : PathText(home);
 }
 
 std::string WorkbenchFiles::LoadDialogFolder() const {
-    return workbench_.LastLoadPath().empty() ? DefaultDialogFolder() : workbench_.LastLoadPath();
+    return workbench_.Session().LastLoadPath().empty() ? DefaultDialogFolder() : workbench_.Session().LastLoadPath();
 }
 
 std::string WorkbenchFiles::SaveDialogFolder() const {
-    return workbench_.LastSavePath().empty() ? DefaultDialogFolder() : workbench_.LastSavePath();
+    return workbench_.Session().LastSavePath().empty() ? DefaultDialogFolder() : workbench_.Session().LastSavePath();
 }
 
 // --- Import -------------------------------------------------------------------
@@ -155,7 +155,7 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
     workbench_.SetHGRows(workbench_.HG(), count);
     workbench_.SetSp1(count);
     workbench_.SetLabel4("Αρχείο " + PathText(path.filename()));
-    workbench_.SetLastLoadPath(FolderOf(path));
+    workbench_.Session().SetLastLoadPath(FolderOf(path));
     meter.Finish();  // the file is in; what follows waits for the user
     // A file read in part is no job to save back over it. A system chosen
     // now is not in the file: it is a change.
@@ -187,7 +187,7 @@ bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
     const int count = InitialSet().Count;
     workbench_.SetHGRows(workbench_.HG(), count);
     workbench_.SetSp1(count);
-    workbench_.SetLastLoadPath(FolderOf(path));
+    workbench_.Session().SetLastLoadPath(FolderOf(path));
     workbench_.BuildHeadings(InitialSet(), FinalSet());
     meter.Finish();
     workbench_.StartJob(std::string());  // saving it writes a file of the program's own format
@@ -216,7 +216,7 @@ std::vector<std::string> WorkbenchFiles::ResultLines(ProgressMeter* meter) const
                 meter->AdvanceTo(i);
                 if (meter->Cancelled()) throw ExportStopped{};
             }
-            return workbench_.PointName(i);
+            return workbench_.Job().PointName(i);
         },
         Heights, Settings);
 }
@@ -270,7 +270,7 @@ bool WorkbenchFiles::ExportExchangeFile(const std::filesystem::path& path, Expor
 ExportPoint WorkbenchFiles::ExportPointAt(int i) const {
     const SystType& final = workbench_.Sets().FinalSet;
     const auto k = static_cast<std::size_t>(i);
-    return {workbench_.PointName(i), k < final.X.size() ? final.X[k] : 0, k < final.Y.size() ? final.Y[k] : 0,
+    return {workbench_.Job().PointName(i), k < final.X.size() ? final.X[k] : 0, k < final.Y.size() ? final.Y[k] : 0,
             k < Heights.size() ? Heights[k] : 0};
 }
 
@@ -320,7 +320,7 @@ bool WorkbenchFiles::ToAsciiActExecute(const std::filesystem::path& path) {
         workbench_.Messages().ShowMessage(CannotWriteMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);
         return false;
     }
-    workbench_.SetLastSavePath(FolderOf(path));
+    workbench_.Session().SetLastSavePath(FolderOf(path));
     return true;
 }
 
@@ -335,7 +335,7 @@ bool WorkbenchFiles::SaveJob(const std::filesystem::path& path) {
         workbench_.Messages().ShowMessage(CannotWriteMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);
         return false;
     }
-    workbench_.SetLastLoadPath(FolderOf(path));
+    workbench_.Session().SetLastLoadPath(FolderOf(path));
     workbench_.MarkSaved(PathText(path));
     return true;
 }
@@ -343,12 +343,12 @@ bool WorkbenchFiles::SaveJob(const std::filesystem::path& path) {
 // --- Settings -----------------------------------------------------------------
 
 void WorkbenchFiles::LoadSettings() {
-    tessaro::LoadSettings(SettingsFolders(PathFromUtf8(workbench_.ProgramFolder()), UserSettingsFolder), Settings,
+    tessaro::LoadSettings(SettingsFolders(PathFromUtf8(workbench_.Session().ProgramFolder()), UserSettingsFolder), Settings,
                           workbench_.Messages());
 }
 
 bool WorkbenchFiles::SaveSettings() {
-    return tessaro::SaveSettings(SettingsFolders(PathFromUtf8(workbench_.ProgramFolder()), UserSettingsFolder),
+    return tessaro::SaveSettings(SettingsFolders(PathFromUtf8(workbench_.Session().ProgramFolder()), UserSettingsFolder),
                                  Settings, workbench_.Messages());
 }
 

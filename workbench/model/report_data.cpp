@@ -20,51 +20,51 @@ int WholePart(real v) {
 }  // namespace
 
 std::string ReportData::TemplateName() const {
-    return ReportTemplateName(PointsAreNamed(workbench_.Label4(), workbench_.ImportHasNames()),
+    return ReportTemplateName(PointsAreNamed(workbench_.Job().Label4(), workbench_.Job().ImportHasNames()),
                               workbench_.HG().ColCount());
 }
 
 std::string ReportData::TemplatePath() const {
-    return ReportTemplatePath(workbench_.ProgramFolder(), TemplateName());
+    return ReportTemplatePath(workbench_.Session().ProgramFolder(), TemplateName());
 }
 
-void ReportData::First() { workbench_.ReportRow = 1; }
-void ReportData::Next() { ++workbench_.ReportRow; }
-void ReportData::Prior() { --workbench_.ReportRow; }
-bool ReportData::EndReached() const { return workbench_.ReportRow == workbench_.HG().RowCount(); }
+void ReportData::First() { reportRow_ = 1; }
+void ReportData::Next() { ++reportRow_; }
+void ReportData::Prior() { --reportRow_; }
+bool ReportData::EndReached() const { return reportRow_ == workbench_.HG().RowCount(); }
 
 int ReportData::GroupOf(real arg) const {
     const int g = WholePart(arg);
     return g >= 1 && g <= workbench_.HG().GroupCount() ? g : 0;
 }
 
-std::string ReportData::GENTITL() const { return workbench_.EditTitlos(); }
+std::string ReportData::GENTITL() const { return workbench_.Session().EditTitlos(); }
 
 std::string ReportData::SYSNAME(real group) const {
     const int g = GroupOf(group);
-    return g ? SystName(workbench_.GroupKind(g)) : std::string();
+    return g ? SystName(workbench_.Job().GroupKind(g)) : std::string();
 }
 
 std::string ReportData::BASCOR(real group) const {
     const int g = GroupOf(group);
     if (!g) return {};
-    const SystType& params = workbench_.GroupSystem(g);
-    return SystCaption(workbench_.GroupKind(g), "\r", false, params.Fo, params.Lo, params);
+    const SystType& params = workbench_.Job().GroupSystem(g);
+    return SystCaption(workbench_.Job().GroupKind(g), "\r", false, params.Fo, params.Lo, params);
 }
 
 std::string ReportData::COOR(real group, real column) const {
     const int g = GroupOf(group);
     const int c = WholePart(column);
     if (!g || (c != 1 && c != 2)) return {};
-    return AxisCaption(workbench_.GroupKind(g), c - 1);
+    return AxisCaption(workbench_.Job().GroupKind(g), c - 1);
 }
 
 std::string ReportData::MY_FUNC(real column) const {
     const int c = WholePart(column);
     if (c < 0) return {};
-    const int row = workbench_.ReportRow;
+    const int row = reportRow_;
     // A point without a name is printed with its number.
-    if (c == 0 && !workbench_.HG().Cell(1, row).empty()) return workbench_.PointName(row);
+    if (c == 0 && !workbench_.HG().Cell(1, row).empty()) return workbench_.Job().PointName(row);
     return workbench_.HG().Cell(c, row);
 }
 
@@ -80,8 +80,8 @@ bool ReportData::Call(const std::string& name, const std::vector<real>& args, st
 }
 
 std::string ReportData::SaveName() const {
-    const std::string& title = workbench_.EditTitlos();
-    const std::string& label = workbench_.Label4();
+    const std::string& title = workbench_.Session().EditTitlos();
+    const std::string& label = workbench_.Job().Label4();
     std::string file;
     for (const char* prefix : {"Αρχείο Lidra2: ", "Αρχείο "}) {
         if (label.rfind(prefix, 0) == 0) {
@@ -96,7 +96,7 @@ std::string ReportData::SaveName() const {
 }
 
 std::string ReportData::SaveFolder() const {
-    return workbench_.LastSavePath().empty() ? workbench_.LastLoadPath() : workbench_.LastSavePath();
+    return workbench_.Session().LastSavePath().empty() ? workbench_.Session().LastLoadPath() : workbench_.Session().LastSavePath();
 }
 
 }  // namespace tessaro

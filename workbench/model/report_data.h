@@ -6,6 +6,7 @@
 #include "core/real.h"
 #include "workbench/model/workbench.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     std::string SaveFolder() const;
 
     // Data source: one record per data row of the main grid, empty ones included.
+    // ReportRow: the grid row of the current record (1 after First).
+    std::int32_t ReportRow() const { return reportRow_; }
     void First();
     void Next();
     void Prior();
@@ -47,6 +50,7 @@ private:
     int GroupOf(real arg) const;
 
     Workbench& workbench_;
+    std::int32_t reportRow_ = 0;
 };
 
 }  // namespace tessaro

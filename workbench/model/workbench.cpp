@@ -54,10 +54,9 @@ std::string DropRowsQuestion(int first, int last) {
 Workbench::Workbench(Prompter& prompter, SheetCoefficientSource* sheets)
     : prompter_(prompter),
       chainMessages_(prompter),
-      converter_(state_, chainMessages_, sheets),
-      hg_(5, kInitialPointCount + 1) {
+      converter_(job_.sets_, chainMessages_, sheets) {
     converter_.SetIntermediateHook([this](const SystType& set, int displayKind, int group) {
-        ShowSetInGrid(set, hg_, displayKind, group, convertMeter_);
+        ShowSetInGrid(set, job_.hg_, displayKind, group, convertMeter_);
     });
 }
 
@@ -83,15 +82,15 @@ void Workbench::RemoveListener(WorkbenchListener* listener) {
 
 void Workbench::SetSp1(int value) {
     value = std::clamp(value, kPointCountMin, kPointCountMax);
-    if (value == sp1_) return;
+    if (value == job_.sp1_) return;
     // Rows appear or go at the end only.
-    Recorded(std::max(std::min(value, sp1_), 0) + 1, kPointCountMax + 1, [&] { ChangeSp1(value); });
+    Recorded(std::max(std::min(value, job_.sp1_), 0) + 1, kPointCountMax + 1, [&] { ChangeSp1(value); });
 }
 
 void Workbench::ChangeSp1(int value) {
     // A count of 0 keeps one empty row.
     const int firstDropped = std::max(value, 1) + 1;
-    if (const int last = LastRowWithData(firstDropped); last != 0) {
+    if (const int last = job_.LastRowWithData(firstDropped); last != 0) {
         if (prompter_.ShowMessage(DropRowsQuestion(firstDropped, last), IconKind::Confirmation,
                                   ButtonSet::YesCancel) != Answer::Yes) {
             Changed();  // the box shows the count kept
@@ -101,78 +100,28 @@ void Workbench::ChangeSp1(int value) {
     AssignSp1(value);
 }
 
-int Workbench::LastRowWithData(int from) const {
-    const int firstCol = NumberingMode() ? 1 : 0;
-    for (int r = hg_.RowCount() - 1; r >= std::max(from, 1); --r) {
-        for (int c = firstCol; c < hg_.ColCount(); ++c) {
-            if (!hg_.Cell(c, r).empty()) return r;
-        }
-    }
-    return 0;
-}
-
 void Workbench::AssignSp1(int value) {
-    sp1_ = std::clamp(value, kPointCountMin, kPointCountMax);
+    job_.sp1_ = std::clamp(value, kPointCountMin, kPointCountMax);
     Sp1Changed();
     Changed();
 }
 
 void Workbench::Sp1Changed() {
     try {
-        SetHGRows(hg_, sp1_);
+        SetHGRows(job_.hg_, job_.sp1_);
     } catch (...) {
         // A count the grid cannot take leaves the rows it had.
     }
 }
 
-void Workbench::SetCheckBox1(bool checked) {
-    checkBox1_ = checked;
-    Changed();
-}
-
-void Workbench::SetEditTitlos(std::string title) {
-    editTitlos_ = std::move(title);
-    Changed();
-}
-
 void Workbench::SetLabel4(std::string label) {
-    label4_ = std::move(label);
+    job_.label4_ = std::move(label);
     Changed();
 }
 
 void Workbench::SetImportHasNames(bool names) {
-    importHasNames_ = names;
+    job_.importHasNames_ = names;
     Changed();
-}
-
-void Workbench::SetLastLoadPath(std::string path) {
-    lastLoadPath_ = std::move(path);
-    Changed();
-}
-
-void Workbench::SetLastSavePath(std::string path) {
-    lastSavePath_ = std::move(path);
-    Changed();
-}
-
-void Workbench::SetProgramFolder(std::string folder) {
-    programFolder_ = std::move(folder);
-    Changed();
-}
-
-void Workbench::SetComboPeriox(std::vector<std::string> names) {
-    comboPeriox_ = std::move(names);
-    Changed();
-}
-
-std::int32_t Workbench::GroupKind(int group) const {
-    return group >= 1 && group <= kMaxGroups ? groupKinds_[static_cast<std::size_t>(group - 1)] : 0;
-}
-
-const SystType& Workbench::GroupSystem(int group) const {
-    const bool initial =
-        group >= 1 && group <= kMaxGroups && groupInInitialSystem_[static_cast<std::size_t>(group - 1)];
-    return initial ? state_.InitialSet : state_.FinalSet;
 }
 
 void Workbench::SetAntisActEnabled(bool enabled) {
@@ -185,23 +134,21 @@ void Workbench::SetAntisActEnabled(bool enabled) {
 // a pair the chain refuses is told by the pre-check when the check runs.
 void Workbench::UpdateAntisAct() { SetAntisActEnabled(true); }
 
-bool Workbench::NumberingMode() const { return !PointsAreNamed(label4_, importHasNames_); }
-
 // --- Grid operations --------------------------------------------------------
 
 void Workbench::BuildHeadings(const SystType& initial, const SystType& final) {
     const int s = initial.Kind, t = final.Kind;
-    state_.ShowIntermediate = checkBox1_;
+    job_.sets_.ShowIntermediate = session_.CheckBox1();
 
     int n = 2;
-    std::array<std::int32_t, kMaxGroups> kinds = groupKinds_;
+    std::array<std::int32_t, kMaxGroups> kinds = job_.groupKinds_;
     std::array<bool, kMaxGroups> inInitial{};
     kinds[0] = s;
     kinds[1] = t;
     inInitial[0] = true;
     if (s * t == 0) {
         n = s + t == 0 ? 1 : 2;
-    } else if (!IsKnownKind(s) || !IsKnownKind(t) || !state_.ShowIntermediate) {
+    } else if (!IsKnownKind(s) || !IsKnownKind(t) || !job_.sets_.ShowIntermediate) {
         // An unknown kind (the pre-check refuses it) gets the two plain groups.
     } else if (const ChainPlan plan = PlanChain(initial, final); plan.count > 0) {
         // A group for what each step leaves; the last step's is the result.
@@ -218,49 +165,49 @@ void Workbench::BuildHeadings(const SystType& initial, const SystType& final) {
         kinds[1] = skBessel;
         kinds[2] = t;
     }
-    groupKinds_ = kinds;
-    groupInInitialSystem_ = inInitial;
+    job_.groupKinds_ = kinds;
+    job_.groupInInitialSystem_ = inInitial;
 
-    PointGrid::Batch batch(hg_);
-    hg_.SetVisible(true);
-    hg_.SetColCount(2 * n + 1);
-    hg_.SetColumnTitle(0, "AA");
+    PointGrid::Batch batch(job_.hg_);
+    job_.hg_.SetVisible(true);
+    job_.hg_.SetColCount(2 * n + 1);
+    job_.hg_.SetColumnTitle(0, "AA");
     if (t == skEgsa) {
-        hg_.SetColumnWidth(2 * n - 1, PointGrid::kGridTargetColumnWidth);
-        hg_.SetColumnWidth(2 * n, PointGrid::kGridTargetColumnWidth);
+        job_.hg_.SetColumnWidth(2 * n - 1, PointGrid::kGridTargetColumnWidth);
+        job_.hg_.SetColumnWidth(2 * n, PointGrid::kGridTargetColumnWidth);
     }
     for (int c = 1; c <= 2 * n; ++c) {
-        hg_.SetAlignment(c, CellAlign::Right);
-        hg_.SetTitleBold(c, true);
+        job_.hg_.SetAlignment(c, CellAlign::Right);
+        job_.hg_.SetTitleBold(c, true);
     }
     for (int g = 1; g <= n; ++g) {
-        const int k = groupKinds_[static_cast<std::size_t>(g - 1)];
-        const SystType& params = groupInInitialSystem_[static_cast<std::size_t>(g - 1)] ? initial : final;
-        hg_.SetBandText(g, SystCaption(k, "\r", true, params.Fo, params.Lo, params));
-        hg_.SetColumnTitle(2 * g - 1, AxisCaption(k, 0));
-        hg_.SetColumnTitle(2 * g, AxisCaption(k, 1));
+        const int k = job_.groupKinds_[static_cast<std::size_t>(g - 1)];
+        const SystType& params = job_.groupInInitialSystem_[static_cast<std::size_t>(g - 1)] ? initial : final;
+        job_.hg_.SetBandText(g, SystCaption(k, "\r", true, params.Fo, params.Lo, params));
+        job_.hg_.SetColumnTitle(2 * g - 1, AxisCaption(k, 0));
+        job_.hg_.SetColumnTitle(2 * g, AxisCaption(k, 1));
     }
 }
 
 void Workbench::ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
                                 int displayKind) {
-    PointGrid::Batch batch(hg_);
+    PointGrid::Batch batch(job_.hg_);
     if (displayKind == kDisplayAngles) {
-        hg_.SetCell(2 * group - 1, row, DegreesToDms(x));
-        hg_.SetCell(2 * group, row, DegreesToDms(y));
+        job_.hg_.SetCell(2 * group - 1, row, DegreesToDms(x));
+        job_.hg_.SetCell(2 * group, row, DegreesToDms(y));
     } else {
-        hg_.SetCell(2 * group - 1, row, FormatN10_3(x));
-        hg_.SetCell(2 * group, row, FormatN10_3(y));
+        job_.hg_.SetCell(2 * group - 1, row, FormatN10_3(x));
+        job_.hg_.SetCell(2 * group, row, FormatN10_3(y));
     }
-    if (!name.empty()) hg_.SetCell(0, row, name);
-    hg_.SetCell(2 * group + 1, row, FormatN10_3(height));
+    if (!name.empty()) job_.hg_.SetCell(0, row, name);
+    job_.hg_.SetCell(2 * group + 1, row, FormatN10_3(height));
 }
 
 void Workbench::SetHGRows(PointGrid& grid, int count) {
     count = std::max(count, 0);
     PointGrid::Batch batch(grid);
     grid.SetRowCount(count == 0 ? 2 : count + 1);
-    if (!NumberingMode()) return;
+    if (!job_.NumberingMode()) return;
     for (int r = 1; r <= count; ++r) grid.SetCell(0, r, std::to_string(r));
 }
 
@@ -276,23 +223,23 @@ void ReadCoordinateCells(std::string tx, std::string ty, bool angles, Prompter& 
     }
 }
 
-void Workbench::PrepareSets() { state_.PrepareSets(std::max(sp1_, 1)); }
+void Workbench::PrepareSets() { job_.sets_.PrepareSets(std::max(job_.sp1_, 1)); }
 
 void Workbench::ReadGrid(ProgressMeter* meter) {
-    SystType& set = state_.InitialSet;
+    SystType& set = job_.sets_.InitialSet;
     const bool angles = IsAngleKind(set.Kind);
     std::string tx, ty;
-    gap_ = {};
+    job_.gap_ = {};
     for (int r = 1; r <= set.Count; ++r) {
-        tx = hg_.Cell(1, r);
-        ty = hg_.Cell(2, r);
+        tx = job_.hg_.Cell(1, r);
+        ty = job_.hg_.Cell(2, r);
         if (tx.empty() || ty.empty()) {
             set.Count = r - 1;
             // Trailing empty rows are no gap; filled rows below one are.
             int leftOut = 0;
-            for (int below = r; below < hg_.RowCount(); ++below)
-                if (!hg_.Cell(1, below).empty() || !hg_.Cell(2, below).empty()) ++leftOut;
-            if (leftOut > 0) gap_ = {r, leftOut};
+            for (int below = r; below < job_.hg_.RowCount(); ++below)
+                if (!job_.hg_.Cell(1, below).empty() || !job_.hg_.Cell(2, below).empty()) ++leftOut;
+            if (leftOut > 0) job_.gap_ = {r, leftOut};
             return;
         }
         real x, y;
@@ -303,23 +250,21 @@ void Workbench::ReadGrid(ProgressMeter* meter) {
     }
 }
 
-void Workbench::EmptyResults() { hg_.ClearCells(3, 1, hg_.RowCount() - 1); }
-
-int Workbench::FinalGroup() const { return hg_.GroupCount(); }
+void Workbench::EmptyResults() { job_.hg_.ClearCells(3, 1, job_.hg_.RowCount() - 1); }
 
 // --- Commands -----------------------------------------------------------------
 
 void Workbench::New() {
     {
-        PointGrid::Batch batch(hg_);
-        hg_.ClearCells(0, 1, hg_.RowCount() - 1);
-        SetHGRows(hg_, kInitialPointCount);  // numbering decided by the label as it was
+        PointGrid::Batch batch(job_.hg_);
+        job_.hg_.ClearCells(0, 1, job_.hg_.RowCount() - 1);
+        SetHGRows(job_.hg_, kInitialPointCount);  // numbering decided by the label as it was
     }
-    label4_ = kLabelTyped;
-    state_.InitialSet.ResetSystem();
-    state_.FinalSet.ResetSystem();
+    job_.label4_ = kLabelTyped;
+    job_.sets_.InitialSet.ResetSystem();
+    job_.sets_.FinalSet.ResetSystem();
     history_.Clear();
-    jobPath_.clear();
+    job_.jobPath_.clear();
     const auto listeners = listeners_;
     for (WorkbenchListener* l : listeners) l->PointsCleared();
     Changed();
@@ -359,45 +304,45 @@ void Workbench::Convert() {
     // point written into each column group after the first (the
     // intermediate systems and the result).
     PrepareSets();
-    ProgressMeter meter(progress_, 2 * static_cast<std::int64_t>(state_.InitialSet.Count));
+    ProgressMeter meter(progress_, 2 * static_cast<std::int64_t>(job_.sets_.InitialSet.Count));
     try {
         ReadGrid(&meter);
     } catch (const ConversionFailure&) {
         return;  // the message has been shown; nothing is converted
     }
-    BuildHeadings(state_.InitialSet, state_.FinalSet);
+    BuildHeadings(job_.sets_.InitialSet, job_.sets_.FinalSet);
 
     // The result follows the points actually read: rows below them get no
     // stale or zero results.
-    const int n = state_.InitialSet.Count;
-    const int steps = PlanChain(state_.InitialSet, state_.FinalSet).count;
-    meter.SetTotal(static_cast<std::int64_t>(n) * (1 + steps + std::max(hg_.GroupCount() - 1, 0)));
-    state_.FinalSet.Count = n;
-    state_.InverseSet.Count = n;
+    const int n = job_.sets_.InitialSet.Count;
+    const int steps = PlanChain(job_.sets_.InitialSet, job_.sets_.FinalSet).count;
+    meter.SetTotal(static_cast<std::int64_t>(n) * (1 + steps + std::max(job_.hg_.GroupCount() - 1, 0)));
+    job_.sets_.FinalSet.Count = n;
+    job_.sets_.InverseSet.Count = n;
     bool converted = false;
-    if (IsHeposKind(state_.InitialSet.Kind) || IsHeposKind(state_.FinalSet.Kind)) LoadHeposGridOnce();
+    if (IsHeposKind(job_.sets_.InitialSet.Kind) || IsHeposKind(job_.sets_.FinalSet.Kind)) LoadHeposGridOnce();
     {
         const ConvertWatch watch(converter_, convertMeter_, meter, progress_ != nullptr);
-        WithChainMessagesOnce([&] { converted = converter_.ConvertChain(state_.InitialSet, state_.FinalSet); });
+        WithChainMessagesOnce([&] { converted = converter_.ConvertChain(job_.sets_.InitialSet, job_.sets_.FinalSet); });
     }
     if (converted) {
         {
-            PointGrid::Batch batch(hg_);
-            ShowSetInGrid(state_.FinalSet, hg_, IsAngleKind(state_.FinalSet.Kind) ? kDisplayAngles : kDisplayNumbers,
-                          FinalGroup(), &meter);
-            hg_.ClearCells(3, n + 1, hg_.RowCount() - 1);
+            PointGrid::Batch batch(job_.hg_);
+            ShowSetInGrid(job_.sets_.FinalSet, job_.hg_, IsAngleKind(job_.sets_.FinalSet.Kind) ? kDisplayAngles : kDisplayNumbers,
+                          job_.FinalGroup(), &meter);
+            job_.hg_.ClearCells(3, n + 1, job_.hg_.RowCount() - 1);
         }
         WarnOfPointsOutsideTheRegion();
     }
     UpdateAntisAct();
     meter.Finish();  // the work is done before the user is told what was left out
-    if (converted && gap_.leftOut > 0) prompter_.ShowMessage(GapMessage(gap_), IconKind::Warning, ButtonSet::Ok);
+    if (converted && job_.gap_.leftOut > 0) prompter_.ShowMessage(GapMessage(job_.gap_), IconKind::Warning, ButtonSet::Ok);
 }
 
 void Workbench::LoadHeposGridOnce() {
     if (heposTried_) return;
     heposTried_ = true;
-    HeposGridLoad load = LoadHeposGrids(PathFromUtf8(programFolder_));
+    HeposGridLoad load = LoadHeposGrids(PathFromUtf8(session_.ProgramFolder()));
     if (!load.grid) {
         // Told once; the points of TM07 and HTRS07 then have no result.
         prompter_.ShowMessage(load.problem, IconKind::Warning, ButtonSet::Ok);
@@ -409,8 +354,8 @@ void Workbench::LoadHeposGridOnce() {
 
 void Workbench::WarnOfPointsOutsideTheRegion() {
     OutOfRegionCount outside;
-    const SystType& in = state_.InitialSet;
-    const SystType& out = state_.FinalSet;
+    const SystType& in = job_.sets_.InitialSet;
+    const SystType& out = job_.sets_.FinalSet;
     const std::vector<unsigned>& marks = converter_.RegionMarks();  // the sets after the source
     for (int i = 1; i <= out.Count; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -421,55 +366,50 @@ void Workbench::WarnOfPointsOutsideTheRegion() {
 }
 
 void Workbench::EditCell(int col, int row, std::string text) {
-    if (row < 1 || col < 0 || row >= hg_.RowCount() || col >= hg_.ColCount()) return;
+    if (row < 1 || col < 0 || row >= job_.hg_.RowCount() || col >= job_.hg_.ColCount()) return;
     // A commit that changes nothing leaves the row's results standing.
-    if (hg_.Cell(col, row) == text) return;
+    if (job_.hg_.Cell(col, row) == text) return;
     Recorded(row, row, [&] {
-        hg_.SetCell(col, row, std::move(text));
+        job_.hg_.SetCell(col, row, std::move(text));
         CellEdited(col, row);
     });
 }
 
 void Workbench::CellEdited(int col, int row) {
-    if (col < 0 || col > 2 || row < 1 || row >= hg_.RowCount()) return;
-    PointGrid::Batch batch(hg_);
+    if (col < 0 || col > 2 || row < 1 || row >= job_.hg_.RowCount()) return;
+    PointGrid::Batch batch(job_.hg_);
     SetLabel4(kLabelEdited);
-    if (IsAngleKind(state_.InitialSet.Kind) && (col == 1 || col == 2))
-        hg_.SetCell(col, row, TypedAngleText(hg_.Cell(col, row)));
+    if (IsAngleKind(job_.sets_.InitialSet.Kind) && (col == 1 || col == 2))
+        job_.hg_.SetCell(col, row, TypedAngleText(job_.hg_.Cell(col, row)));
     InputsEdited(row);
 }
 
 void Workbench::InputsEdited(int row) {
-    hg_.ClearCells(3, row, row);
+    job_.hg_.ClearCells(3, row, row);
     // A point typed without a name goes out numbered, as one read from a file.
-    if (hg_.Cell(0, row).empty() && (!hg_.Cell(1, row).empty() || !hg_.Cell(2, row).empty()))
-        hg_.SetCell(0, row, std::to_string(row));
-}
-
-std::string Workbench::PointName(int row) const {
-    const std::string& name = hg_.Cell(0, row);
-    return name.empty() ? std::to_string(row) : name;
+    if (job_.hg_.Cell(0, row).empty() && (!job_.hg_.Cell(1, row).empty() || !job_.hg_.Cell(2, row).empty()))
+        job_.hg_.SetCell(0, row, std::to_string(row));
 }
 
 void Workbench::DeleteCurrentRow(int row) {
-    if (row < 1 || row >= hg_.RowCount()) return;
+    if (row < 1 || row >= job_.hg_.RowCount()) return;
     if (prompter_.ShowMessage(kDeleteRowQuestion, IconKind::Confirmation, ButtonSet::YesCancel) != Answer::Yes)
         return;
     Recorded(row, kPointCountMax + 1, [&] {
-        hg_.RemoveRow(row);
-        AssignSp1(hg_.RowCount() - 1);
+        job_.hg_.RemoveRow(row);
+        AssignSp1(job_.hg_.RowCount() - 1);
     });
 }
 
 void Workbench::InsertRowAt(int row) {
-    const int last = hg_.RowCount() - 1;
+    const int last = job_.hg_.RowCount() - 1;
     if (row < 1 || row > last || last >= kPointCountMax) return;
     Recorded(row, kPointCountMax + 1, [&] {
-        PointGrid::Batch batch(hg_);
-        hg_.SetRowCount(hg_.RowCount() + 1);
-        AssignSp1(hg_.RowCount() - 1);  // renumbers now, before the move
-        hg_.CopyRowsDown(row, last);
-        hg_.ClearCells(1, row, row);
+        PointGrid::Batch batch(job_.hg_);
+        job_.hg_.SetRowCount(job_.hg_.RowCount() + 1);
+        AssignSp1(job_.hg_.RowCount() - 1);  // renumbers now, before the move
+        job_.hg_.CopyRowsDown(row, last);
+        job_.hg_.ClearCells(1, row, row);
     });
 }
 
@@ -477,14 +417,14 @@ void Workbench::PasteBlock(int col, int row, const std::vector<std::vector<std::
     if (block.empty() || row < 1 || col < 0 || col > 2) return;
     const int last = static_cast<int>(std::min<long long>(row + static_cast<long long>(block.size()) - 1, kPointCountMax));
     Recorded(row, last, [&] {
-        PointGrid::Batch batch(hg_);
-        if (last >= hg_.RowCount()) AssignSp1(last);
-        const bool angles = IsAngleKind(state_.InitialSet.Kind);
-        for (int r = row; r <= last && r < hg_.RowCount(); ++r) {
+        PointGrid::Batch batch(job_.hg_);
+        if (last >= job_.hg_.RowCount()) AssignSp1(last);
+        const bool angles = IsAngleKind(job_.sets_.InitialSet.Kind);
+        for (int r = row; r <= last && r < job_.hg_.RowCount(); ++r) {
             const std::vector<std::string>& cells = block[static_cast<std::size_t>(r - row)];
             for (std::size_t j = 0; j < cells.size() && col + static_cast<int>(j) <= 2; ++j) {
                 const int c = col + static_cast<int>(j);
-                hg_.SetCell(c, r, angles && c > 0 ? TypedAngleText(cells[j]) : cells[j]);
+                job_.hg_.SetCell(c, r, angles && c > 0 ? TypedAngleText(cells[j]) : cells[j]);
             }
             InputsEdited(r);
         }
@@ -493,16 +433,16 @@ void Workbench::PasteBlock(int col, int row, const std::vector<std::vector<std::
 }
 
 void Workbench::ClearBlock(int left, int top, int right, int bottom) {
-    left = std::max(left, NumberingMode() ? 1 : 0);
+    left = std::max(left, job_.NumberingMode() ? 1 : 0);
     right = std::min(right, 2);
     top = std::max(top, 1);
-    bottom = std::min(bottom, hg_.RowCount() - 1);
+    bottom = std::min(bottom, job_.hg_.RowCount() - 1);
     if (left > right || top > bottom) return;
     Recorded(top, bottom, [&] {
-        PointGrid::Batch batch(hg_);
+        PointGrid::Batch batch(job_.hg_);
         for (int r = top; r <= bottom; ++r) {
-            for (int c = left; c <= right; ++c) hg_.SetCell(c, r, std::string());
-            hg_.ClearCells(3, r, r);
+            for (int c = left; c <= right; ++c) job_.hg_.SetCell(c, r, std::string());
+            job_.hg_.ClearCells(3, r, r);
         }
         SetLabel4(kLabelEdited);
     });
@@ -513,10 +453,10 @@ void Workbench::ClearBlock(int left, int top, int right, int bottom) {
 InputState Workbench::Inputs(int first, int last) const {
     InputState s;
     s.first = first;
-    s.count = sp1_;
-    s.label = label4_;
-    last = std::min(last, hg_.RowCount() - 1);
-    for (int r = first; r <= last; ++r) s.rows.push_back({hg_.Cell(0, r), hg_.Cell(1, r), hg_.Cell(2, r)});
+    s.count = job_.sp1_;
+    s.label = job_.label4_;
+    last = std::min(last, job_.hg_.RowCount() - 1);
+    for (int r = first; r <= last; ++r) s.rows.push_back({job_.hg_.Cell(0, r), job_.hg_.Cell(1, r), job_.hg_.Cell(2, r)});
     return s;
 }
 
@@ -539,21 +479,21 @@ template <typename F> void Workbench::Recorded(int first, int last, F f) {
 }
 
 void Workbench::Restore(const InputState& s) {
-    PointGrid::Batch batch(hg_);
-    if (sp1_ != s.count) AssignSp1(s.count);
+    PointGrid::Batch batch(job_.hg_);
+    if (job_.sp1_ != s.count) AssignSp1(s.count);
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const int r = s.first + static_cast<int>(i);
-        if (r >= hg_.RowCount()) break;
+        if (r >= job_.hg_.RowCount()) break;
         bool changed = false;
         for (int c = 0; c < 3; ++c) {
             const std::string& text = s.rows[i][static_cast<std::size_t>(c)];
-            if (hg_.Cell(c, r) == text) continue;
-            hg_.SetCell(c, r, text);
+            if (job_.hg_.Cell(c, r) == text) continue;
+            job_.hg_.SetCell(c, r, text);
             changed = true;
         }
-        if (changed) hg_.ClearCells(3, r, r);  // results of other inputs
+        if (changed) job_.hg_.ClearCells(3, r, r);  // results of other inputs
     }
-    label4_ = s.label;
+    job_.label4_ = s.label;
 }
 
 void Workbench::Undo() {
@@ -587,7 +527,7 @@ void Workbench::StartJob(std::string path) {
 bool Workbench::Modified() const { return !history_.IsClean(); }
 
 void Workbench::MarkSaved(std::string path) {
-    jobPath_ = std::move(path);
+    job_.jobPath_ = std::move(path);
     history_.SetClean();
     Changed();
 }

@@ -1,7 +1,9 @@
-// The main window without widgets: the point grid HG, the state the window
-// keeps, and its commands (New, Convert, cell edit, row delete and insert,
-// the point count). The Qt main window shows this model and calls these
-// commands; the imports and the export work on it as well.
+// The main window without widgets: the job (the point grid HG and the sets,
+// workbench_job.h), the session (folders, print title, remembered choices,
+// workbench_session.h) and the commands over them (New, Convert, cell edit,
+// row delete and insert, the point count, undo). The Qt main window shows
+// this model and calls these commands; the imports and the export work on it
+// as well.
 #pragma once
 
 #include "core/conversion_chain.h"
@@ -14,6 +16,8 @@
 #include "workbench/model/point_grid.h"
 #include "workbench/model/progress.h"
 #include "workbench/model/repeat_filter.h"
+#include "workbench/model/workbench_job.h"
+#include "workbench/model/workbench_session.h"
 
 #include <array>
 #include <cstdint>
@@ -40,15 +44,7 @@ inline constexpr const char* kLabelEdited = "Τροπ/ση στο Αρχείο";
 inline constexpr const char* kDeleteRowQuestion = "Είσθε σίγουροι για τη διαγραφή της τρέχουσας σειράς;";
 inline constexpr const char* kUnsavedQuestion =
     "Τα σημεία έχουν αλλαγές που δεν έχουν αποθηκευτεί.\rΝα αποθηκευτούν;";
-inline constexpr const char* kDefaultPrintTitle = "Μετατροπή Συστήματος Προβολής";
 
-// Where the reading of the grid stopped before its last row: the first row
-// without both coordinates, and how many rows from it on hold a coordinate
-// (they are left out of the job). No gap: row 0.
-struct GridGap {
-    int row = 0;
-    int leftOut = 0;
-};
 // What the user is told about a gap with rows left out below it.
 std::string GapMessage(const GridGap& gap);
 // The question before a lower point count drops rows `first`..`last` that hold data.
@@ -67,7 +63,7 @@ void ReadCoordinateCells(std::string tx, std::string ty, bool angles, Prompter& 
 
 class Workbench {
 public:
-    static constexpr int kInitialPointCount = 4;
+    static constexpr int kInitialPointCount = WorkbenchJob::kInitialPointCount;
     // The point count box: no negative counts, and a bound that keeps a typo
     // from asking for billions of rows.
     static constexpr int kPointCountMin = 0;
@@ -78,10 +74,14 @@ public:
     Workbench& operator=(const Workbench&) = delete;
 
     // --- What the window holds -------------------------------------------
-    PointGrid& HG() { return hg_; }
-    const PointGrid& HG() const { return hg_; }
-    ConversionState& Sets() { return state_; }
-    const ConversionState& Sets() const { return state_; }
+    // The points, their sets and what belongs to them; read here, changed by
+    // the commands below.
+    const WorkbenchJob& Job() const { return job_; }
+    // The job's grid HG and sets, open to the imports and the views.
+    PointGrid& HG() { return job_.hg_; }
+    const PointGrid& HG() const { return job_.hg_; }
+    ConversionState& Sets() { return job_.sets_; }
+    const ConversionState& Sets() const { return job_.sets_; }
     Converter& Chain() { return converter_; }
     // Runs `f` with repeated chain messages shown once (a missing sheet warns
     // per point).
@@ -91,64 +91,28 @@ public:
     }
     Prompter& Messages() { return prompter_; }
 
-    // Sp1, the point count box.
-    int Sp1() const { return sp1_; }
-    // The user changed the box: clamps, and when the value differs runs the
-    // change (SetHGRows for the new count; a failure there is ignored).
-    // Rows that hold data are dropped only when the user agrees; otherwise
-    // the count stays as it was.
+    // The folders, the print title, CheckBox1 and the area names.
+    WorkbenchSession& Session() { return session_; }
+    const WorkbenchSession& Session() const { return session_; }
+
+    // Sp1, the job's point count box, as the user changes it: clamps, and
+    // when the value differs runs the change (SetHGRows for the new count; a
+    // failure there is ignored). Rows that hold data are dropped only when
+    // the user agrees; otherwise the count stays as it was.
     void SetSp1(int value);
-    // The last data row, at or after `from`, that holds a text the user
-    // would lose (a coordinate or a height; a name where column 0 holds
-    // names); 0 when none does.
-    int LastRowWithData(int from) const;
-
-    // CheckBox1: show the intermediate systems; read by BuildHeadings only.
-    bool CheckBox1() const { return checkBox1_; }
-    void SetCheckBox1(bool checked);
-
-    // EditTitlos, the print title.
-    const std::string& EditTitlos() const { return editTitlos_; }
-    void SetEditTitlos(std::string title);
-
-    // Label4, where the points came from.
-    const std::string& Label4() const { return label4_; }
+    // The job's Label4 (where the points came from) and its names mark.
     void SetLabel4(std::string label);
-
-    bool ImportHasNames() const { return importHasNames_; }
     void SetImportHasNames(bool names);
 
-    const std::string& LastLoadPath() const { return lastLoadPath_; }
-    void SetLastLoadPath(std::string path);
-    const std::string& LastSavePath() const { return lastSavePath_; }
-    void SetLastSavePath(std::string path);
-    const std::string& ProgramFolder() const { return programFolder_; }
-    void SetProgramFolder(std::string folder);
+    static constexpr int kMaxGroups = WorkbenchJob::kMaxGroups;
 
-    // The area names of the coefficient table: an empty entry, then one per row.
-    const std::vector<std::string>& ComboPeriox() const { return comboPeriox_; }
-    void SetComboPeriox(std::vector<std::string> names);
-
-    // The system kind shown in column group g (1..4); entries beyond the
-    // current group count keep old values.
-    static constexpr int kMaxGroups = kMaxChainSteps + 1;
-    const std::array<std::int32_t, kMaxGroups>& GroupKinds() const { return groupKinds_; }
-    std::int32_t GroupKind(int group) const;
-    // The set whose system parameters (zone, sheet origin, sheet) the values
-    // of column group `group` are in: the initial set's for the first group
-    // and for the grid sheet's Hatt system on the way back from the grid,
-    // otherwise the final set's.
-    const SystType& GroupSystem(int group) const;
-
-    std::int32_t ReportRow = 0;
-
+    // AntisAct: the inverse check command. Offered for every final system: a
+    // grid final system goes back through its sheet's Hatt system, and a pair
+    // the chain refuses is told by the pre-check when the check runs.
     bool AntisActEnabled() const { return antisEnabled_; }
     void SetAntisActEnabled(bool enabled);
-    // Enabled unless the final system is the grid.
+    // After a conversion: enables AntisAct.
     void UpdateAntisAct();
-
-    // Column 0 is renumbered unless the points carry names.
-    bool NumberingMode() const;
 
     // Told how far open, convert and export have come; none by default.
     ProgressSink* Progress() const { return progress_; }
@@ -170,13 +134,15 @@ public:
     // first incomplete row (see Gap). A text that is not a number shows its
     // message and throws ConversionFailure. Each row read advances `meter` by one.
     void ReadGrid(ProgressMeter* meter = nullptr);
-    // Where the last ReadGrid stopped early with filled rows below.
-    const GridGap& Gap() const { return gap_; }
     // Empties the result columns (3 and beyond) of every data row.
     void EmptyResults();
 
     // --- Commands -----------------------------------------------------------
+    // New: empties the grid to four rows, unsets both systems, forgets the
+    // job's file and its undo steps; the session stays.
     void New();
+    // Reads the grid, converts the initial set into the final one and shows
+    // the result (and the intermediate systems under CheckBox1).
     void Convert();
     // The view committed an in-place edit: the text is stored, then the edit rule runs.
     void EditCell(int col, int row, std::string text);
@@ -195,18 +161,13 @@ public:
     // (column 0 only where it holds names, not the row numbers). One undo step.
     void ClearBlock(int left, int top, int right, int bottom);
 
-    // The name a point goes out with: its column 0 text, else its row number.
-    std::string PointName(int row) const;
-
     // --- Undo and the job's file ---------------------------------------------
     const EditHistory& History() const { return history_; }
     // Takes back / does again one step of the inputs (no conversion).
     void Undo();
     void Redo();
-    // The job's own point file ("": not saved yet) and whether the typed
-    // inputs changed since it was opened or saved (the systems alone are
-    // no typing to lose).
-    const std::string& JobPath() const { return jobPath_; }
+    // Whether the typed inputs changed since the job was opened or saved
+    // (the systems alone are no typing to lose).
     bool Modified() const;
     // The grid now is the file at `path` (opened or saved; "" for a job
     // without a file of its own): the history is kept, the clean mark set.
@@ -219,10 +180,6 @@ public:
     // A job just read from a file (or "" for one that is no job file of its
     // own): nothing to undo, nothing unsaved.
     void StartJob(std::string path);
-
-    // The group the final result goes to: 2 without the intermediate systems,
-    // else 3 for a same-kind pair and |t - s| + 1 otherwise.
-    int FinalGroup() const;
 
 private:
     // Once per conversion: points far outside the region of the series.
@@ -242,36 +199,23 @@ private:
 
     Prompter& prompter_;
     RepeatFilter chainMessages_;  // what the chain says, once per distinct message and command
-    ConversionState state_;
+    WorkbenchJob job_;  // before the converter, which works on its sets
     Converter converter_;
-    PointGrid hg_;
 
-    int sp1_ = kInitialPointCount;
-    bool checkBox1_ = true;
-    std::string editTitlos_ = kDefaultPrintTitle;
-    std::string label4_;
-    bool importHasNames_ = false;
-    std::string lastLoadPath_;
-    std::string lastSavePath_;
-    std::string programFolder_;
+    WorkbenchSession session_{[this] { Changed(); }};
     // The HEPOS correction grids, read from the program folder the first
     // time a conversion meets TM07 or HTRS07.
     void LoadHeposGridOnce();
     std::optional<HeposCorrectionGrid> heposGrid_;
     bool heposTried_ = false;
-    std::vector<std::string> comboPeriox_{std::string()};
-    std::array<std::int32_t, kMaxGroups> groupKinds_{};
-    std::array<bool, kMaxGroups> groupInInitialSystem_{true};
     bool antisEnabled_ = true;
 
     std::vector<WorkbenchListener*> listeners_;
     ProgressSink* progress_ = nullptr;
     ProgressMeter* convertMeter_ = nullptr;  // while Convert runs
-    GridGap gap_;
     EditHistory history_;
     int recording_ = 0;
     bool changedWhileRecording_ = false;
-    std::string jobPath_;
 };
 
 }  // namespace tessaro

@@ -361,7 +361,7 @@ QWidget* TMainF::BuildTopPanel() {
     Sp1 = new QSpinBox(row);
     Sp1->setObjectName(QStringLiteral("Sp1"));
     Sp1->setRange(Workbench::kPointCountMin, Workbench::kPointCountMax);
-    Sp1->setValue(wb_.Sp1());
+    Sp1->setValue(wb_.Job().Sp1());
     Sp1->setMinimumWidth(80);
     // The count changes once the user has finished typing it: "100" typed
     // over "4" must not pass through a count of 1 and drop rows 2 to 4.
@@ -375,12 +375,12 @@ QWidget* TMainF::BuildTopPanel() {
     CheckBox1 = new RichCheckBox(
         QStringLiteral("Εμφάνιση και των <b> Ενδιάμεσων</b><br>Συστημάτων Συντεταγμένων"), row);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(wb_.CheckBox1());
+    CheckBox1->setChecked(wb_.Session().CheckBox1());
     rowLay->addWidget(CheckBox1);
     lay->addWidget(row);
 
     connect(Sp1, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { wb_.SetSp1(v); });
-    connect(CheckBox1, &RichCheckBox::toggled, this, [this](bool on) { wb_.SetCheckBox1(on); });
+    connect(CheckBox1, &RichCheckBox::toggled, this, [this](bool on) { wb_.Session().SetCheckBox1(on); });
     return top;
 }
 
@@ -399,7 +399,7 @@ QWidget* TMainF::BuildBottomPanels() {
     EditTitlos = new PromptLineEdit(title);
     EditTitlos->setObjectName(QStringLiteral("EditTitlos"));
     EditTitlos->setPromptColor(kLightYellow);
-    EditTitlos->setText(QString::fromStdString(wb_.EditTitlos()));
+    EditTitlos->setText(QString::fromStdString(wb_.Session().EditTitlos()));
     CommandKeysFirst::Install(EditTitlos);
     tLay->addWidget(EditTitlos, 1);
     lay->addWidget(title);
@@ -417,22 +417,22 @@ QWidget* TMainF::BuildBottomPanels() {
     lay->addWidget(status);
 
     connect(EditTitlos, &QLineEdit::textEdited, this,
-            [this](const QString& t) { wb_.SetEditTitlos(t.toStdString()); });
+            [this](const QString& t) { wb_.Session().SetEditTitlos(t.toStdString()); });
     return box;
 }
 
 void TMainF::StateChanged() {
-    if (Sp1->value() != wb_.Sp1()) {
+    if (Sp1->value() != wb_.Job().Sp1()) {
         const QSignalBlocker block(Sp1);
-        Sp1->setValue(wb_.Sp1());
+        Sp1->setValue(wb_.Job().Sp1());
     }
-    if (CheckBox1->isChecked() != wb_.CheckBox1()) {
+    if (CheckBox1->isChecked() != wb_.Session().CheckBox1()) {
         const QSignalBlocker block(CheckBox1);
-        CheckBox1->setChecked(wb_.CheckBox1());
+        CheckBox1->setChecked(wb_.Session().CheckBox1());
     }
-    const QString title = QString::fromStdString(wb_.EditTitlos());
+    const QString title = QString::fromStdString(wb_.Session().EditTitlos());
     if (EditTitlos->text() != title) EditTitlos->setText(title);
-    Label4->setText(QString::fromStdString(wb_.Label4()));
+    Label4->setText(QString::fromStdString(wb_.Job().Label4()));
     AntisAct->setEnabled(wb_.AntisActEnabled());
     UndoAct->setEnabled(wb_.History().CanUndo());
     RedoAct->setEnabled(wb_.History().CanRedo());
@@ -466,7 +466,7 @@ void TMainF::dropEvent(QDropEvent* e) {
 void TMainF::UpdateTitle() {
     // The job's file and '*' for unsaved changes; a new job, untouched, has
     // the plain caption.
-    const QString file = QFileInfo(QString::fromStdString(wb_.JobPath())).fileName();
+    const QString file = QFileInfo(QString::fromStdString(wb_.Job().JobPath())).fileName();
     const bool modified = wb_.Modified();
     QString title = QString::fromUtf8(kCaption);
     if (!file.isEmpty() || modified)

@@ -33,20 +33,20 @@ public:
 
     Workbench& Model() const { return wb_; }
 
-    QAction* NewAct = nullptr;
-    QAction* OpenAct = nullptr;
-    QAction* OpenLidraAct = nullptr;
-    QAction* ToAsciiAct = nullptr;
-    QAction* PrintAct = nullptr;
-    QAction* ExitAct = nullptr;
-    QAction* SelSystAct = nullptr;
-    QAction* ConvertAct = nullptr;
-    QAction* AntisAct = nullptr;
-    QAction* AboutAct = nullptr;
-    QAction* HelpAct = nullptr;
-    QAction* TableAct = nullptr;
-    QAction* SettingsAct = nullptr;
-    QAction* MapAct = nullptr;
+    QAction* NewAct = nullptr;  // New: empties the grid to four rows, unsets the systems
+    QAction* OpenAct = nullptr;  // opens a point file
+    QAction* OpenLidraAct = nullptr;  // opens a Lidra2 point file
+    QAction* ToAsciiAct = nullptr;  // exports the results to a text file
+    QAction* PrintAct = nullptr;  // prints the grid through a report template
+    QAction* ExitAct = nullptr;  // ends the program
+    QAction* SelSystAct = nullptr;  // the system dialog: the initial and final systems
+    QAction* ConvertAct = nullptr;  // converts the grid's points
+    QAction* AntisAct = nullptr;  // the inverse check command
+    QAction* AboutAct = nullptr;  // the About box
+    QAction* HelpAct = nullptr;  // the help file
+    QAction* TableAct = nullptr;  // the coefficient table window
+    QAction* SettingsAct = nullptr;  // the settings of point and result files
+    QAction* MapAct = nullptr;  // the map window
     // The job and the grid's edits (not in the command table).
     QAction* SaveJobAct = nullptr;
     QAction* UndoAct = nullptr;
@@ -56,12 +56,12 @@ public:
     QAction* ClearAct = nullptr;
 
     QToolBar* ToolBar = nullptr;
-    QSpinBox* Sp1 = nullptr;
-    RichCheckBox* CheckBox1 = nullptr;
-    PromptLineEdit* EditTitlos = nullptr;
-    QLabel* Label4 = nullptr;
-    PointGridView* HG = nullptr;
-    PointGridModel* HGModel = nullptr;
+    QSpinBox* Sp1 = nullptr;  // the point count box
+    RichCheckBox* CheckBox1 = nullptr;  // show the intermediate systems
+    PromptLineEdit* EditTitlos = nullptr;  // the print title
+    QLabel* Label4 = nullptr;  // where the points came from
+    PointGridView* HG = nullptr;  // the main point grid
+    PointGridModel* HGModel = nullptr;  // HG's cells as a Qt model
     // Stands where the grid will be until the grid is first shown.
     QLabel* StartHint = nullptr;
     static constexpr const char* kStartHint =

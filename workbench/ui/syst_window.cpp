@@ -237,7 +237,7 @@ void TSystF::BuildHattPanel(QFrame* panel, NumericBox*& f1, NumericBox*& f2, QLi
 }
 
 void TSystF::Opening() {
-    m_.Load(wb_.Sets(), wb_.ComboPeriox());
+    m_.Load(wb_.Sets(), wb_.Session().ComboPeriox());
     m_.LoadSuggestions(wb_, table_);
     // The sheet lists are sorted as Greek is read (accents and case do not
     // change a name's place); the empty entry comes first.

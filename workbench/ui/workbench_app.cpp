@@ -144,7 +144,7 @@ HelpViewer& WorkbenchApp::Help() {
     return *help_;
 }
 
-void WorkbenchApp::SetAreaNames(std::vector<std::string> names) { wb_->SetComboPeriox(std::move(names)); }
+void WorkbenchApp::SetAreaNames(std::vector<std::string> names) { wb_->Session().SetComboPeriox(std::move(names)); }
 
 void WorkbenchApp::LoadTable() {
     LoadEgsaTable(memT_, PathOf(setup_.programFolder), prompter_);
@@ -193,7 +193,7 @@ void WorkbenchApp::ToAscii() {
 }
 
 bool WorkbenchApp::SaveJob() {
-    QString path = QString::fromStdString(wb_->JobPath());
+    QString path = QString::fromStdString(wb_->Job().JobPath());
     if (path.isEmpty()) {
         FileDialogRequest r{QString::fromUtf8(kSaveJobDialogTitle), QString::fromStdString(files_->LoadDialogFolder()),
                             QString::fromUtf8(kSaveJobDialogFilter), QString::fromUtf8(kSaveJobDefaultExtension)};
@@ -230,7 +230,7 @@ void WorkbenchApp::Print() {
 
 void WorkbenchApp::Convert() {
     {
-        const LongWork progress(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Sp1()), *wb_,
+        const LongWork progress(main_, QStringLiteral("Μετατροπή %1 σημείων...").arg(wb_->Job().Sp1()), *wb_,
                                 progressTiming_);
         Run([&] { wb_->Convert(); });
     }
@@ -296,7 +296,7 @@ void WorkbenchApp::ShowMapWindow() {
 
 void WorkbenchApp::ShowSettings() {
     ShowSettingsWindow(fw_, files_->Settings,
-                       SettingsFolders(PathOf(QString::fromStdString(wb_->ProgramFolder())), files_->UserSettingsFolder));
+                       SettingsFolders(PathOf(QString::fromStdString(wb_->Session().ProgramFolder())), files_->UserSettingsFolder));
 }
 
 void WorkbenchApp::Exit() {
@@ -308,7 +308,7 @@ void WorkbenchApp::Exit() {
 }
 
 void WorkbenchApp::FirstShown() {
-    wb_->SetProgramFolder(setup_.programFolder.toStdString());
+    wb_->Session().SetProgramFolder(setup_.programFolder.toStdString());
     if (!setup_.userSettingsFolder.isEmpty()) files_->UserSettingsFolder = PathOf(setup_.userSettingsFolder);
     Run([&] { files_->LoadSettings(); });
 }

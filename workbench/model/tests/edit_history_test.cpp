@@ -1,4 +1,5 @@
 #include "model_fixture.h"
+#include "model_printers.h"
 
 #include "workbench/model/pasted_block.h"
 
@@ -41,23 +42,23 @@ TEST_F(UndoTest, EveryEditOfTheInputsUndoesAndRedoesAsOneStep) {
         SCOPED_TRACE(c.name);
         prompter.script = {Answer::Yes};
         const auto before = Inputs();
-        const int countBefore = wb.Sp1();
+        const int countBefore = wb.Job().Sp1();
         ASSERT_FALSE(wb.Modified());
         c.edit(wb);
         const auto after = Inputs();
-        const int countAfter = wb.Sp1();
+        const int countAfter = wb.Job().Sp1();
         ASSERT_NE(after, before);
         EXPECT_TRUE(wb.Modified());
 
         wb.Undo();
         EXPECT_EQ(Inputs(), before);
-        EXPECT_EQ(wb.Sp1(), countBefore);
+        EXPECT_EQ(wb.Job().Sp1(), countBefore);
         EXPECT_FALSE(wb.Modified());
         EXPECT_FALSE(wb.History().CanUndo());
 
         wb.Redo();
         EXPECT_EQ(Inputs(), after);
-        EXPECT_EQ(wb.Sp1(), countAfter);
+        EXPECT_EQ(wb.Job().Sp1(), countAfter);
         EXPECT_TRUE(wb.Modified());
         wb.Undo();
     }
@@ -102,7 +103,7 @@ TEST_F(UndoTest, NewForgetsTheHistoryAndTheJobFile) {
     wb.New();
     EXPECT_FALSE(wb.History().CanUndo());
     EXPECT_FALSE(wb.Modified());
-    EXPECT_EQ(wb.JobPath(), "");
+    EXPECT_EQ(wb.Job().JobPath(), "");
 }
 
 TEST_F(UndoTest, LeavingAJobWithUnsavedChangesAsks) {
@@ -151,8 +152,8 @@ TEST_F(UndoTest, PasteFillsFromTheCellAndDropsColumnsBeyondTheInputs) {
     EXPECT_EQ(Col(1), (V{"100", "1.5", "3", ""}));
     EXPECT_EQ(Col(2), (V{"200", "2,5", "", ""}));
     EXPECT_EQ(hg().ColCount(), 5);
-    EXPECT_EQ(wb.Label4(), kLabelEdited);
-    EXPECT_EQ(wb.Sp1(), 4);
+    EXPECT_EQ(wb.Job().Label4(), kLabelEdited);
+    EXPECT_EQ(wb.Job().Sp1(), 4);
 }
 
 TEST_F(UndoTest, TypedPointsWithoutANameGoOutNumbered) {
@@ -161,9 +162,9 @@ TEST_F(UndoTest, TypedPointsWithoutANameGoOutNumbered) {
     EXPECT_EQ(hg().Cell(0, 1), "");
     wb.EditCell(1, 3, "5");
     EXPECT_EQ(hg().Cell(0, 3), "3");
-    EXPECT_EQ(wb.PointName(1), "1");
+    EXPECT_EQ(wb.Job().PointName(1), "1");
     wb.EditCell(0, 1, "Π1");
-    EXPECT_EQ(wb.PointName(1), "Π1");
+    EXPECT_EQ(wb.Job().PointName(1), "Π1");
 }
 
 TEST(PastedBlock, SeparatorsLineEndsAndBlankLines) {

@@ -66,7 +66,7 @@ protected:
     ExchangeExportTest() : regional_("1,500.3"), wb_(prompter_, &coefficients_), files_(wb_, sheets_) {
         files_.Settings = DefaultSettings();
         files_.Settings.OutZ = true;
-        wb_.SetProgramFolder(dir_.Path().string());
+        wb_.Session().SetProgramFolder(dir_.Path().string());
         files_.SetExchangeExporter(&exporter_);
         // Two UTM points (the first with a height) converted to HATT.
         EXPECT_TRUE(files_.OpenActExecute(kFixtures / "five_lines.txt"));
@@ -126,7 +126,7 @@ TEST_F(ExchangeExportTest, ThePointsGoWithTheirNamesFinalCoordinatesAndHeights) 
     }
     EXPECT_EQ(call.points[0].height, 120.5L);
     EXPECT_EQ(call.points[1].height, 0);
-    EXPECT_EQ(wb_.LastSavePath(), dir_.Path().string() + "/");
+    EXPECT_EQ(wb_.Session().LastSavePath(), dir_.Path().string() + "/");
 }
 
 // Only the grid reaches WGS84 in the workbench: a HATT job's KML is refused
@@ -143,7 +143,7 @@ TEST_F(ExchangeExportTest, Wgs84FormatsNeedAGridFinalSystem) {
     }
     EXPECT_TRUE(exporter_.calls.empty());
     EXPECT_EQ(dir_.FileCount(), 0u);
-    EXPECT_EQ(wb_.LastSavePath(), "");
+    EXPECT_EQ(wb_.Session().LastSavePath(), "");
 
     Final().Kind = skEgsa;
     Final().Kod = 123;
@@ -158,7 +158,7 @@ TEST_F(ExchangeExportTest, AFailedWriteIsReportedAndTheFolderNotRemembered) {
     EXPECT_FALSE(files_.ToAsciiActExecute(dir_ / "p.dxf"));
     EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Δεν ήταν δυνατή η εγγραφή του αρχείου:\r" +
                                                           (dir_ / "p.dxf").string() + "\rGDAL could not write it"});
-    EXPECT_EQ(wb_.LastSavePath(), "");
+    EXPECT_EQ(wb_.Session().LastSavePath(), "");
 }
 
 TEST_F(ExchangeExportTest, TheDialogOffersTheFormatsBeforeAllFilesOnlyWithAnExporter) {

@@ -48,7 +48,7 @@ class PointFilesTest : public ::testing::Test {
 protected:
     PointFilesTest() : regional_("1,500.3"), sheets_(prompter_), wb_(prompter_), files_(wb_, sheets_) {
         files_.Settings = DefaultSettings();
-        wb_.SetProgramFolder(dir_.Path().string());
+        wb_.Session().SetProgramFolder(dir_.Path().string());
     }
 
     SystType& Initial() { return wb_.Sets().InitialSet; }
@@ -89,9 +89,9 @@ TEST_F(PointFilesTest, FiveLineExampleGivesTwoUtmPointsAndAHattTarget) {
         EXPECT_EQ(files_.Heights[2], 0);
 
         EXPECT_EQ(wb_.HG().RowCount(), 3);
-        EXPECT_EQ(wb_.Sp1(), 2);
-        EXPECT_EQ(wb_.Label4(), std::string("Αρχείο ") + name);
-        EXPECT_EQ(wb_.LastLoadPath(), kFixtures.string() + "/");
+        EXPECT_EQ(wb_.Job().Sp1(), 2);
+        EXPECT_EQ(wb_.Job().Label4(), std::string("Αρχείο ") + name);
+        EXPECT_EQ(wb_.Session().LastLoadPath(), kFixtures.string() + "/");
         EXPECT_EQ(files_.LastImportLine(), "312500,10 4234600,20");
         // Headings of UTM → Bessel → Hatt.
         EXPECT_EQ(wb_.HG().ColCount(), 7);
@@ -104,7 +104,7 @@ TEST_F(PointFilesTest, SemicolonFileWithNames) {
     files_.Settings.ImpSep = U';';
     files_.Settings.ImpNames = true;
     ASSERT_TRUE(files_.OpenActExecute(kFixtures / "names_semicolon.txt"));
-    EXPECT_TRUE(wb_.ImportHasNames());
+    EXPECT_TRUE(wb_.Job().ImportHasNames());
     EXPECT_EQ(Initial().Count, 2);
     EXPECT_EQ(Cell(0, 1), "P1");
     EXPECT_EQ(Cell(1, 1), "312,456.780 ");
@@ -188,7 +188,7 @@ TEST_F(PointFilesTest, AFileWithOnlySystemLinesHasNoPoints) {
     EXPECT_EQ(Initial().Lo, -3);
     EXPECT_EQ(Final().Kind, skBessel);
     EXPECT_EQ(wb_.HG().RowCount(), 2);
-    EXPECT_EQ(wb_.Sp1(), 0);
+    EXPECT_EQ(wb_.Job().Sp1(), 0);
 }
 
 TEST_F(PointFilesTest, ABadNumberEndsTheImportKeepingThePointsRead) {
@@ -201,8 +201,8 @@ TEST_F(PointFilesTest, ABadNumberEndsTheImportKeepingThePointsRead) {
     // The grid, the point count, the source line and the headings follow
     // the points that were read: what is on screen is what Convert reads.
     EXPECT_EQ(wb_.HG().RowCount(), 2);
-    EXPECT_EQ(wb_.Sp1(), 1);
-    EXPECT_EQ(wb_.Label4(), "Αρχείο bad_number.txt");
+    EXPECT_EQ(wb_.Job().Sp1(), 1);
+    EXPECT_EQ(wb_.Job().Label4(), "Αρχείο bad_number.txt");
     EXPECT_TRUE(wb_.HG().Visible());
     EXPECT_EQ(files_.Heights[1], 7);
 }
@@ -240,7 +240,7 @@ TEST_F(PointFilesTest, FilesThatAreNotPointFilesLeaveTheGridAlone) {
         EXPECT_EQ(prompter_.Texts(), (std::vector<std::string>{c.message, c.message}));
         EXPECT_EQ(Initial().Count, 2);
         EXPECT_EQ(Cell(1, 2), "312,500.100 ");
-        EXPECT_EQ(wb_.Label4(), "Αρχείο five_lines.txt");
+        EXPECT_EQ(wb_.Job().Label4(), "Αρχείο five_lines.txt");
     }
 }
 
@@ -248,7 +248,7 @@ TEST_F(PointFilesTest, LidraFileKeepsNamesAndGivesBackTheSeparator) {
     files_.Settings.ImpSep = U';';
     ASSERT_TRUE(files_.OpenLidraActExecute(kFixtures / "lidra.txt"));
     EXPECT_EQ(files_.Settings.ImpSep, U';');
-    EXPECT_EQ(wb_.Label4(), "Αρχείο Lidra2: lidra.txt");
+    EXPECT_EQ(wb_.Job().Label4(), "Αρχείο Lidra2: lidra.txt");
     EXPECT_EQ(Initial().Count, 5);
     EXPECT_EQ(Initial().Kind, 0);
     const char* names[] = {"P12", "P13", "P 14", "P15", "P16"};
@@ -263,7 +263,7 @@ TEST_F(PointFilesTest, LidraFileKeepsNamesAndGivesBackTheSeparator) {
     EXPECT_EQ(Cell(3, 1), "");
     // The question always comes.
     EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{kNoSourceSystemQuestion});
-    EXPECT_EQ(wb_.Sp1(), 5);
+    EXPECT_EQ(wb_.Job().Sp1(), 5);
 }
 
 TEST_F(PointFilesTest, LidraFileWithABadNumberStillGivesBackTheSeparator) {
@@ -295,7 +295,7 @@ TEST_F(PointFilesTest, AResultFileReadsBackWithNamesOn) {
     const SystType converted = Final();
     const auto out = dir_ / "result.out";
     ASSERT_TRUE(files_.ToAsciiActExecute(out));
-    EXPECT_EQ(wb_.LastSavePath(), dir_.Path().string() + "/");
+    EXPECT_EQ(wb_.Session().LastSavePath(), dir_.Path().string() + "/");
 
     const std::string bytes = dir_.Read("result.out");
     EXPECT_EQ(bytes.substr(0, 2), "$ ");
@@ -325,7 +325,7 @@ TEST_F(PointFilesTest, AnExportThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(files_.ToAsciiActExecute(bad));
     EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Δεν ήταν δυνατή η εγγραφή του αρχείου:\r" + bad.string() +
                                                           "\rNo such file or directory"});
-    EXPECT_EQ(wb_.LastSavePath(), dir_.Path().string() + "/");
+    EXPECT_EQ(wb_.Session().LastSavePath(), dir_.Path().string() + "/");
     EXPECT_EQ(dir_.FileCount(), 1u);
 }
 
@@ -366,19 +366,19 @@ TEST_F(PointFilesTest, ASavedJobOpensAgainToTheSameGrid) {
             ReadCoordinateCells(Cell(1, r), Cell(2, r), c.initialKind == skBessel, prompter_, x, y);
             values.push_back({x, y});
         }
-        const std::vector<std::string> names = {wb_.PointName(1), wb_.PointName(2)};
+        const std::vector<std::string> names = {wb_.Job().PointName(1), wb_.Job().PointName(2)};
         const SystType initial = Initial(), final = Final();
 
         const auto path = dir_ / "job.txt";
         ASSERT_TRUE(files_.SaveJob(path));
         EXPECT_FALSE(wb_.Modified());
-        EXPECT_EQ(wb_.JobPath(), path.string());
+        EXPECT_EQ(wb_.Job().JobPath(), path.string());
 
         prompter_.shown.clear();
         ASSERT_TRUE(files_.OpenActExecute(path));
         EXPECT_TRUE(prompter_.shown.empty()) << prompter_.Texts()[0];
         EXPECT_FALSE(wb_.Modified());
-        EXPECT_EQ(wb_.Sp1(), 2);
+        EXPECT_EQ(wb_.Job().Sp1(), 2);
         EXPECT_EQ(Initial().Kind, initial.Kind);
         EXPECT_EQ(Initial().Lo, initial.Kind == skBessel ? 0 : initial.Lo);
         EXPECT_EQ(Final().Kind, skHatt);
@@ -410,7 +410,7 @@ TEST_F(PointFilesTest, AJobThatCannotBeSavedIsReportedAndStaysUnsaved) {
     EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"Δεν ήταν δυνατή η εγγραφή του αρχείου:\r" + bad.string() +
                                                           "\rNo such file or directory"});
     EXPECT_TRUE(wb_.Modified());
-    EXPECT_EQ(wb_.JobPath(), "");
+    EXPECT_EQ(wb_.Job().JobPath(), "");
 
     // A coordinate that does not read is named, and nothing is written.
     prompter_.shown.clear();

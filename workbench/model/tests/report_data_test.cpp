@@ -25,10 +25,10 @@ TEST_F(ReportDataTest, TheTemplateFollowsTheGridShapeAndTheNames) {
         {skNone, skNone, true, true, "", "Rep_11.frf"},
         {skUTM, skEgsa, true, false, "", "Rep_01.frf"},
     };
-    wb.SetProgramFolder("/opt/tessaro");
+    wb.Session().SetProgramFolder("/opt/tessaro");
     for (const Case& c : cases) {
         SetSystems(c.s, 0, c.t);
-        wb.SetCheckBox1(c.intermediate);
+        wb.Session().SetCheckBox1(c.intermediate);
         wb.SetImportHasNames(c.names);
         wb.SetLabel4(c.label);
         wb.BuildHeadings(ini(), fin());
@@ -44,7 +44,7 @@ TEST_F(ReportDataTest, FunctionsAfterUtmToGrid) {
     Type(1, "200000", "500000");
     wb.Convert();
     ASSERT_EQ(hg().GroupCount(), 4);
-    wb.SetEditTitlos("Οικόπεδο 12");
+    wb.Session().SetEditTitlos("Οικόπεδο 12");
 
     EXPECT_EQ(report.GENTITL(), "Οικόπεδο 12");
     EXPECT_EQ(report.SYSNAME(1), "UTM");
@@ -91,7 +91,7 @@ TEST_F(ReportDataTest, TheDataSourceGivesEveryDataRowEmptyOnesIncluded) {
     for (report.First(); !report.EndReached(); report.Next()) ++records;
     EXPECT_EQ(records, 4);
     report.Prior();
-    EXPECT_EQ(wb.ReportRow, 4);
+    EXPECT_EQ(report.ReportRow(), 4);
 }
 
 // Saving a printout proposes a name the user would give it: the job's own
@@ -112,15 +112,15 @@ TEST_F(ReportDataTest, SavingAPrintoutProposesTheJobsNameAndFolder) {
     };
     ReportData data(wb);
     for (const Case& c : cases) {
-        wb.SetEditTitlos(c.title);
+        wb.Session().SetEditTitlos(c.title);
         wb.SetLabel4(c.label);
         EXPECT_EQ(data.SaveName(), c.name) << c.title << " / " << c.label;
     }
 
     EXPECT_EQ(data.SaveFolder(), "");
-    wb.SetLastLoadPath("/home/m/jobs/");
+    wb.Session().SetLastLoadPath("/home/m/jobs/");
     EXPECT_EQ(data.SaveFolder(), "/home/m/jobs/");
-    wb.SetLastSavePath("/home/m/out/");
+    wb.Session().SetLastSavePath("/home/m/out/");
     EXPECT_EQ(data.SaveFolder(), "/home/m/out/") << "the last export wins";
 }
 

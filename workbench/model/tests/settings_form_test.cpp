@@ -1,4 +1,5 @@
 #include "core/testing/scripted_prompter.h"
+#include "data/testing/printers.h"
 #include "data/testing/temp_folder.h"
 #include "workbench/model/settings_form.h"
 

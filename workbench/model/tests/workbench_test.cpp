@@ -10,16 +10,16 @@ using V = std::vector<std::string>;
 const std::string kMin = "\u0384";  // the minutes mark
 
 TEST_F(WorkbenchTest, StartsWithFourEmptyRowsHiddenAndAntisEnabled) {
-    EXPECT_EQ(wb.Sp1(), 4);
+    EXPECT_EQ(wb.Job().Sp1(), 4);
     EXPECT_EQ(hg().RowCount(), 5);
     EXPECT_EQ(hg().ColCount(), 5);
     EXPECT_FALSE(hg().Visible());
     EXPECT_EQ(Col(0), (V{"", "", "", ""}));
-    EXPECT_TRUE(wb.CheckBox1());
+    EXPECT_TRUE(wb.Session().CheckBox1());
     EXPECT_TRUE(wb.AntisActEnabled());
-    EXPECT_EQ(wb.EditTitlos(), "Μετατροπή Συστήματος Προβολής");
-    EXPECT_EQ(wb.Label4(), "");
-    EXPECT_EQ(wb.ComboPeriox(), V{""});
+    EXPECT_EQ(wb.Session().EditTitlos(), "Μετατροπή Συστήματος Προβολής");
+    EXPECT_EQ(wb.Job().Label4(), "");
+    EXPECT_EQ(wb.Session().ComboPeriox(), V{""});
 }
 
 TEST_F(WorkbenchTest, FourFilledRowsWithSp1SixConvertFourPoints) {
@@ -45,7 +45,7 @@ TEST_F(WorkbenchTest, FourFilledRowsWithSp1SixConvertFourPoints) {
     for (int r = 2; r <= 4; ++r) EXPECT_NE(hg().Cell(3, r).find('o'), std::string::npos) << r;
     EXPECT_EQ(hg().Cell(3, 5), "");
     EXPECT_EQ(hg().Cell(3, 6), "");
-    EXPECT_EQ(wb.Label4(), "Τροπ/ση στο Αρχείο");
+    EXPECT_EQ(wb.Job().Label4(), "Τροπ/ση στο Αρχείο");
 }
 
 TEST_F(WorkbenchTest, AnEmptyFirstRowConvertsNothing) {
@@ -64,7 +64,7 @@ TEST_F(WorkbenchTest, Sp1ZeroKeepsOneEmptyRowAndConvertStillSizesOnePoint) {
     EXPECT_EQ(hg().RowCount(), 2);
     EXPECT_EQ(Col(0), V{""});
     wb.SetSp1(-5);
-    EXPECT_EQ(wb.Sp1(), 0) << "the box has no negative counts";
+    EXPECT_EQ(wb.Job().Sp1(), 0) << "the box has no negative counts";
     SetSystems(skUTM, 0, skBessel);
     wb.Convert();
     EXPECT_EQ(wb.Sets().InverseSet.X.size(), 2u);
@@ -84,18 +84,18 @@ TEST_F(WorkbenchTest, UtmToGridShowsNineColumnsWithTheGridPairWidened) {
         EXPECT_EQ(hg().Alignment(c), CellAlign::Right);
         EXPECT_TRUE(hg().TitleBold(c));
     }
-    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(wb.Job().GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 2, 3, 4, 0}));
 
     // The switch takes effect at the next rebuild only.
-    wb.SetCheckBox1(false);
+    wb.Session().SetCheckBox1(false);
     EXPECT_EQ(hg().ColCount(), 9);
     wb.BuildHeadings(ini(), fin());
     EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 120, 120}));
     EXPECT_EQ(Bands(), (V{"UTM\r(λο=3.000)", "EΓΣA\r(Αθήναι[7] )"}));
-    EXPECT_EQ(wb.GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 4, 3, 4, 0})) << "entries beyond n keep old values";
+    EXPECT_EQ(wb.Job().GroupKinds(), (std::array<std::int32_t, Workbench::kMaxGroups>{1, 4, 3, 4, 0})) << "entries beyond n keep old values";
 
     // Widened columns stay widened as long as they exist.
-    wb.SetCheckBox1(true);
+    wb.Session().SetCheckBox1(true);
     wb.BuildHeadings(ini(), fin());
     EXPECT_EQ(Widths(), (std::vector<int>{40, 100, 100, 120, 120, 100, 100, 120, 120}));
 }
@@ -115,11 +115,11 @@ TEST_F(WorkbenchTest, GroupsForEachShapeOfPair) {
     };
     for (const Case& c : cases) {
         SetSystems(c.s, 0, c.t);
-        wb.SetCheckBox1(c.intermediate);
+        wb.Session().SetCheckBox1(c.intermediate);
         wb.BuildHeadings(ini(), fin());
         const int n = static_cast<int>(c.kinds.size());
         ASSERT_EQ(hg().ColCount(), 2 * n + 1) << c.s << "->" << c.t;
-        for (int g = 1; g <= n; ++g) EXPECT_EQ(wb.GroupKind(g), c.kinds[g - 1]) << c.s << "->" << c.t << " g" << g;
+        for (int g = 1; g <= n; ++g) EXPECT_EQ(wb.Job().GroupKind(g), c.kinds[g - 1]) << c.s << "->" << c.t << " g" << g;
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(WorkbenchTest, Tm07ToTheGridUsesTheProgramFoldersGridsAndHeadsItsGroups) 
     SetSystems(skTm07, 0, skEgsa);
     Type(1, "566446.108", "2529618.096");
     Type(2, "30000", "2529618.096");  // west of the correction grids
-    wb.SetProgramFolder("/nonexistent");
+    wb.Session().SetProgramFolder("/nonexistent");
     wb.Convert();
     wb.Convert();
     // The missing grids are told once; point 2 is outside the region each time.
@@ -161,7 +161,7 @@ TEST_F(WorkbenchTest, Tm07ToTheGridUsesTheProgramFoldersGridsAndHeadsItsGroups) 
     EXPECT_EQ(texts[2], texts[1]);
 
     Workbench fresh(prompter);
-    fresh.SetProgramFolder(TESSARO_HEPOS_GRIDS);
+    fresh.Session().SetProgramFolder(TESSARO_HEPOS_GRIDS);
     fresh.SetSp1(2);
     fresh.Sets().InitialSet.Kind = skTm07;
     fresh.Sets().FinalSet.Kind = skEgsa;
@@ -291,23 +291,23 @@ TEST_F(WorkbenchTest, GridToUtmHeadsTheSheetsHattGroupWithTheInitialSheet) {
     EXPECT_EQ(hg().Cell(3, 1), "     0.000 ");  // the sheet shifts Hatt by (400000, 4000000)
     EXPECT_EQ(hg().Cell(4, 1), "     0.000 ");
     EXPECT_EQ(hg().Cell(5, 1), "38o 00΄");
-    EXPECT_EQ(wb.GroupSystem(2).Kind, skEgsa) << "the Hatt group is in the initial grid's sheet";
+    EXPECT_EQ(wb.Job().GroupSystem(2).Kind, skEgsa) << "the Hatt group is in the initial grid's sheet";
 }
 
 TEST_F(WorkbenchTest, EditingAnInitialCellEmptiesTheRowsResultsAndMarksTheSource) {
     for (int c = 0; c < 5; ++c) hg().SetCell(c, 1, "v"), hg().SetCell(c, 2, "v");
     wb.EditCell(0, 1, "Σ12");
-    EXPECT_EQ(wb.Label4(), "Τροπ/ση στο Αρχείο");
+    EXPECT_EQ(wb.Job().Label4(), "Τροπ/ση στο Αρχείο");
     EXPECT_EQ(hg().Cell(0, 1), "Σ12");
     EXPECT_EQ(hg().Cell(3, 1), "");
     EXPECT_EQ(hg().Cell(4, 1), "");
     EXPECT_EQ(hg().Cell(3, 2), "v") << "other rows keep their results";
     wb.SetLabel4("");
     wb.EditCell(3, 2, "x");
-    EXPECT_EQ(wb.Label4(), "") << "result columns are not handled";
+    EXPECT_EQ(wb.Job().Label4(), "") << "result columns are not handled";
     EXPECT_EQ(hg().Cell(4, 2), "v");
     wb.EditCell(1, 2, "v");
-    EXPECT_EQ(wb.Label4(), "") << "a commit that changes nothing is no edit";
+    EXPECT_EQ(wb.Job().Label4(), "") << "a commit that changes nothing is no edit";
 }
 
 TEST_F(WorkbenchTest, TypedAnglesOfABesselInitialSystemAreRewritten) {
@@ -351,7 +351,7 @@ TEST_F(WorkbenchTest, CtrlDeleteOnTheOnlyRowLeavesOneEmptyRowAndSp1Zero) {
     EXPECT_EQ(hg().RowCount(), 2);
     EXPECT_EQ(Col(0), V{""});
     EXPECT_EQ(Col(1), V{""});
-    EXPECT_EQ(wb.Sp1(), 0);
+    EXPECT_EQ(wb.Job().Sp1(), 0);
 }
 
 TEST_F(WorkbenchTest, CtrlDeleteMovesTheRowsBelowUpAndRenumbers) {
@@ -360,7 +360,7 @@ TEST_F(WorkbenchTest, CtrlDeleteMovesTheRowsBelowUpAndRenumbers) {
     wb.DeleteCurrentRow(2);
     EXPECT_EQ(Col(0), (V{"1", "2", "3"}));
     EXPECT_EQ(Col(1), (V{"x1", "x3", "x4"}));
-    EXPECT_EQ(wb.Sp1(), 3);
+    EXPECT_EQ(wb.Job().Sp1(), 3);
 }
 
 TEST_F(WorkbenchTest, InsertOnRowTwoOfFourNumberedRows) {
@@ -368,7 +368,7 @@ TEST_F(WorkbenchTest, InsertOnRowTwoOfFourNumberedRows) {
     for (int r = 1; r <= 4; ++r) Type(r, "x" + std::to_string(r), "y" + std::to_string(r));
     wb.InsertRowAt(2);
     EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_EQ(wb.Sp1(), 5);
+    EXPECT_EQ(wb.Job().Sp1(), 5);
     EXPECT_EQ(Col(0), (V{"1", "2", "2", "3", "4"}));
     EXPECT_EQ(Col(1), (V{"x1", "", "x2", "x3", "x4"}));
     EXPECT_EQ(Col(2), (V{"y1", "", "y2", "y3", "y4"}));
@@ -387,9 +387,9 @@ TEST_F(WorkbenchTest, NewAfterASiblingImportLeavesTheRowsUnnumberedAndTheHeading
     wb.New();
     EXPECT_EQ(Col(0), (V{"", "", "", ""}));
     EXPECT_EQ(Col(1), (V{"", "", "", ""}));
-    EXPECT_EQ(wb.Label4(), "Πληκτρολόγηση");
+    EXPECT_EQ(wb.Job().Label4(), "Πληκτρολόγηση");
     EXPECT_EQ(Bands(), bands);
-    EXPECT_EQ(wb.Sp1(), 6) << "New leaves the point count box alone";
+    EXPECT_EQ(wb.Job().Sp1(), 6) << "New leaves the point count box alone";
     EXPECT_EQ(ini().Kind, 0);
     EXPECT_EQ(fin().Kind, 0);
     EXPECT_EQ(fin().Fo, 0);
@@ -427,8 +427,8 @@ TEST_F(WorkbenchTest, AGapInThePointsIsToldWhenFilledRowsFollowIt) {
         }
         wb.Convert();
         EXPECT_EQ(ini().Count, c.converted);
-        EXPECT_EQ(wb.Gap().row, c.gap.row);
-        EXPECT_EQ(wb.Gap().leftOut, c.gap.leftOut);
+        EXPECT_EQ(wb.Job().Gap().row, c.gap.row);
+        EXPECT_EQ(wb.Job().Gap().leftOut, c.gap.leftOut);
         EXPECT_EQ(prompter.shown.size(), c.gap.leftOut > 0 ? 1u : 0u);
         EXPECT_NE(hg().Cell(3, 1), "") << "the rows above the gap are converted";
         for (int r = c.converted + 1; r <= 5; ++r) EXPECT_EQ(hg().Cell(3, r), "") << r;
@@ -460,7 +460,7 @@ TEST_F(WorkbenchTest, LoweringThePointCountAsksBeforeRowsWithDataGo) {
     EXPECT_EQ(prompter.shown[0].text,
               "Οι γραμμές 2 έως 3 έχουν δεδομένα που θα χαθούν.\rΝα μειωθεί το πλήθος των σημείων;");
     EXPECT_EQ(prompter.shown[0].buttons, ButtonSet::YesCancel);
-    EXPECT_EQ(wb.Sp1(), 3);
+    EXPECT_EQ(wb.Job().Sp1(), 3);
     EXPECT_EQ(Col(1), (V{"1", "2", "3"}));
     wb.SetSp1(5);
     EXPECT_EQ(Col(2), (V{"10", "20", "30", "", ""})) << "rows 2-3 survive 3 -> 0 -> 5";
@@ -469,7 +469,7 @@ TEST_F(WorkbenchTest, LoweringThePointCountAsksBeforeRowsWithDataGo) {
     prompter.script = {Answer::Yes};
     wb.SetSp1(2);
     EXPECT_EQ(prompter.shown.at(0).text, "Η γραμμή 3 έχει δεδομένα που θα χαθούν.\rΝα μειωθεί το πλήθος των σημείων;");
-    EXPECT_EQ(wb.Sp1(), 2);
+    EXPECT_EQ(wb.Job().Sp1(), 2);
     EXPECT_EQ(Col(1), (V{"1", "2"}));
 
     // Dropping empty rows, or rows holding only their numbers, asks nothing.
@@ -477,7 +477,7 @@ TEST_F(WorkbenchTest, LoweringThePointCountAsksBeforeRowsWithDataGo) {
     wb.SetSp1(6);
     wb.SetSp1(2);
     EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_EQ(wb.Sp1(), 2);
+    EXPECT_EQ(wb.Job().Sp1(), 2);
 }
 
 TEST_F(WorkbenchTest, ANameAloneIsDataWhereColumnZeroHoldsNames) {
@@ -486,7 +486,7 @@ TEST_F(WorkbenchTest, ANameAloneIsDataWhereColumnZeroHoldsNames) {
     hg().SetCell(0, 3, "P3");
     wb.SetSp1(2);
     EXPECT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(wb.Sp1(), 3);
+    EXPECT_EQ(wb.Job().Sp1(), 3);
 }
 
 TEST_F(WorkbenchTest, NamesSettingKeepsColumnZeroFromBeingRenumbered) {
@@ -511,12 +511,12 @@ TEST_F(WorkbenchTest, ListenersHearStateChanges) {
     } counter;
     wb.AddListener(&counter);
     wb.SetSp1(7);
-    wb.SetEditTitlos("");
+    wb.Session().SetEditTitlos("");
     wb.EditCell(1, 1, "5");
     wb.RemoveListener(&counter);
     wb.SetSp1(8);
     EXPECT_EQ(counter.n, 3);
-    EXPECT_EQ(wb.EditTitlos(), "");
+    EXPECT_EQ(wb.Session().EditTitlos(), "");
 }
 
 }  // namespace

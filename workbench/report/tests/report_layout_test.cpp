@@ -126,7 +126,8 @@ TEST(ReportLayout, RowsGrowToTheirLines) {
         if (row.band == BandKind::Header && !heading) heading = &row;
         if (row.band == BandKind::Record && !record) record = &row;
     }
-    ASSERT_TRUE(heading && record);
+    ASSERT_NE(heading, nullptr) << "no header row";
+    ASSERT_NE(record, nullptr) << "no record row";
     EXPECT_NEAR(heading->height, 2 * LineHeight(9) + 2 * kCellPaddingY, 1e-9);  // name and description
     EXPECT_NEAR(record->height, LineHeight(9) + 2 * kCellPaddingY, 1e-9);
 }

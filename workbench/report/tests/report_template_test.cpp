@@ -51,7 +51,9 @@ TEST(ReportTemplate, ReadsEveryKeyword) {
     ASSERT_EQ(record[0].cells.size(), 2u);
     const CellStyle& s = record[0].cells[0].style;
     EXPECT_EQ(s.align, Align::Right);
-    EXPECT_TRUE(s.italic && s.frame && !s.bold);
+    EXPECT_TRUE(s.italic);
+    EXPECT_TRUE(s.frame);
+    EXPECT_FALSE(s.bold);
     FieldContext none;
     EXPECT_EQ(record[0].cells[0].text.Prepare(none), QStringLiteral("say \"hi\"; "));
     EXPECT_TRUE(record[0].cells[1].text.Empty());

@@ -36,7 +36,7 @@ protected:
         table.AddRow(AthensPiraeus());
         // Reports/ lies beside the built program.
         const QString bin = QFileInfo(QStringLiteral(TESSARO_REPORTS_DIR)).absolutePath();
-        wb.SetProgramFolder(bin.toStdString());
+        wb.Session().SetProgramFolder(bin.toStdString());
     }
 
     void Systems(int s, real sLo, int t) {
@@ -95,7 +95,7 @@ TEST_F(WorkbenchReport, TheChosenTemplateLaysOutEveryGroupAndColumnOfTheGrid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Systems(c.s, 0, c.t);
-        wb.SetCheckBox1(c.intermediate);
+        wb.Session().SetCheckBox1(c.intermediate);
         wb.SetLabel4(c.label);
         wb.BuildHeadings(wb.Sets().InitialSet, wb.Sets().FinalSet);
         ASSERT_EQ(wb.HG().GroupCount(), c.groups);
@@ -126,7 +126,7 @@ TEST_F(WorkbenchReport, AConversionToTheGridPrintsAsTheGridShowsIt) {
     wb.EditCell(2, 1, "440000");
     wb.EditCell(1, 2, "201234.5");
     wb.EditCell(2, 2, "441000,25");
-    wb.SetEditTitlos("Οικόπεδο Πειραιά");
+    wb.Session().SetEditTitlos("Οικόπεδο Πειραιά");
     wb.Convert();
     ASSERT_TRUE(prompter.shown.empty()) << prompter.shown.front().text;
     ASSERT_EQ(wb.HG().ColCount(), 9);

@@ -80,7 +80,7 @@ TEST_F(JobTest, SavedJobOpensAgainAndTheTitleFollowsTheUnsavedState) {
     dialogs.answers = {path};
     QTest::keyClick(main().windowHandle(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(questions, 0);
-    EXPECT_EQ(wb().Sp1(), 1);
+    EXPECT_EQ(wb().Job().Sp1(), 1);
     EXPECT_EQ(Cell(1, 1), "212,000.500 ");
     EXPECT_EQ(Cell(2, 1), "4,420,000.000 ");
     EXPECT_EQ(wb().Sets().InitialSet.Kind, 1);
@@ -132,16 +132,16 @@ TEST_F(JobTest, UndoAndRedoByTheirKeysAndTheEditMenu) {
     TypeCell(1, 2, QStringLiteral("200"));
     Focus(1, 1);
     QTest::keyClick(main().HG, Qt::Key_Insert);  // a row goes in
-    ASSERT_EQ(wb().Sp1(), 3);
+    ASSERT_EQ(wb().Job().Sp1(), 3);
     QTest::keyClick(main().HG, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(wb().Sp1(), 2);
+    EXPECT_EQ(wb().Job().Sp1(), 2);
     EXPECT_EQ(Cell(1, 1), "100");
     QTest::keyClick(main().HG, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Cell(1, 2), "");
     QTest::keyClick(main().HG, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Cell(1, 2), "200");
     QTest::keyClick(main().HG, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(wb().Sp1(), 3);
+    EXPECT_EQ(wb().Job().Sp1(), 3);
     // The menu offers them under Επεξεργασία, with their keys.
     QMenu* edit = nullptr;
     for (QAction* m : main().menuBar()->actions())
@@ -150,7 +150,7 @@ TEST_F(JobTest, UndoAndRedoByTheirKeysAndTheEditMenu) {
     ASSERT_TRUE(edit->actions().contains(main().UndoAct));
     EXPECT_EQ(main().UndoAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     main().UndoAct->trigger();
-    EXPECT_EQ(wb().Sp1(), 2);
+    EXPECT_EQ(wb().Job().Sp1(), 2);
 }
 
 TEST_F(JobTest, PasteCopyAndDeleteThroughTheClipboard) {
@@ -158,15 +158,15 @@ TEST_F(JobTest, PasteCopyAndDeleteThroughTheClipboard) {
     QGuiApplication::clipboard()->setText(QStringLiteral("212000,5\t4420000\r\n212001;4420001\n212002 4420002\n"));
     Focus(1, 1);
     QTest::keyClick(main().HG, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(wb().Sp1(), 3);  // the rows grew the count
+    EXPECT_EQ(wb().Job().Sp1(), 3);  // the rows grew the count
     EXPECT_EQ(Cell(1, 1), "212000,5");
     EXPECT_EQ(Cell(2, 3), "4420002");
     EXPECT_EQ(main().Sp1->value(), 3);
     QTest::keyClick(main().HG, Qt::Key_Z, Qt::ControlModifier);  // one step
-    EXPECT_EQ(wb().Sp1(), 2);
+    EXPECT_EQ(wb().Job().Sp1(), 2);
     EXPECT_EQ(Cell(1, 1), "");
     QTest::keyClick(main().HG, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(wb().Sp1(), 3);
+    EXPECT_EQ(wb().Job().Sp1(), 3);
 
     // Copy the block of X and Y of rows 1-2, then Delete clears it.
     main().HG->selectionModel()->select(
@@ -174,7 +174,7 @@ TEST_F(JobTest, PasteCopyAndDeleteThroughTheClipboard) {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(main().HG, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("212000,5\t4420000\n212001\t4420001\n"));
-    EXPECT_EQ(wb().Sp1(), 3);  // no row inserted
+    EXPECT_EQ(wb().Job().Sp1(), 3);  // no row inserted
     QTest::keyClick(main().HG, Qt::Key_Delete);
     EXPECT_EQ(Cell(1, 1), "");
     EXPECT_EQ(Cell(2, 2), "");
@@ -208,7 +208,7 @@ TEST_F(JobTest, ADroppedFileOpensByItsLayoutAndGoesIntoTheRecentFiles) {
     EXPECT_TRUE(main().Label4->text().contains(QStringLiteral("Lidra2")));
     drop(own);
     EXPECT_EQ(wb().Sets().InitialSet.Kind, 1);
-    EXPECT_EQ(wb().JobPath(), own.toStdString());
+    EXPECT_EQ(wb().Job().JobPath(), own.toStdString());
     EXPECT_TRUE(dialogs.asked.empty());
 
     // Αρχείο → Πρόσφατα Αρχεία, newest first; choosing one opens it.

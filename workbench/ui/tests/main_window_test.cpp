@@ -129,10 +129,10 @@ TEST_F(MainWindowTest, GridAdapterStaysConsistentThroughRowsColumnsAndEdits) {
     EXPECT_EQ(main().HGModel->rowCount(), 7);
     EXPECT_EQ(main().Sp1->value(), 7);
     main().Sp1->setValue(2);
-    EXPECT_EQ(wb().Sp1(), 2);
+    EXPECT_EQ(wb().Job().Sp1(), 2);
     EXPECT_EQ(main().HGModel->rowCount(), 2);
     main().CheckBox1->setChecked(false);
-    EXPECT_FALSE(wb().CheckBox1());
+    EXPECT_FALSE(wb().Session().CheckBox1());
     SystType& ini = wb().Sets().InitialSet;
     SystType& fin = wb().Sets().FinalSet;
     ini.Kind = 1;

@@ -148,7 +148,7 @@ TEST_P(ABoxOfACommand, StaysAnswerableForAsLongAsTheUserReadsItAndTheProgramGoes
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
     wb().SetLabel4("x");
     Press(Qt::Key_N);
-    EXPECT_EQ(wb().Label4(), kLabelTyped);
+    EXPECT_EQ(wb().Job().Label4(), kLabelTyped);
 }
 
 INSTANTIATE_TEST_SUITE_P(

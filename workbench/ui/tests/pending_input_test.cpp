@@ -118,7 +118,7 @@ TEST_F(PendingInputTest, ConvertTakesAPointCountTypedButNotYetEntered) {
     prompter.script = {Answer::Yes};  // rows 3 and 4 hold points: drop them
     QTest::mouseClick(Button(main().ConvertAct), Qt::LeftButton);
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{DropRowsQuestion(3, 4)});
-    EXPECT_EQ(wb().Sp1(), 2);
+    EXPECT_EQ(wb().Job().Sp1(), 2);
     EXPECT_EQ(wb().HG().RowCount(), 3);
     EXPECT_EQ(wb().Sets().InitialSet.Count, 2);
 }
