@@ -13,9 +13,16 @@ namespace tessaro {
 struct PointDifference {
     real dX = 0;
     real dY = 0;
-    std::string dXText;  // DegreesToDms for Bessel, else "#,##0.000"
+    // Bessel: angles, DegreesToDms. WGS84 and HTRS07: metres north and east
+    // on the ground. The projected systems: metres as they are. Numbers
+    // written "#,##0.000".
+    std::string dXText;
     std::string dYText;
 };
+
+// Whether the differences of an initial system of this kind are turned from
+// degrees into metres.
+bool DifferencesInMetres(int kind);
 
 // Clears ShowIntermediate, gives InverseSet the initial kind, parameters and sheet
 // and runs the chain from FinalSet into InverseSet. A refusal of the

@@ -146,6 +146,43 @@ TEST_F(InverseCheckTest, DifferenceIsConvertedBackMinusInitial) {
     EXPECT_EQ(diffs[1].dYText, "-1,234.500");
 }
 
+// The satellite systems' differences in metres on the ground: one second of
+// arc is about 30.8 m along a meridian and, at 38 degrees north, 24.4 m
+// along the parallel (less at the higher latitude); Bessel keeps its angles.
+TEST_F(InverseCheckTest, SatelliteSystemDifferencesAreMetresOnTheGround) {
+    const real second = 1.0L / 3600;
+    struct Case {
+        int kind;
+        real latitude;
+        const char* dX;
+        const char* dY;
+    };
+    for (const Case& c : {Case{skWgs84, 38, "30.832", "24.398"}, Case{skHtrs07, 38, "30.832", "24.398"},
+                          Case{skWgs84, 41, "30.848", "23.371"}, Case{skBessel, 38, "00o 00΄ 01.00000\"", "00o 00΄ 01.00000\""}}) {
+        SCOPED_TRACE(c.kind);
+        state.PrepareSets(2);
+        state.InitialSet.Count = 2;
+        state.InverseSet.Kind = static_cast<std::int8_t>(c.kind);
+        state.InitialSet.X[1] = c.latitude;
+        state.InitialSet.Y[1] = 23;
+        state.InverseSet.X[1] = c.latitude + second;
+        state.InverseSet.Y[1] = 23 + second;
+        state.InitialSet.X[2] = c.latitude;
+        state.InverseSet.X[2] = c.latitude - second / 1000;  // a millimetre's worth, southwards
+        state.InverseSet.Y[2] = 0;
+        state.InitialSet.Y[2] = 0;
+        const auto diffs = InverseDifferences(state);
+        ASSERT_EQ(diffs.size(), 2u);
+        EXPECT_EQ(diffs[0].dXText, c.dX);
+        EXPECT_EQ(diffs[0].dYText, c.dY);
+        if (DifferencesInMetres(c.kind)) {
+            EXPECT_EQ(diffs[1].dXText, "-0.031");
+            EXPECT_NEAR(static_cast<double>(diffs[1].dX), -0.0308, 0.0001);
+            EXPECT_EQ(diffs[1].dYText, "0.000");
+        }
+    }
+}
+
 TEST_F(InverseCheckTest, RefusedChainKeepsTheOldInverseSet) {
     Systems(skBessel, 0, 0, skBessel, 0, 0);
     Points({{38, 23}});

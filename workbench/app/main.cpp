@@ -10,6 +10,7 @@
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
 #include "workbench/ui/program_version.h"
+#include "workbench/ui/greek_file_columns.h"
 #include "workbench/ui/qt_greek.h"
 #include "workbench/ui/qt_prompter.h"
 #include "workbench/ui/window_placement.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     SetRegionalSample(LocaleSample());
     CaptureSeparators();
     InstallQtGreek(programFolder);  // without it Qt's dialogs speak English
+    UseGreekFileColumns();          // sizes, types and dates too, whatever the desktop's locale
 
     // A point file named on the command line (the file manager's "Open with").
     std::vector<std::string> args;

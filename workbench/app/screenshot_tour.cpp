@@ -11,6 +11,7 @@
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/greek_file_columns.h"
 #include "workbench/ui/map_window.h"
 #include "workbench/ui/qt_greek.h"
 #include "workbench/ui/syst_window.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
     SetRegionalSample("1,500.3");
     CaptureSeparators();
     InstallQtGreek(QCoreApplication::applicationDirPath());
+    UseGreekFileColumns();
 
     PrintingPrompter prompter;
     NoDialogs dialogs;

@@ -27,7 +27,9 @@ void InverseCheckView::Head() {
     grid_.SetBandText(1, initialCaption);
     grid_.SetBandText(2, SystCaption(fin.Kind, "\r", true, fin.Fo, fin.Lo, fin));
     grid_.SetBandText(3, initialCaption);
-    grid_.SetBandText(4, kDifferenceHeading);
+    // Differences turned into metres say so, under the axis they belong to.
+    const bool metres = DifferencesInMetres(ini.Kind);
+    grid_.SetBandText(4, metres ? std::string(kDifferenceHeading) + "\r(m)" : std::string(kDifferenceHeading));
     for (int g = 1; g <= 4; ++g) {
         const int k = g == 2 ? fin.Kind : ini.Kind;
         grid_.SetColumnTitle(2 * g - 1, AxisCaption(k, 0));

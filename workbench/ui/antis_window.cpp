@@ -4,7 +4,12 @@
 #include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/window_framework.h"
 
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tessaro {
 
@@ -19,6 +24,16 @@ TAntisF::TAntisF(Workbench& workbench, QWidget* parent) : TMyFormF(parent), view
     lay->addWidget(grid_);
     // Every column in view: 50 + 6 x 100 + 2 x 80, with frame and scroll bar.
     resize(850, 420);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, &TAntisF::WidenToColumns);
+}
+
+void TAntisF::WidenToColumns() {
+    const QMargins m = layout()->contentsMargins();
+    const int need = grid_->horizontalHeader()->length() + grid_->verticalHeader()->width() +
+                     2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width() + m.left() + m.right();
+    int room = need;
+    if (const QScreen* s = screen()) room = std::min(need, s->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (width() < room) resize(room, height());
 }
 
 namespace {

@@ -21,6 +21,10 @@ public:
     PointGridModel* GridModel() const { return model_; }
 
 private:
+    // Columns widened for long values (angles, big differences): the window
+    // grows to keep all nine in view, as far as the screen allows.
+    void WidenToColumns();
+
     InverseCheckView view_;
     PointGridModel* model_ = nullptr;
     PointGridView* grid_ = nullptr;

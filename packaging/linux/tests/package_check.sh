@@ -38,7 +38,7 @@ usr="$work/root/usr"
 for f in bin/Tessaro bin/tessaro-cli bin/tessaro-table \
          share/tessaro/Egsa_Enc.Dat share/tessaro/Egsa_Enc.Key share/tessaro/Egsa_Enc.Sum share/tessaro/Settings.ini \
          share/tessaro/Hepos_East.grd share/tessaro/Hepos_North.grd \
-         share/tessaro/Tessaro.hlp share/tessaro/Reports/Rep_01.frf share/tessaro/Reports/Rep_13.frf \
+         share/tessaro/Tessaro.hlp share/tessaro/tessaro_el.qm share/tessaro/Reports/Rep_01.frf share/tessaro/Reports/Rep_13.frf \
          share/applications/org.tessaro.Tessaro.desktop share/metainfo/org.tessaro.Tessaro.metainfo.xml \
          share/icons/hicolor/scalable/apps/tessaro.svg share/icons/hicolor/16x16/apps/tessaro.png \
          share/icons/hicolor/48x48/apps/tessaro.png share/icons/hicolor/256x256/apps/tessaro.png \
@@ -47,6 +47,8 @@ for f in bin/Tessaro bin/tessaro-cli bin/tessaro-table \
 done
 extra=$(cd "$usr/bin" && ls | grep -vxE 'Tessaro|tessaro-cli|tessaro-table' || true)
 [ -z "$extra" ] || fail "more than the programs in /usr/bin: $extra"
+stray=$(find "$usr" -maxdepth 1 -type f)
+[ -z "$stray" ] || fail "files loose in /usr: $stray"
 file "$usr/bin/Tessaro" | grep -q "stripped" && ! file "$usr/bin/Tessaro" | grep -q "not stripped" || fail "Tessaro is not stripped"
 
 # --- Metadata as the desktop and the software centres read it.

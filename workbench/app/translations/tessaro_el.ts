@@ -291,6 +291,10 @@ Do you want to delete it anyway?</source>
         <comment>All other platforms</comment>
         <translation>Τύπος</translation>
     </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Ο υπολογιστής μου</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -302,6 +306,26 @@ Do you want to delete it anyway?</source>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Φάκελος αρχείων</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Ψευδώνυμο</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Συντόμευση</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Άγνωστο</translation>
     </message>
 </context>
 <context>
@@ -470,6 +494,78 @@ Do you want to delete it anyway?</source>
         <source>Top to Bottom, Right to Left</source>
         <translation>Από πάνω προς τα κάτω, από δεξιά προς τα αριστερά</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Εκτύπωση σε αρχείο...</translation>
+    </message>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1x1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2x1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2x2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2x3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3x3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4x4)</translation>
+    </message>
+    <message>
+        <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Οι επιλογές «Σελίδες ανά φύλλο» και «Σύνολο σελίδων» δεν συνδυάζονται.
+Απενεργοποιήστε τη μία από τις δύο.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Το %1 υπάρχει ήδη.
+Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>Το %1 είναι φάκελος.
+Διαλέξτε άλλο όνομα αρχείου.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>Στο αρχείο %1 δεν μπορεί να γραφτεί.
+Διαλέξτε άλλο όνομα αρχείου.</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Λάθος ορισμός σελίδων</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>Το %1 δεν είναι γραμμένο σωστά. Χωρίστε σελίδες και περιοχές με «,», ορίστε περιοχές με «-» και προσέξτε να μην επικαλύπτονται.</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Η τιμή «Από» δεν μπορεί να είναι μεγαλύτερη από την τιμή «Έως».</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Αντιφάσεις στην εκτύπωση δύο όψεων</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Οι ρυθμίσεις εκτύπωσης δύο όψεων αντιφάσκουν. Να διορθωθούν;</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -500,6 +596,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Output &amp;file:</source>
         <translation>&amp;Αρχείο εξόδου:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Φόρμα</translation>
     </message>
 </context>
 <context>
@@ -592,6 +692,10 @@ Do you want to delete it anyway?</source>
         <source>Options</source>
         <translation>Επιλογές</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Φόρμα</translation>
+    </message>
 </context>
 <context>
     <name>QPageSetupWidget</name>
@@ -683,6 +787,34 @@ Do you want to delete it anyway?</source>
         <source>Custom</source>
         <translation>Προσαρμοσμένο</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Φόρμα</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Πίκα (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Ντιντό (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Κικέρο (CC)</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -761,6 +893,161 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Ιδιότητες εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Επιλογές εργασίας</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Αντιφάσεις στη διάταξη σελίδας</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Οι επιλογές της διάταξης σελίδας αντιφάσκουν. Να διορθωθούν;</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Αντιφάσεις στις προχωρημένες επιλογές</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Κάποιες προχωρημένες επιλογές αντιφάσκουν. Να διορθωθούν;</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Φόρμα</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Σελίδα</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Κάποιες επιλογές αντιφάσκουν. Διορθώστε τες.</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Εργασία</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Έλεγχος εργασίας</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Χρόνος εκτύπωσης:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Αμέσως</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Σε αναμονή επ' αόριστον</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Ημέρα (06:00 έως 17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Νύχτα (18:00 έως 05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Δεύτερη βάρδια (16:00 έως 23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Τρίτη βάρδια (00:00 έως 07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Σαββατοκύριακο (Σάββατο έως Κυριακή)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Συγκεκριμένη ώρα</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Στοιχεία χρέωσης:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Προτεραιότητα εργασίας:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Σελίδες διαχωρισμού</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Αρχή:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Τέλος:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Καμία</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Τυπική</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Αδιαβάθμητο</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Εμπιστευτικό</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Διαβαθμισμένο</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Απόρρητο</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Άκρως απόρρητο</translation>
+    </message>
+</context>
+<context>
+    <name>Print Device Input Slot</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματη</translation>
+    </message>
+</context>
+<context>
+    <name>Print Device Output Bin</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Αυτόματη</translation>
     </message>
 </context>
 </TS>

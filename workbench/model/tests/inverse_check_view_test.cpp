@@ -53,6 +53,15 @@ TEST_F(InverseCheckViewTest, UtmToBesselAndBackShowsZeroDifferencesInMetres) {
     EXPECT_FALSE(wb.Sets().ShowIntermediate) << "cleared until the next heading rebuild";
 }
 
+TEST_F(InverseCheckViewTest, TheDifferenceHeadingNamesMetresWhereAnglesWereTurnedIntoThem) {
+    for (const auto& [kind, heading] : {std::pair{skWgs84, "Διαφορά\r(m)"}, std::pair{skHtrs07, "Διαφορά\r(m)"},
+                                        std::pair{skBessel, "Διαφορά"}, std::pair{skUTM, "Διαφορά"}}) {
+        SetSystems(kind, 0, skEgsa);
+        view.Head();
+        EXPECT_EQ(view.Grid().BandText(4), heading) << kind;
+    }
+}
+
 TEST_F(InverseCheckViewTest, AGridFinalSystemIsConvertedBack) {
     SetSystems(skHatt, 0, skEgsa);
     SheetTarget();

@@ -156,6 +156,33 @@ TEST_F(ConversionFlowTest, TypedPointsChosenSystemsConvertedAndCheckedBack) {
     }
 }
 
+// Angles are wider than the check's 100-pixel columns: the columns widen to
+// them (the window's growing with them needs a screen wider than the test's,
+// see xvfb/small_screen.sh).
+TEST_F(ConversionFlowTest, TheInverseCheckColumnsWidenToWholeValues) {
+    TypeUtmPoints();
+    SystType& ini = wb().Sets().InitialSet;
+    ini.Kind = skUTM;
+    ini.Lo = 0;
+    wb().Sets().FinalSet.Kind = skBessel;
+    wb().BuildHeadings(ini, wb().Sets().FinalSet);
+    main().ConvertAct->trigger();
+    ASSERT_TRUE(prompter.shown.empty());
+    main().AntisAct->trigger();
+    auto* antis = qobject_cast<TAntisF*>(app->Windows().WindowOf(window_id::kInverseCheck));
+    ASSERT_NE(antis, nullptr);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    PointGridModel* g = antis->GridModel();
+    const QFontMetrics fm(antis->Grid()->font());
+    for (int c = 1; c < 9; ++c)
+        for (int r = 0; r < 2; ++r) {
+            const QString text = g->data(g->index(r, c)).toString();
+            EXPECT_LE(fm.horizontalAdvance(text), antis->Grid()->columnWidth(c)) << c << ": " << text.toStdString();
+        }
+    EXPECT_TRUE(g->data(g->index(0, 3)).toString().contains(QStringLiteral("o "))) << "Bessel in the final columns";
+    EXPECT_GT(antis->Grid()->columnWidth(3), 100);
+}
+
 TEST_F(ConversionFlowTest, GridTargetKeepsTheInverseCheckAndWidensItsColumns) {
     TypeUtmPoints();
     TSystF* dlg = OpenSystemDialog();
