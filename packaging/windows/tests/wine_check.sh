@@ -5,6 +5,8 @@
 # Xvfb, Tessaro.exe convert a file of UTM points to the grid and give the
 # bytes of the Linux tessaro-cli (Tessaro.exe through its Greek save dialog);
 # a box Convert opens stays answerable while the user reads it for 5 s;
+# a window moved and closed opens at that place in the next run, the place
+# kept in the user's registry and nothing written into the program folder;
 # an installer of an older version is replaced by this one; `msiexec /x`
 # leaves nothing of the program and keeps the user's settings.
 #
@@ -163,6 +165,55 @@ end_wine_session
 timeout 200 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/box.sh" ||
     fail "Tessaro.exe locked up around a box: $(cat "$work/tessaro-box.err" 2>/dev/null)"
 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+
+# --- Window places in the user's registry: the system dialog moved by the
+# user and closed opens at that place again in a new run of Tessaro.exe; the
+# place is kept under HKCU (QSettings' native store on Windows), and the
+# program folder under Program Files gets nothing.
+places_key='HKCU\Software\Tessaro\Tessaro\1002'
+w reg delete 'HKCU\Software\Tessaro' /f >/dev/null 2>&1 || true
+cat >"$work/place.sh" <<GUI
+set -euo pipefail
+openbox >/dev/null 2>&1 &
+timeout 150 "$wine" "$program/Tessaro.exe" 2>"$work/tessaro-place.err" &
+pid=\$!
+source "$work/find_window.sh"
+title='Ορισμός Συστημάτων'
+win=\$(find_window 120 'Korvel .Μετατροπέας')
+sleep 3  # the splash closes
+xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus --sync "\$win"
+xdotool key --clearmodifiers ctrl+d
+dialog=\$(find_window 40 "\$title") || { echo "no system dialog" >&2; exit 1; }
+sleep 1
+if [ "\$1" = move ]; then
+    xdotool windowmove "\$dialog" 37 61
+    sleep 1
+fi
+xdotool getwindowgeometry --shell "\$dialog" | grep -E '^(X|Y)=' | tr '\n' ' ' >"$work/place-\$1.txt"
+[ "\$1" != again ] || import -window root "$work/place-again.png" 2>/dev/null || true
+xdotool windowactivate --sync "\$dialog" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+for _ in \$(seq 50); do xdotool search --onlyvisible --name "\$title" >/dev/null 2>&1 || break; sleep 0.2; done
+xdotool windowactivate --sync "\$win" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+for _ in \$(seq 100); do kill -0 \$pid 2>/dev/null || exit 0; sleep 0.2; done
+echo "Tessaro.exe did not end on Alt+F4" >&2
+exit 1
+GUI
+for run in move again; do
+    end_wine_session
+    timeout 200 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/place.sh" "$run" ||
+        fail "window place run '$run': $(cat "$work/tessaro-place.err" 2>/dev/null)"
+done
+timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
+moved=$(cat "$work/place-move.txt") again=$(cat "$work/place-again.txt")
+[ "$moved" = "$again" ] || fail "the system dialog was moved to $moved and opened again at $again"
+places=$(w reg query "$places_key" 2>/dev/null | tr -d '\r')
+for value in Left Top Width Height; do
+    grep -aq "^    $value    REG_DWORD    0x" <<<"$places" || fail "no $value under $places_key: $places"
+done
+diff <(cd "$wb/stage" && find . | sort) <(cd "$program" && find . | sort) ||
+    fail "Tessaro.exe wrote into its program folder (left: staged, right: installed)"
 
 # --- Removal: nothing of the program left, the user's settings kept.
 mkdir -p "$appdata_unix/Tessaro"
