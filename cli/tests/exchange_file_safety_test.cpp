@@ -183,7 +183,8 @@ TEST_F(ExchangeFileSafety, AnInterruptedExportRemovesItsTemporaryFiles) {
             kill(child, signal);
             int status = 0;
             waitpid(child, &status, 0);
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+            EXPECT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+            if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), signal);
             EXPECT_FALSE(LeftoverIn(folder.Path()));
             EXPECT_FALSE(fs::exists(folder / c.output));
         }

@@ -165,7 +165,8 @@ TEST_F(ResultFileSafety, AnInterruptedRunRemovesItsTemporaryFile) {
         kill(child, signal);
         int status = 0;
         waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+        if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), signal);
         EXPECT_FALSE(LeftoverTemporary());
         EXPECT_FALSE(fs::exists(folder / "many.out"));
     }

@@ -130,13 +130,20 @@ TEST(PreparedChain, EveryServedPairAgreesWithThePlainSteps) {
             chain.Apply(px.data(), py.data(), px.size());
             for (int j = 0; j < chain.StepCount(); ++j) chain.ApplyStep(j, sx.data(), sy.data(), sx.size());
 
-            for (std::size_t i = 0; i < x.size(); ++i) {
+            std::size_t i = 0;
+            const auto where = [&] {
+                return "kinds " + std::to_string(s) + " -> " + std::to_string(t) + ", zone " +
+                       std::to_string(static_cast<double>(zone)) + ", sheet " +
+                       std::to_string(static_cast<double>(sheet.fo)) + " " +
+                       std::to_string(static_cast<double>(sheet.lo)) + ", point " + std::to_string(i);
+            };
+            for (; i < x.size(); ++i) {
                 real ex = x[i], ey = y[i];
                 PlainChain(from, to, ex, ey);
-                ASSERT_TRUE(Agree(ex, px[i], Tolerance(t)) && Agree(ey, py[i], Tolerance(t)) &&
-                            SameBits(px[i], sx[i]) && SameBits(py[i], sy[i]))
-                    << "kinds " << s << " -> " << t << ", zone " << static_cast<double>(zone) << ", sheet "
-                    << static_cast<double>(sheet.fo) << " " << static_cast<double>(sheet.lo) << ", point " << i;
+                ASSERT_TRUE(Agree(ex, px[i], Tolerance(t))) << "X, prepared against the plain steps; " << where();
+                ASSERT_TRUE(Agree(ey, py[i], Tolerance(t))) << "Y, prepared against the plain steps; " << where();
+                ASSERT_TRUE(SameBits(px[i], sx[i])) << "X, whole chain against step by step; " << where();
+                ASSERT_TRUE(SameBits(py[i], sy[i])) << "Y, whole chain against step by step; " << where();
             }
             EXPECT_TRUE(prompter.shown.empty());
             EXPECT_LE(sheets.lookups, 1);
@@ -163,7 +170,8 @@ TEST(PreparedChain, UnknownSheetWarnsForEveryPointAndLeavesItInHatt) {
     for (std::size_t i = 0; i < x.size(); ++i) {
         real ex = x[i], ey = y[i];
         PlainChain(from, hatt, ex, ey);
-        ASSERT_TRUE(Agree(ex, px[i], 1e-9L) && Agree(ey, py[i], 1e-9L)) << "point " << i;
+        ASSERT_TRUE(Agree(ex, px[i], 1e-9L)) << "X of point " << i;
+        ASSERT_TRUE(Agree(ey, py[i], 1e-9L)) << "Y of point " << i;
     }
 }
 
