@@ -198,7 +198,7 @@ TEST_F(ExchangeExportTest, AStoppedExportLeavesTheOldFile) {
     EXPECT_EQ(exporter_.added, 1u);
     EXPECT_TRUE(prompter_.shown.empty());
     EXPECT_EQ(dir_.FileCount(), 2u);
-    EXPECT_EQ(wb_.LastSavePath(), "");
+    EXPECT_EQ(wb_.Session().LastSavePath(), "");
 
     // Not stopped, the same commands write.
     ASSERT_TRUE(files_.ToAsciiActExecute(dir_ / "old.out"));
