@@ -12,6 +12,12 @@ namespace {
 // PROJ's database holds between the two datums; checking its name keeps a
 // newer database (with, say, a grid-file variant) from changing results
 // unnoticed.
+// The grid's false easting, and a band about it (metres) within which PROJ's
+// inverse projection comes back to its input (checked to 10 000 km north,
+// 4 500 km east).
+constexpr double kFalseEasting = 500000;
+constexpr double kWrapFreeNorthing = 9000000;
+constexpr double kWrapFreeEasting = 2000000;
 constexpr const char* kExpectedOperation = "GGRS87 to WGS 84 (1)";
 
 }  // namespace
@@ -62,6 +68,16 @@ bool ProjGridDatumShift::GridToWgs84(real x, real y, real& lat, real& lon) const
     const PJ_COORD r = proj_trans(impl_->op, PJ_FWD,
                                   proj_coord(static_cast<double>(x), static_cast<double>(y), 0, 0));
     if (!std::isfinite(r.v[0]) || !std::isfinite(r.v[1]) || r.v[0] == HUGE_VAL) return false;
+    // Far beyond any use PROJ's inverse Transverse Mercator wraps round
+    // (northing 41 780 km comes out at 16 degrees): out there a result must
+    // lead back to the point it came from. Nearer in it always does.
+    if (std::fabs(static_cast<double>(y)) > kWrapFreeNorthing ||
+        std::fabs(static_cast<double>(x) - kFalseEasting) > kWrapFreeEasting) {
+        const PJ_COORD back = proj_trans(impl_->op, PJ_INV, r);
+        if (!std::isfinite(back.v[0]) || !std::isfinite(back.v[1]) ||
+            std::hypot(back.v[0] - static_cast<double>(x), back.v[1] - static_cast<double>(y)) > 1.0)
+            return false;
+    }
     lat = r.v[0];
     lon = r.v[1];
     return true;

@@ -80,5 +80,19 @@ TEST_F(DatumShiftTest, ValuesThatAreNotNumbersHaveNoResult) {
     EXPECT_FALSE(shift.Wgs84ToGrid(38, std::numeric_limits<real>::infinity(), a, b));
 }
 
+// PROJ wraps a northing far beyond the pole round to a plausible latitude;
+// such a point has no result, while points far out but genuine keep theirs.
+TEST_F(DatumShiftTest, AGridPointThatWrapsRoundHasNoResult) {
+    struct Case {
+        double x, y;
+        bool result;
+    };
+    for (const Case c : {Case{452996, 41780320, false}, Case{452996, -41780320, false},
+                         Case{452996, 10100000, true}, Case{5000000, 4178032, true}, Case{452996, 4178032, true}}) {
+        real lat = 0, lon = 0;
+        EXPECT_EQ(shift.GridToWgs84(c.x, c.y, lat, lon), c.result) << c.x << " " << c.y;
+    }
+}
+
 }  // namespace
 }  // namespace tessaro::geo
