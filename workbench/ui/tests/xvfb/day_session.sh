@@ -3,7 +3,8 @@
 # (Xvfb + openbox), driven from outside with xdotool: typing with Tab, a
 # block pasted through the X clipboard, undo, saving, the question before
 # unsaved typing when the window manager closes the window, the main
-# window's size and maximised state across runs.
+# window's size and maximised state across runs, a file dropped from
+# another program.
 #   day_session.sh TESSARO XVFB_HELPER
 set -euo pipefail
 tessaro=$1 helper=$2
@@ -146,6 +147,23 @@ eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/M/')"
 (( MWIDTH > 1300 )) || fail "maximised, yet ${MWIDTH} wide"
 echo "size and maximised state kept: ok"
 
+# --- 3. A point file dragged from another program onto the window opens.
+printf 'ΣυστA UTM 0\nΣυστB BESSEL\n210000 442000\n' >"$work/dropped.txt"
+"$helper" drag "$work/dropped.txt" >"$work/drag.out" 2>/dev/null &
+source_pid=$!
+sleep 2
+# Pressed on the source window (the screen's corner), carried to the grid.
+xdotool mousemove 50 50 mousedown 1
+sleep 0.3
+for p in 80 200 400 600; do xdotool mousemove "$p" $((p / 2 + 100)); sleep 0.2; done
+xdotool mousemove 683 400
+sleep 0.5
+xdotool mouseup 1
+wait_title 'dropped.txt - *Korvel*'
+wait "$source_pid" || fail "the drop was refused: $(cat "$work/drag.out")"
+echo "a file dropped from outside opens: ok"
+
+xdotool windowactivate --sync "$main"
 xdotool key --clearmodifiers alt+F4
 ended || fail "the program did not end"
 RUN

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -31,12 +32,16 @@ protected:
         started_ = true;
         auto* data = new QMimeData;
         data->setUrls({QUrl::fromLocalFile(file_)});
-        QDrag drag(this);
-        drag.setMimeData(data);
-        const Qt::DropAction action = drag.exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
+        // On the heap and kept: X asks the source for the data after the
+        // drop, through the drag object, which must still exist then.
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
         std::printf("%s\n", action == Qt::IgnoreAction ? "ignored" : "dropped");
         std::fflush(stdout);
-        QApplication::exit(action == Qt::IgnoreAction ? 1 : 0);
+        // Live on to answer that request, as a file manager does.
+        const int code = action == Qt::IgnoreAction ? 1 : 0;
+        QTimer::singleShot(5000, qApp, [code] { QApplication::exit(code); });
     }
 
 private:
