@@ -61,10 +61,11 @@ std::string Quoted(const char* key, const std::string& value) { return std::stri
 
 bool IsMark(char32_t c) { return c == U'.' || c == U','; }
 
-// The result file's separators must leave its numbers readable: the
-// settings window offers only these choices and refuses the same character
-// for decimals and grouping; a hand-edited file is held to the same. A bad
-// key takes its default; the others are read as written.
+// Every key is held to its range, the one the settings window enforces (the
+// separators must leave the result file's numbers readable, ExpNoDec is the
+// window's 1..4, the flags are 1 or 0, SystA and SystB differ); a
+// hand-edited file is held to the same. A bad key takes its default and is
+// named in `problems`; the others are read as written.
 void ReadInto(const IniFile& ini, SettingsType& s, std::vector<std::string>& problems) {
     const SettingsType d = DefaultOfEveryKey();
     const std::string impSep = ini.ReadString(kImportSection, "ImpSep", " ");

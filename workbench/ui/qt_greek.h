@@ -1,7 +1,9 @@
 // Qt's own texts in Greek: the file dialogs and their questions, the
 // standard buttons, the print and page setup dialogs, the context menus of
 // the edit boxes. Qt ships no Greek catalogue; the program brings its own,
-// built from workbench/app/translations/tessaro_el.ts, beside the program.
+// built from workbench/app/translations/tessaro_el.ts, found among the
+// program's shared files (beside the program on Windows, share/tessaro on
+// Linux).
 #pragma once
 
 #include <QString>
