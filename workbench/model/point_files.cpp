@@ -243,13 +243,6 @@ std::string WorkbenchFiles::ExportDialogFilter() const {
     return filter.substr(0, all + 1) + ExchangeFormatsFilter() + filter.substr(all);
 }
 
-std::vector<ExportPoint> WorkbenchFiles::ExportPoints() const {
-    const SystType& final = workbench_.Sets().FinalSet;
-    std::vector<ExportPoint> points;
-    for (int i = 1; i <= final.Count; ++i) points.push_back(ExportPointAt(i));
-    return points;
-}
-
 bool WorkbenchFiles::ExportExchangeFile(const std::filesystem::path& path, ExportFormat format) {
     const SystType& final = workbench_.Sets().FinalSet;
     // Units: the points, each handed over as it is read from the grid; the

@@ -89,8 +89,6 @@ public:
     // The export dialog's filter: the result file's types, then the
     // exchange formats there are, then all files.
     std::string ExportDialogFilter() const;
-    // FinalSet's points with the names of grid column 0 and the heights.
-    std::vector<ExportPoint> ExportPoints() const;
 
     // Writes FinalSet with the names of grid column 0 and the heights.
     // False when the user stopped it (nothing written). Throws FileError.
