@@ -84,13 +84,25 @@ usr=$1 work=$2
 "$usr/bin/Tessaro" "$work/points.txt" 2>"$work/tessaro.err" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-win=$(timeout 60 xdotool search --sync --onlyvisible --name ' Korvel \(' | head -n 1)
+# xdotool search fails with BadWindow when a window (the splash) goes away
+# while it walks the tree: ask again until found.
+find_window() {
+    local seconds=$1 pattern=$2 found
+    for _ in $(seq $((seconds * 10))); do
+        found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    echo "no window named $pattern" >&2
+    return 1
+}
+win=$(find_window 60 ' Korvel \(')
 sleep 2
 xdotool windowfocus --sync "$win"
 xdotool key --delay 200 ctrl+c
 sleep 1
 xdotool key ctrl+o
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name 'Εξαγωγή σε Αρχείο' | head -n 1)
+dialog=$(find_window 30 'Εξαγωγή σε Αρχείο')
 sleep 1
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 "$work/gui.OUT"

@@ -19,19 +19,34 @@ sleep 1
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true' EXIT
 title='Ορισμός Συστημάτων'
-main=$(timeout 60 xdotool search --sync --onlyvisible --name '^ ?Korvel' | head -n 1)
+# xdotool search walks the window tree and fails with BadWindow when a window
+# (the splash, a closing dialog) goes away under it: ask again until found.
+find_window() {
+    local seconds=$1 pattern=$2 found
+    for _ in $(seq $((seconds * 10))); do
+        found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    echo "no window named $pattern" >&2
+    return 1
+}
+main=$(find_window 60 '^ ?Korvel')
 sleep 3  # the splash closes
 place() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 open_dialog() {
     xdotool windowactivate --sync "$main"
     xdotool key --clearmodifiers ctrl+d
-    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    dialog=$(find_window 20 "$title")
     sleep 0.7
 }
 close_dialog() {
     xdotool windowactivate --sync "$dialog"
     xdotool key --clearmodifiers alt+F4
-    for _ in $(seq 50); do xdotool search --onlyvisible --name "$title" >/dev/null || return 0; sleep 0.1; done
+    for _ in $(seq 50); do
+        [ -z "$(xdotool search --onlyvisible --name "$title" 2>/dev/null || true)" ] && return 0
+        sleep 0.1
+    done
     echo "the dialog did not close" >&2
     exit 1
 }
