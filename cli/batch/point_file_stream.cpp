@@ -5,6 +5,7 @@
 #include "data/text/windows1253.h"
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace tessaro::cli {
@@ -130,14 +131,16 @@ bool PointFileStream::FillBuffer() {
 
 namespace {
 
-// The first CR or LF from `from` on, npos when none: find_first_of would
-// look each byte up in the set of two with a call.
+// The first CR or LF from `from` on, npos when none: the LF searched for
+// first, then the CR only before it, each by memchr (many bytes a step).
 std::size_t LineEnd(const std::string& s, std::size_t from) {
-    const char* p = s.data();
-    for (std::size_t k = from; k < s.size(); ++k) {
-        if (p[k] == '\r' || p[k] == '\n') return k;
-    }
-    return std::string::npos;
+    if (from >= s.size()) return std::string::npos;
+    const char* start = s.data() + from;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', s.size() - from));
+    const std::size_t span = lf != nullptr ? static_cast<std::size_t>(lf - start) : s.size() - from;
+    const auto* cr = static_cast<const char*>(std::memchr(start, '\r', span));
+    if (cr != nullptr) return from + static_cast<std::size_t>(cr - start);
+    return lf != nullptr ? from + span : std::string::npos;
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ inline constexpr std::size_t kShownLineLength = 200;
 
 // Control characters other than the tab do not belong in a text line.
 bool ReadsAsText(const std::string& line) {
-    if (line.size() > kMaxImportLineLength * 4 || utf8::Length(line) > kMaxImportLineLength) return false;
+    // No code point is wider than four bytes, nor narrower than one.
+    if (line.size() > kMaxImportLineLength * 4 ||
+        (line.size() > kMaxImportLineLength && utf8::Length(line) > kMaxImportLineLength))
+        return false;
     for (char c : line) {
         const auto b = static_cast<unsigned char>(c);
         if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
@@ -127,7 +130,7 @@ int ImportLineReader::Read(bool ask) {
                                                IconKind::Error, ButtonSet::YesNo);
         return a == Answer::Yes ? kStopImport : kSkippedLine;
     }
-    if (utf8::Length(last_) < 2) return kSkippedLine;
+    if (last_.size() < 8 && utf8::Length(last_) < 2) return kSkippedLine;  // 8 bytes hold 2 code points
     if (utf8::Prefix(last_, 1) == settings_.Rem) return kCommentLine;
     return SplitImportLine(last_, settings_.ImpSep, fields_, &moreFields_);
 }
