@@ -125,7 +125,8 @@ TEST(ReadNumberForm, ReadsEveryShortDecimalToTheNearestValue) {
     std::mt19937_64 random(20261218);
     std::vector<std::string> texts = {"9999999999999999999", "99999999999999999999", "0.9999999999999999999",
                                       "1844674407370955.1615", "-0.000", "000000000000000000000.5",
-                                      "0.1", "-0.3", "123456.7890123456789", "4503599627370497.5"};
+                                      "0.1", "-0.3", "123456.7890123456789", "4503599627370497.5",
+                                      "+12.5", "-.5", "5.", "+0.000000000000000001"};
     for (int n = 0; n < 20000; ++n) {
         std::string t = random() % 4 == 0 ? "-" : "";
         const int whole = static_cast<int>(random() % 17);
@@ -146,7 +147,7 @@ TEST(ReadNumberForm, ReadsEveryShortDecimalToTheNearestValue) {
 TEST(TextToNumber, RefusesAnythingElseWithTheMessageThenThrows) {
     ScopedSeparators scope("1,500.3");
     for (const char* bad : {"1.234,5", "1,5", "abc", "1 2", "\t1", "1e", ".", "-", "  ", "1.5x",
-                            "1e5000", "0x10", "nan",
+                            "1e5000", "0x10", "nan", "1.2.3", "+-1", "--1", "1-", "+.",
                             // Magnitudes no coordinate or height can have.
                             "1e4000", "-1e4000", "1.0000001e15", "2000000000000000"}) {
         ScriptedPrompter p;
