@@ -7,7 +7,8 @@
 //   tessaro-floor chain INPUT THREADS
 //     the "E N" lines of INPUT (after its two system lines) read into memory
 //     untimed, then UTM 3 -> UTM 0 applied to all of them on THREADS threads,
-//     region marks included; prints the seconds of the arithmetic alone.
+//     region marks included; prints the wall and processor seconds of the
+//     arithmetic alone.
 #include "core/chain_regions.h"
 #include "core/prepared_chain.h"
 #include "core/service_region.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +89,7 @@ int Chain(const char* input, unsigned threads) {
     const std::size_t n = x.size();
     std::vector<unsigned> marks(n);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
@@ -98,10 +101,11 @@ int Chain(const char* input, unsigned threads) {
     }
     for (std::thread& w : workers) w.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
     // Keeps the results alive and shows they are numbers.
     real sum = 0;
     for (std::size_t i = 0; i < n; ++i) sum += x[i] + y[i];
-    std::printf("%.3f %zu %.0Lf\n", seconds, n, sum / static_cast<real>(n ? n : 1));
+    std::printf("%.3f %.3f %zu %.0Lf\n", seconds, processor, n, sum / static_cast<real>(n ? n : 1));
     return 0;
 }
 
