@@ -218,7 +218,7 @@ void ReadPart(const BlockContext& c, std::vector<std::string> lines, std::uint64
 }
 
 // Converts the points of one part and formats their result lines.
-void ConvertPart(const BlockContext& c, PartResult& part, RecordingPrompter& prompter) {
+void ConvertPart(const BlockContext& c, const ResultLineText& fields, PartResult& part, RecordingPrompter& prompter) {
     std::vector<real> xs(part.points.size()), ys(part.points.size()), hs(part.points.size());
     std::vector<unsigned> marks(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
@@ -230,7 +230,6 @@ void ConvertPart(const BlockContext& c, PartResult& part, RecordingPrompter& pro
     ApplyNotingRegions(c.chain, xs.data(), ys.data(), marks.data(), xs.size(), hs.data());
     const bool named = c.settings.ImpNames || c.request.lidra;
     const bool exchange = c.request.format != ExportFormat::Result;
-    const ResultLineText fields(c.finalKind, c.settings, c.encoding);
     part.text.reserve(part.points.size() * 32);
     part.ends.reserve(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
@@ -262,11 +261,11 @@ void ConvertPart(const BlockContext& c, PartResult& part, RecordingPrompter& pro
 }
 
 // Reads, converts and formats the lines of one part.
-void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_t firstLineNumber,
-             PartResult& part) {
+void RunPart(const BlockContext& c, const ResultLineText& fields, std::vector<std::string> lines,
+             std::uint64_t firstLineNumber, PartResult& part) {
     RecordingPrompter prompter(part.messages);
     ReadPart(c, std::move(lines), firstLineNumber, part, prompter);
-    ConvertPart(c, part, prompter);
+    ConvertPart(c, fields, part, prompter);
     // Messages in line order: the conversion's come after the reading's.
     std::stable_sort(part.messages.begin(), part.messages.end(),
                      [](const Message& a, const Message& b) { return a.line < b.line; });
@@ -568,6 +567,11 @@ bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
     std::string heading;
     if (!run.exchange) AppendEncoded(heading, ResultHeading(run.state.FinalSet) + "\r\n", run.encoding);
     // With one thread, the reading waits for the conversion as before.
+    // One writer of result lines per part, made here: making one takes the
+    // separators in force, which the parts' threads read.
+    std::vector<ResultLineText> fields;
+    fields.reserve(threads);
+    for (unsigned p = 0; p < threads; ++p) fields.emplace_back(context.finalKind, context.settings, context.encoding);
     BlockReader reader(run, threads, threads > 1);
     Block lines(threads);
     std::string block;
@@ -575,7 +579,7 @@ bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
         const unsigned parts = lines.parts;
         std::vector<PartResult> results(parts);
         RunInParts(parts, parts, [&](unsigned p, std::size_t, std::size_t) {
-            RunPart(context, std::move(lines.partLines[p]), lines.partFirstLine[p], results[p]);
+            RunPart(context, fields[p], std::move(lines.partLines[p]), lines.partFirstLine[p], results[p]);
             lines.partLines[p] = {};
         });
         progress.Finish();
