@@ -180,18 +180,17 @@ bool PointFileStream::NextRawLine(std::string& raw) {
 }
 
 bool PointFileStream::NextLine(std::string& line) {
-    std::string raw;
-    if (!NextRawLine(raw)) return false;
+    // The raw bytes go straight into `line` (its room is reused), and are
+    // decoded there when they need it.
+    if (!NextRawLine(line)) return false;
     if (atStart_) {
         atStart_ = false;
-        if (encoding_ == TextEncoding::Utf8WithBom) raw.erase(0, 3);
+        if (encoding_ == TextEncoding::Utf8WithBom) line.erase(0, 3);
     }
-    if (encoding_ == TextEncoding::Windows1253 && !IsAscii(raw)) {
-        line = DecodeWindows1253(raw);
+    if (encoding_ == TextEncoding::Windows1253 && !IsAscii(line)) {
+        line = DecodeWindows1253(line);
     } else if (encoding_ == TextEncoding::Utf8WithBom) {
-        line = utf8::Sanitize(raw);  // a byte-order mark does not make the rest well formed
-    } else {
-        line = std::move(raw);
+        line = utf8::Sanitize(line);  // a byte-order mark does not make the rest well formed
     }
     return true;
 }
