@@ -29,6 +29,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <sstream>
 
@@ -276,12 +277,61 @@ bool BlockConverter::ConvertBlock() {
     return true;
 }
 
+// The lines of a stream as std::getline gives them (split at '\n' only),
+// read a large piece at a time: line by line through a stream tied to
+// stdio costs a call per character.
+class StreamLines {
+public:
+    explicit StreamLines(std::istream& in) : in_(in), buffer_(kPiece, '\0') {}
+    bool Next(std::string_view& line) {
+        for (;;) {
+            const char* start = buffer_.data() + pos_;
+            const void* end = std::memchr(start, '\n', size_ - pos_);
+            if (end != nullptr) {
+                const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(end) - start);
+                line = std::string_view(start, length);
+                pos_ += length + 1;
+                return true;
+            }
+            if (eof_) {
+                if (pos_ == size_) return false;
+                line = std::string_view(start, size_ - pos_);  // a last line without its end
+                pos_ = size_;
+                return true;
+            }
+            Fill();
+        }
+    }
+
+private:
+    static constexpr std::size_t kPiece = 1 << 20;
+    void Fill() {
+        // What is left of the piece moves to the front; a line longer than
+        // the piece makes it grow.
+        buffer_.erase(0, pos_);
+        size_ -= pos_;
+        pos_ = 0;
+        buffer_.resize(std::max(buffer_.size(), size_ + kPiece));
+        const std::streamsize got =
+            in_.rdbuf()->sgetn(buffer_.data() + size_, static_cast<std::streamsize>(buffer_.size() - size_));
+        if (got <= 0) eof_ = true;
+        size_ += got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+
+    std::istream& in_;
+    std::string buffer_;
+    std::size_t size_ = 0, pos_ = 0;
+    bool eof_ = false;
+};
+
 // Reads the points of `in` into the converter: two values a line (three
 // with a height for the HEPOS systems); false after the reason on err.
 bool ReadPoints(std::istream& in, BlockConverter& converter, bool hepos, Prompter& prompter, std::ostream& err) {
-    std::string line, text;
+    std::string text;
+    std::string_view line;
     std::vector<std::string_view> words;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    StreamLines lines(in);
+    for (int lineNo = 1; lines.Next(line); ++lineNo) {
         SplitBlanks(line, words);
         if (words.empty() || words[0][0] == '$' || words[0][0] == '#') continue;
         if (words.size() != 2 && !(hepos && words.size() == 3)) {

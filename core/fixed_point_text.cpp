@@ -58,8 +58,11 @@ bool AppendFixedDigits(real value, int decimals, std::string& out) {
 
     // whole < 2^128: split into two 64-bit pieces of at most 19 digits.
     constexpr std::uint64_t kTen19 = kPowersOfTen[19];
-    const auto high = static_cast<std::uint64_t>(whole / kTen19);
-    const auto low = static_cast<std::uint64_t>(whole % kTen19);
+    // Below 10^19 (every coordinate to a few decimals) it needs no 128-bit
+    // division.
+    const bool small = whole < kTen19;
+    const auto high = small ? 0 : static_cast<std::uint64_t>(whole / kTen19);
+    const auto low = small ? static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole % kTen19);
     char buf[64];
     char* const end = buf + sizeof buf;
     char* p = Digits(low, end);

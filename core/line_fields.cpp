@@ -6,20 +6,6 @@
 
 namespace tessaro {
 
-const std::string& LineFields::operator[](int k) const {
-    static const std::string kZero = "0";
-    if (k < 1 || k > kCount) return kZero;
-    return fields_[static_cast<std::size_t>(k)];
-}
-
-std::string& LineFields::operator[](int k) {
-    if (k < 1 || k > kCount) {
-        scratch_.assign(1, '0');
-        return scratch_;
-    }
-    return fields_[static_cast<std::size_t>(k)];
-}
-
 void LineFields::Clear() {
     for (auto& f : fields_) f.clear();
 }

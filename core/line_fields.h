@@ -16,8 +16,18 @@ class LineFields {
 public:
     static constexpr int kCount = 8;
 
-    const std::string& operator[](int k) const;
-    std::string& operator[](int k);
+    const std::string& operator[](int k) const {
+        static const std::string kZero = "0";
+        if (k < 1 || k > kCount) return kZero;
+        return fields_[static_cast<std::size_t>(k)];
+    }
+    std::string& operator[](int k) {
+        if (k < 1 || k > kCount) {
+            scratch_.assign(1, '0');
+            return scratch_;
+        }
+        return fields_[static_cast<std::size_t>(k)];
+    }
 
     // Every field empty.
     void Clear();

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 
 namespace tessaro {
 
@@ -152,6 +153,37 @@ bool PlainForm(std::string_view t) {
     return i == t.size();
 }
 
+// The usual coordinate ("-123456.789": a sign, at most 19 digits and a
+// point, nothing else) is an integer below 2^64 over a power of ten up to
+// 10^19: both hold exactly in the 64-bit significand, so one rounded
+// division gives the correctly rounded value std::from_chars would, in a
+// fraction of its time. False (value untouched) for any other text, which
+// then takes the general way.
+bool ExactShortDecimal(std::string_view t, real& value) {
+    static constexpr real kTens[20] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                       1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    std::size_t i = 0;
+    const bool negative = !t.empty() && t[0] == '-';
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) ++i;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 19) return false;
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (count == 0) return false;
+    const real whole = static_cast<real>(digits);
+    const real v = fraction > 0 ? whole / kTens[fraction] : whole;
+    value = negative ? -v : v;
+    return true;
+}
+
 }  // namespace
 
 bool TryTextToNumber(std::string_view text, real& value) {
@@ -171,6 +203,7 @@ bool ReadNumberForm(std::string_view text, real& value) {
     while (b < e && text[b] == ' ') ++b;
     while (e > b && text[e - 1] == ' ') --e;
     std::string_view t = text.substr(b, e - b);
+    if (ExactShortDecimal(t, value)) return true;
     if (!PlainForm(t)) return false;
     if (t[0] == '+') t.remove_prefix(1);
     real v = 0;

@@ -19,6 +19,7 @@
 #include "data/points/point_file_import.h"
 #include "data/points/point_line_reader.h"
 #include "data/results/result_file.h"
+#include "data/results/result_line_text.h"
 #include "data/system/output_file.h"
 #include "data/system/path_text.h"
 #include "data/text/windows1253.h"
@@ -28,9 +29,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace tessaro::cli {
@@ -166,11 +170,7 @@ struct BlockContext {
 
 // Appends UTF-8 text in the result's encoding.
 void AppendEncoded(std::string& out, const std::string& utf8, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8 || IsAscii(utf8)) {
-        out += utf8;
-    } else {
-        out += EncodeWindows1253(utf8);
-    }
+    AppendInEncoding(out, utf8, encoding);
 }
 
 // The reason of a failed write on a stream, from the system when it told.
@@ -218,7 +218,7 @@ void ReadPart(const BlockContext& c, std::vector<std::string> lines, std::uint64
 }
 
 // Converts the points of one part and formats their result lines.
-void ConvertPart(const BlockContext& c, PartResult& part, RecordingPrompter& prompter) {
+void ConvertPart(const BlockContext& c, const ResultLineText& fields, PartResult& part, RecordingPrompter& prompter) {
     std::vector<real> xs(part.points.size()), ys(part.points.size()), hs(part.points.size());
     std::vector<unsigned> marks(part.points.size());
     for (std::size_t k = 0; k < part.points.size(); ++k) {
@@ -250,8 +250,8 @@ void ConvertPart(const BlockContext& c, PartResult& part, RecordingPrompter& pro
             part.text += '\n';  // only marks that the point has a result
         } else {
             if (named) AppendEncoded(part.text, p.name, c.encoding);
-            AppendEncoded(part.text, c.settings.ExpSep, c.encoding);
-            AppendEncoded(part.text, ResultFields(c.finalKind, xs[k], ys[k], p.h, c.settings), c.encoding);
+            part.text += fields.Separator();
+            fields.AppendFields(xs[k], ys[k], p.h, part.text);
             part.text += "\r\n";
         }
         part.ends.push_back(part.text.size());
@@ -261,11 +261,11 @@ void ConvertPart(const BlockContext& c, PartResult& part, RecordingPrompter& pro
 }
 
 // Reads, converts and formats the lines of one part.
-void RunPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_t firstLineNumber,
-             PartResult& part) {
+void RunPart(const BlockContext& c, const ResultLineText& fields, std::vector<std::string> lines,
+             std::uint64_t firstLineNumber, PartResult& part) {
     RecordingPrompter prompter(part.messages);
     ReadPart(c, std::move(lines), firstLineNumber, part, prompter);
-    ConvertPart(c, part, prompter);
+    ConvertPart(c, fields, part, prompter);
     // Messages in line order: the conversion's come after the reading's.
     std::stable_sort(part.messages.begin(), part.messages.end(),
                      [](const Message& a, const Message& b) { return a.line < b.line; });
@@ -425,15 +425,22 @@ void WriteResultBytes(BatchRun& run, const std::string& bytes) {
     if (!run.env.out) throw FileError(kStandardOutput, WriteFailureReason());
 }
 
-// The next block: up to kLinesPerPart lines for each part, each part's lines
-// read into its own list (handed over, not copied). The number of parts
-// filled; `more` goes false at the end of the input.
-unsigned ReadBlock(BatchRun& run, std::vector<std::vector<std::string>>& partLines,
-                   std::vector<std::uint64_t>& partFirstLine, bool& more) {
-    unsigned parts = 0;
+// The lines of one block: up to kLinesPerPart lines for each part, each
+// part's lines in its own list (handed over, not copied).
+struct Block {
+    explicit Block(unsigned parts) : partLines(parts), partFirstLine(parts) {}
+    std::vector<std::vector<std::string>> partLines;
+    std::vector<std::uint64_t> partFirstLine;
+    unsigned parts = 0;       // the parts filled
+    std::uint64_t done = 0;   // bytes of the input read up to the block's end
+};
+
+// Reads the next block; `more` goes false at the end of the input.
+void ReadBlock(BatchRun& run, Block& block, bool& more) {
+    block.parts = 0;
     std::uint64_t blockLines = 0;
-    while (parts < partLines.size() && more) {
-        std::vector<std::string>& lines = partLines[parts];
+    while (block.parts < block.partLines.size() && more) {
+        std::vector<std::string>& lines = block.partLines[block.parts];
         lines.clear();
         lines.reserve(kLinesPerPart);
         while (lines.size() < kLinesPerPart) {
@@ -444,13 +451,59 @@ unsigned ReadBlock(BatchRun& run, std::vector<std::vector<std::string>>& partLin
             }
         }
         if (lines.empty()) break;
-        partFirstLine[parts] = run.nextLine + blockLines;
+        block.partFirstLine[block.parts] = run.nextLine + blockLines;
         blockLines += lines.size();
-        ++parts;
+        ++block.parts;
     }
     run.nextLine += blockLines;
-    return parts;
+    block.done = run.input->Done();
 }
+
+// Reads the next block on its own thread while the current one converts,
+// so that reading and decoding the input costs no time of its own.
+class BlockReader {
+public:
+    BlockReader(BatchRun& run, unsigned parts, bool ahead) : run_(run), ahead_(ahead), next_(parts) {}
+    ~BlockReader() {
+        if (thread_.joinable()) thread_.join();
+    }
+    // The block after the one handed out before, in `block`; false at the
+    // end of the input. Throws what reading threw.
+    bool Take(Block& block) {
+        if (thread_.joinable()) {
+            thread_.join();
+        } else if (!started_) {
+            started_ = true;
+            ReadBlock(run_, next_, more_);
+        }
+        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+        std::swap(block, next_);
+        if (block.parts == 0) return false;
+        if (!more_) {
+            next_.parts = 0;
+        } else if (ahead_) {
+            thread_ = std::thread([this] {
+                try {
+                    ReadBlock(run_, next_, more_);
+                } catch (...) {
+                    failure_ = std::current_exception();
+                }
+            });
+        } else {
+            ReadBlock(run_, next_, more_);
+        }
+        return true;
+    }
+
+private:
+    BatchRun& run_;
+    bool ahead_;
+    Block next_;
+    bool more_ = true;
+    bool started_ = false;
+    std::thread thread_;
+    std::exception_ptr failure_;
+};
 
 // Under --strict, the first line of the block that was not a point; else 0.
 std::uint64_t StrictStopLine(const BatchRun& run, const std::vector<PartResult>& results) {
@@ -513,16 +566,21 @@ bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
     // converts none writes nothing.
     std::string heading;
     if (!run.exchange) AppendEncoded(heading, ResultHeading(run.state.FinalSet) + "\r\n", run.encoding);
-    std::vector<std::vector<std::string>> partLines(threads);
-    std::vector<std::uint64_t> partFirstLine(threads);
+    // With one thread, the reading waits for the conversion as before.
+    // One writer of result lines per part, made here: making one takes the
+    // separators in force, which the parts' threads read.
+    std::vector<ResultLineText> fields;
+    fields.reserve(threads);
+    for (unsigned p = 0; p < threads; ++p) fields.emplace_back(context.finalKind, context.settings, context.encoding);
+    BlockReader reader(run, threads, threads > 1);
+    Block lines(threads);
     std::string block;
-    for (bool more = true; more;) {
-        const unsigned parts = ReadBlock(run, partLines, partFirstLine, more);
-        if (parts == 0) break;
+    while (reader.Take(lines)) {
+        const unsigned parts = lines.parts;
         std::vector<PartResult> results(parts);
         RunInParts(parts, parts, [&](unsigned p, std::size_t, std::size_t) {
-            RunPart(context, std::move(partLines[p]), partFirstLine[p], results[p]);
-            partLines[p] = {};
+            RunPart(context, fields[p], std::move(lines.partLines[p]), lines.partFirstLine[p], results[p]);
+            lines.partLines[p] = {};
         });
         progress.Finish();
         block.clear();
@@ -535,7 +593,7 @@ bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
             WriteResultBytes(run, heading + block);
             heading.clear();
         }
-        progress.Update(run.input->Done(), run.input->Stream().Size(), run.total.converted);
+        progress.Update(lines.done, run.input->Stream().Size(), run.total.converted);
     }
     progress.Finish();
     return true;

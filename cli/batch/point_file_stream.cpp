@@ -5,6 +5,7 @@
 #include "data/text/windows1253.h"
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace tessaro::cli {
@@ -130,14 +131,16 @@ bool PointFileStream::FillBuffer() {
 
 namespace {
 
-// The first CR or LF from `from` on, npos when none: find_first_of would
-// look each byte up in the set of two with a call.
+// The first CR or LF from `from` on, npos when none: the LF searched for
+// first, then the CR only before it, each by memchr (many bytes a step).
 std::size_t LineEnd(const std::string& s, std::size_t from) {
-    const char* p = s.data();
-    for (std::size_t k = from; k < s.size(); ++k) {
-        if (p[k] == '\r' || p[k] == '\n') return k;
-    }
-    return std::string::npos;
+    if (from >= s.size()) return std::string::npos;
+    const char* start = s.data() + from;
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', s.size() - from));
+    const std::size_t span = lf != nullptr ? static_cast<std::size_t>(lf - start) : s.size() - from;
+    const auto* cr = static_cast<const char*>(std::memchr(start, '\r', span));
+    if (cr != nullptr) return from + static_cast<std::size_t>(cr - start);
+    return lf != nullptr ? from + span : std::string::npos;
 }
 
 }  // namespace
@@ -177,18 +180,17 @@ bool PointFileStream::NextRawLine(std::string& raw) {
 }
 
 bool PointFileStream::NextLine(std::string& line) {
-    std::string raw;
-    if (!NextRawLine(raw)) return false;
+    // The raw bytes go straight into `line` (its room is reused), and are
+    // decoded there when they need it.
+    if (!NextRawLine(line)) return false;
     if (atStart_) {
         atStart_ = false;
-        if (encoding_ == TextEncoding::Utf8WithBom) raw.erase(0, 3);
+        if (encoding_ == TextEncoding::Utf8WithBom) line.erase(0, 3);
     }
-    if (encoding_ == TextEncoding::Windows1253 && !IsAscii(raw)) {
-        line = DecodeWindows1253(raw);
+    if (encoding_ == TextEncoding::Windows1253 && !IsAscii(line)) {
+        line = DecodeWindows1253(line);
     } else if (encoding_ == TextEncoding::Utf8WithBom) {
-        line = utf8::Sanitize(raw);  // a byte-order mark does not make the rest well formed
-    } else {
-        line = std::move(raw);
+        line = utf8::Sanitize(line);  // a byte-order mark does not make the rest well formed
     }
     return true;
 }

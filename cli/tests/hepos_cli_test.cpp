@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,34 @@ TEST(HeposCli, PointFileWithHeightsAndItsSystemLines) {
     EXPECT_TRUE(Contains(r.out, "1 566296.536 4529332.305")) << r.out;
     EXPECT_TRUE(Contains(s.out, "1 566296.536 4529332.305")) << s.out;
     EXPECT_TRUE(Contains(r.out, "2 " + s.out.substr(s.out.find("\n2 ") + 3, 22))) << r.out << s.out;
+}
+
+// The HEPOS steps read their grids and nothing else: a file split among
+// threads gives the bytes of the one-thread run (several blocks of parts,
+// heights varying, so every part's interpolation and height term count).
+TEST(HeposCli, PointFileOnEveryThreadGivesTheBytesOfOne) {
+    tessaro::testing::TempFolder folder;
+    std::string points = "\xD3\xF5\xF3\xF4\x41 TM07\r\n\xD3\xF5\xF3\xF4\x42 EGSA 20\r\n";
+    char line[80];
+    for (int i = 0; i < 40000; ++i) {
+        std::snprintf(line, sizeof line, "%.3f %.3f %d\r\n", 556000.125 + (i % 200) * 97.3, 2519000.5 + (i / 200) * 101.7,
+                      i % 900);
+        points += line;
+    }
+    const fs::path file = folder.Write("rtk.txt", points);
+    const std::string one = (folder / "one.txt").string(), every = (folder / "every.txt").string();
+    const std::string cli = "'" TESSARO_CLI "' convert '" + file.string() + "' --quiet -o ";
+    const ProgramRun oneRun = Shell(cli + "'" + one + "' --threads 1");
+    ASSERT_EQ(oneRun.status, 0) << oneRun.out;
+    const ProgramRun everyRun = Shell(cli + "'" + every + "' --threads 256");
+    ASSERT_EQ(everyRun.status, 0) << everyRun.out;
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string a = bytes(one), b = bytes(every);
+    EXPECT_GT(std::count(a.begin(), a.end(), '\n'), 40000);
+    EXPECT_TRUE(a == b) << "the results differ";
 }
 
 TEST(HeposCli, DamagedGridIsToldOnceAndItsPointsHaveNoResult) {

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace tessaro {
 namespace {
 
@@ -111,10 +117,37 @@ TEST(TextToNumber, ReadsWhatThePlatformConversionAccepts) {
     }
 }
 
+// Coordinates as files hold them, up to 20 digits on either side of the
+// point: each must be the 80-bit value nearest the decimal, the one the C
+// library's correctly rounded strtold gives, to the last bit and the sign.
+TEST(ReadNumberForm, ReadsEveryShortDecimalToTheNearestValue) {
+    ScopedSeparators scope("1,500.3");
+    std::mt19937_64 random(20261218);
+    std::vector<std::string> texts = {"9999999999999999999", "99999999999999999999", "0.9999999999999999999",
+                                      "1844674407370955.1615", "-0.000", "000000000000000000000.5",
+                                      "0.1", "-0.3", "123456.7890123456789", "4503599627370497.5",
+                                      "+12.5", "-.5", "5.", "+0.000000000000000001"};
+    for (int n = 0; n < 20000; ++n) {
+        std::string t = random() % 4 == 0 ? "-" : "";
+        const int whole = static_cast<int>(random() % 17);
+        const int fraction = static_cast<int>(random() % 21);
+        for (int k = 0; k < whole; ++k) t += static_cast<char>('0' + random() % 10);
+        if (fraction > 0 || whole == 0) t += '.';
+        for (int k = 0; k < fraction || (whole == 0 && k == 0); ++k) t += static_cast<char>('0' + random() % 10);
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const real expected = std::strtold(t.c_str(), nullptr);
+        real got = 0;
+        ASSERT_TRUE(ReadNumberForm(t, got)) << t;
+        ASSERT_EQ(std::memcmp(&got, &expected, 10), 0) << t;
+    }
+}
+
 TEST(TextToNumber, RefusesAnythingElseWithTheMessageThenThrows) {
     ScopedSeparators scope("1,500.3");
     for (const char* bad : {"1.234,5", "1,5", "abc", "1 2", "\t1", "1e", ".", "-", "  ", "1.5x",
-                            "1e5000", "0x10", "nan",
+                            "1e5000", "0x10", "nan", "1.2.3", "+-1", "--1", "1-", "+.",
                             // Magnitudes no coordinate or height can have.
                             "1e4000", "-1e4000", "1.0000001e15", "2000000000000000"}) {
         ScriptedPrompter p;

@@ -14,7 +14,10 @@ inline constexpr std::size_t kShownLineLength = 200;
 
 // Control characters other than the tab do not belong in a text line.
 bool ReadsAsText(const std::string& line) {
-    if (line.size() > kMaxImportLineLength * 4 || utf8::Length(line) > kMaxImportLineLength) return false;
+    // No code point is wider than four bytes, nor narrower than one.
+    if (line.size() > kMaxImportLineLength * 4 ||
+        (line.size() > kMaxImportLineLength && utf8::Length(line) > kMaxImportLineLength))
+        return false;
     for (char c : line) {
         const auto b = static_cast<unsigned char>(c);
         if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
@@ -54,6 +57,18 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
     // first field.
     std::size_t pos = 0;
     while (pos < line.size() && (line[pos] == ' ' || (line[pos] == '\t' && separator != U'\t'))) ++pos;
+    const char32_t sep = separator == U' ' ? U'*' : separator;
+    // The bytes of the current field not yet appended start here: a field
+    // goes in as one piece, not a character at a time.
+    std::size_t run = pos;
+    auto flush = [&](std::size_t end) {
+        if (end == run) return;
+        if (current <= LineFields::kCount) {
+            fields[current].append(line, run, end - run);
+        } else {
+            beyond = true;
+        }
+    };
     while (pos < line.size()) {
         const std::size_t start = pos;
         char32_t cp = utf8::Next(line, pos);
@@ -61,25 +76,24 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
         // an asterisk (the runs are folded into asterisks).
         if (separator == U' ') {
             if (cp == U' ') {
-                if (inBlanks) continue;
+                if (inBlanks) {
+                    run = pos;
+                    continue;
+                }
                 inBlanks = true;
                 cp = U'*';
             } else {
                 inBlanks = false;
             }
         }
-        const char32_t sep = separator == U' ' ? U'*' : separator;
         if (cp == sep) {
+            flush(start);
+            run = pos;
             if (current <= LineFields::kCount) NormalizeNumberText(fields[current]);
             ++current;
-            continue;
-        }
-        if (current <= LineFields::kCount) {
-            fields[current].append(line, start, pos - start);
-        } else {
-            beyond = true;
         }
     }
+    flush(line.size());
     if (current <= LineFields::kCount) NormalizeNumberText(fields[current]);
     int r = 0;
     for (int k = 1; k <= LineFields::kCount; ++k) {
@@ -116,7 +130,7 @@ int ImportLineReader::Read(bool ask) {
                                                IconKind::Error, ButtonSet::YesNo);
         return a == Answer::Yes ? kStopImport : kSkippedLine;
     }
-    if (utf8::Length(last_) < 2) return kSkippedLine;
+    if (last_.size() < 8 && utf8::Length(last_) < 2) return kSkippedLine;  // 8 bytes hold 2 code points
     if (utf8::Prefix(last_, 1) == settings_.Rem) return kCommentLine;
     return SplitImportLine(last_, settings_.ImpSep, fields_, &moreFields_);
 }

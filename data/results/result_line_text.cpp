@@ -1,0 +1,88 @@
+#include "data/results/result_line_text.h"
+
+#include "core/fixed_point_text.h"
+#include "core/number_text.h"
+#include "core/system_kind.h"
+#include "data/results/result_file.h"
+#include "data/text/utf8.h"
+#include "data/text/windows1253.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaro {
+
+namespace {
+
+// A separator in force that the rewriting of ResultFields finds only where
+// FormatNumber put it: one byte, no digit, sign or placeholder.
+bool PlainMark(const std::string& mark) {
+    return mark.size() == 1 && std::string_view("0123456789-a~").find(mark[0]) == std::string_view::npos;
+}
+
+std::string CodePointText(char32_t c) { return c == 0 ? std::string() : utf8::FromCodePoint(c); }
+
+}  // namespace
+
+void AppendInEncoding(std::string& out, std::string_view utf8, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8 || IsAscii(utf8)) {
+        out += utf8;
+    } else {
+        out += EncodeWindows1253(utf8);
+    }
+}
+
+ResultLineText::ResultLineText(int kind, const SettingsType& settings, TextEncoding encoding)
+    : kind_(kind), settings_(settings), encoding_(encoding) {
+    AppendInEncoding(separator_, settings.ExpSep, encoding);
+    const SeparatorPair inForce = SeparatorTexts();
+    const std::string decimal = CodePointText(settings.ExpDec);
+    const std::string grouping = CodePointText(settings.ExpThous);
+    // ResultFields rewrites its text in steps (grouping marks to "a", the
+    // decimal mark, "a", then "~"); written in place, the result is the same
+    // while no step's output holds what a later step looks for.
+    direct_ = !IsAngleKind(kind) && PlainMark(inForce.decimal) && PlainMark(inForce.thousand) &&
+              inForce.decimal != inForce.thousand && decimal.find_first_of("a~") == std::string::npos &&
+              grouping.find('~') == std::string::npos && utf8::IsValid(settings.ExpSep);
+    decimals_ = std::clamp(settings.ExpNoDec, 0, kMaxExportDecimals);
+    AppendInEncoding(decimal_, decimal, encoding);
+    AppendInEncoding(grouping_, grouping, encoding);
+}
+
+// FormatNumber(value, decimals, true) with the settings' characters; false
+// (nothing appended) when the value needs the general way.
+bool ResultLineText::AppendNumber(real value, std::string& out) const {
+    std::string& digits = digits_;
+    digits.clear();
+    if (!AppendFixedDigits(value, decimals_, digits)) return false;
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    // A value that rounds to zero carries no sign.
+    if (value < 0 && digits.find_first_not_of("0.") != std::string::npos) out += '-';
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i != 0 && (point - i) % 3 == 0) out += grouping_;
+        out += digits[i];
+    }
+    if (decimals_ > 0) {
+        out += decimal_;
+        out.append(digits, point + 1);
+    }
+    return true;
+}
+
+void ResultLineText::AppendFields(real x, real y, real height, std::string& out) const {
+    if (direct_) {
+        const std::size_t start = out.size();
+        if (AppendNumber(x, out)) {
+            out += separator_;
+            if (AppendNumber(y, out)) {
+                if (!settings_.OutZ) return;
+                out += separator_;
+                if (AppendNumber(height, out)) return;
+            }
+        }
+        out.resize(start);
+    }
+    AppendInEncoding(out, ResultFields(kind_, x, y, height, settings_), encoding_);
+}
+
+}  // namespace tessaro
