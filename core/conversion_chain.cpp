@@ -12,6 +12,7 @@
 #include "core/tm3_projection.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace tessaro {
@@ -246,12 +247,34 @@ bool Converter::ConvertChain(SystType source, SystType& target) {
     const std::int64_t work = static_cast<std::int64_t>(n) * chain.count;
     for (int j = 1; j <= chain.count; ++j) {
         const int k = chain.steps[static_cast<std::size_t>(j - 1)];
+        // The grid step's sheet: the first point's lookup serves every point
+        // when it finds the sheet (the table would answer each the same);
+        // when it does not, every point warns and keeps its values.
+        std::optional<SheetCoefficients> gridSheet;
+        bool gridSheetLooked = false;
         for (int from = 1; from <= n; from += chunk) {
             const int to = std::min(n, from + chunk - 1);
-            if (k == slotHattToEgsa || k == slotEgsaToHatt) {
-                // Slot 3 reads its sheet code when the step starts; the way
-                // back uses the sheet of the grid the points come from.
-                const real code = static_cast<double>(k == slotHattToEgsa ? GridStepSheetCode() : source.Kod);
+            if (k == slotHattToEgsa) {
+                const real code = static_cast<double>(GridStepSheetCode());
+                for (int i = from; i <= to; ++i) {
+                    if (!gridSheetLooked) {
+                        gridSheetLooked = true;
+                        SheetCoefficients found;
+                        if (FetchSheetCoefficients(SheetCodeOfParameter(code), found, sheets_, prompter_)) {
+                            gridSheet = found;
+                        } else {
+                            continue;  // warned; the point keeps its Hatt values
+                        }
+                    }
+                    if (gridSheet) {
+                        ApplySheetPolynomial(*gridSheet, target.X[i], target.Y[i], target.X[i], target.Y[i]);
+                    } else {
+                        steps_.at(slotHattToEgsa)(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);
+                    }
+                }
+            } else if (k == slotEgsaToHatt) {
+                // The way back uses the sheet of the grid the points come from.
+                const real code = static_cast<double>(source.Kod);
                 const ProjectionStep& step = steps_.at(static_cast<std::size_t>(k));
                 for (int i = from; i <= to; ++i) {
                     step(target.X[i], target.Y[i], target.X[i], target.Y[i], 0, code);

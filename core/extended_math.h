@@ -35,19 +35,37 @@ namespace sincos_detail {
 // head and middle of pi/32 are exact products.
 inline constexpr real kFastLimit = 1048576.0L;
 
-inline constexpr real kThirtyTwoOverPi = 0xa2f9836e4e44152ap-60L;
+// Constants that only steer the reduction or weigh terms far below the
+// result's last bit are held in 53 bits: the x87 loads a double in one
+// cheap instruction and an 80-bit value in a slow microcoded one, and the
+// loads of constants are a good part of the cost of this function.
+// k only has to be the nearest whole number to x 32/pi up to a hair's
+// breadth, where either neighbour serves (the series hold a little past
+// pi/64).
+inline constexpr double kThirtyTwoOverPi = static_cast<double>(0xa2f9836e4e44152ap-60L);
 // pi/32 = kStep1 + kStep2 + kStep3 to about 2^-149 (pi/2 in three parts,
-// scaled exactly by 1/16).
+// scaled exactly by 1/16); kStep3 only corrects rLow, so 53 bits of it do.
 inline constexpr real kStep1 = 0xc90fdaa221p-43L;
 inline constexpr real kStep2 = 0xd18469898dp-84L;
-inline constexpr real kStep3 = -0xeba3f91f1976b7eep-150L;
+inline constexpr double kStep3 = static_cast<double>(-0xeba3f91f1976b7eep-150L);
 // Adding and subtracting 1.5 * 2^63 rounds an 80-bit value to a whole number.
 inline constexpr real kRoundingShift = 0x1.8p63L;
+
+// The Taylor coefficients of sin r from r^5 and of cos r from r^4.
+inline constexpr double kSin5 = static_cast<double>(0x8888888888888889p-70L);
+inline constexpr double kSin7 = static_cast<double>(-0xd00d00d00d00d00dp-76L);
+inline constexpr double kSin9 = static_cast<double>(0xb8ef1d2ab6399c7dp-82L);
+inline constexpr double kSin11 = static_cast<double>(-0xd7322b3faa271c7fp-89L);
+inline constexpr double kCos4 = static_cast<double>(0xaaaaaaaaaaaaaaabp-68L);
+inline constexpr double kCos6 = static_cast<double>(-0xb60b60b60b60b60bp-73L);
+inline constexpr double kCos8 = static_cast<double>(0xd00d00d00d00d00dp-79L);
+inline constexpr double kCos10 = static_cast<double>(-0x93f27dbbc4fae397p-85L);
 
 // sin(i pi/32), i = 0..16, as a 64-bit head and the rounded rest, so the
 // table adds no error of its own; cos(i pi/32) is entry 16 - i.
 struct TableEntry {
-    real head, tail;
+    real head;
+    double tail;  // below 2^-64 of the head: 53 bits of it are plenty
 };
 inline constexpr TableEntry kSineTable[17] = {
     {0.0L, 0.0L},
@@ -96,16 +114,14 @@ inline constexpr TableEntry kSineTable[17] = {
     const real r = a - k * kStep2;
     const real rLow = ((a - r) - k * kStep2) - k * kStep3;
     const real z = r * r;
-    const real sr = r + (rLow + r * z * (-0xaaaaaaaaaaaaaaabp-66L +
-                                         z * (0x8888888888888889p-70L +
-                                         z * (-0xd00d00d00d00d00dp-76L +
-                                         z * (0xb8ef1d2ab6399c7dp-82L +
-                                         z * -0xd7322b3faa271c7fp-89L)))));
-    const real cm = z * (-0.5L +
-                    z * (0xaaaaaaaaaaaaaaabp-68L +
-                    z * (-0xb60b60b60b60b60bp-73L +
-                    z * (0xd00d00d00d00d00dp-79L +
-                    z * -0x93f27dbbc4fae397p-85L)))) - r * rLow;
+    // Past r^3 (sine) and r^2 (cosine) every term is below 2^-24 of the
+    // result, so its coefficient needs no more than 53 bits. The series are
+    // summed in pairs of terms joined by z^2, not by Horner's rule: the
+    // chain of dependent operations, which sets the cost, is half as long.
+    const real z2 = z * z;
+    const real sr = r + (rLow + r * z * ((-0xaaaaaaaaaaaaaaabp-66L + z * kSin5) +
+                                         z2 * ((kSin7 + z * kSin9) + z2 * kSin11)));
+    const real cm = z * (-0.5L + z * (kCos4 + z * kCos6) + z2 * z * (kCos8 + z * kCos10)) - r * rLow;
     // The low bits of the shifted value's 64-bit significand are k itself
     // (modulo 2^64): read there rather than converted, which on the x87
     // switches the rounding mode twice.

@@ -5,6 +5,7 @@
 #include "core/tm3_projection.h"  // kFootpointRoundLimit
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace tessaro {
@@ -46,12 +47,26 @@ real MeridianArc::Slope(const MultipleAngles& m) const {
 
 namespace {
 
+// The higher terms of both steps as polynomials in tan^2 and cos^2 alone
+// (sin^2 = 1 - cos^2, tan^2 sin^2 = tan^2 + cos^2 - 1), their constant
+// divisors folded in: fewer values live at once, which on the x87's stack
+// of eight saves the spills to memory that cost more than the arithmetic.
+// 53 bits each, as for the constants below.
+struct HigherTerms {
+    // Forward: north4, north6 (with 1/24, 1/720), east3, east5, east7.
+    double n4[4], n6[4], e3[3], e5[4], e7[4];
+    // Inverse: L4 p4, L6 p6 and M3 p3, M5 p5 (with the divisors of L and M).
+    double l4[4], l6[4], m3[3], m5[4];
+    double l2Ep2;  // L2 e'^2
+};
+
 // Quantities of the ellipsoid and the series shared by every zone.
 struct Tm3Constants {
     MeridianArc forwardArc, inverseArc;
     real s1;
-    // Inverse: the constant divisors of L2, L4, L6 and M1, M3, M5.
-    real l2, l4, l6, m1, m3, m5;
+    // Inverse: the constant divisors of L2 and M1.
+    real l2, m1;
+    HigherTerms h;
     real muPerMetre;  // 1/(G A0) of the inverse arc
 
     Tm3Constants()
@@ -60,12 +75,36 @@ struct Tm3Constants {
           s1(Sin(kArcSecond)) {
         // In degrees: the series give arc seconds.
         l2 = 1.0L / (2.0L * s1 * kK0 * kK0) / 3600.0L;
-        l4 = 1.0L / (24.0L * s1 * IntPower(kK0, 4)) / 3600.0L;
-        l6 = 1.0L / (720.0L * s1 * IntPower(kK0, 6)) / 3600.0L;
+        const real l4 = 1.0L / (24.0L * s1 * IntPower(kK0, 4)) / 3600.0L;
+        const real l6 = 1.0L / (720.0L * s1 * IntPower(kK0, 6)) / 3600.0L;
         m1 = 1.0L / (s1 * kK0) / 3600.0L;
-        m3 = 1.0L / (6.0L * s1 * IntPower(kK0, 3)) / 3600.0L;
-        m5 = 1.0L / (120.0L * s1 * IntPower(kK0, 5)) / 3600.0L;
+        const real m3 = 1.0L / (6.0L * s1 * IntPower(kK0, 3)) / 3600.0L;
+        const real m5 = 1.0L / (120.0L * s1 * IntPower(kK0, 5)) / 3600.0L;
         muPerMetre = 1.0L / (inverseArc.G() * inverseArc.A0());
+
+        const real e = kEp2, e2 = kEp2 * kEp2;
+        const auto fill = [](double* out, std::initializer_list<real> v) {
+            for (real x : v) *out++ = static_cast<double>(x);
+        };
+        // north4 = (5 - t2 + 9e'2 c2 + 4e'4 c2^2) / 24: 1, t2, c2, c2^2.
+        fill(h.n4, {5.0L / 24, -1.0L / 24, 9 * e / 24, 4 * e2 / 24});
+        // north6 = (61 - 58 t2 + t2^2 + 270e'2 c2 - 330e'2 s2) / 720: 1, t2, t2^2, c2.
+        fill(h.n6, {(61 - 330 * e) / 720, -58.0L / 720, 1.0L / 720, 600 * e / 720});
+        // east3 = (1 - t2 + e'2 c2) / 6: 1, t2, c2.
+        fill(h.e3, {1.0L / 6, -1.0L / 6, e / 6});
+        // east5 = (5 - 18 t2 + t2^2 + 14e'2 c2 - 58e'2 s2) / 120: 1, t2, t2^2, c2.
+        fill(h.e5, {(5 - 58 * e) / 120, -18.0L / 120, 1.0L / 120, 72 * e / 120});
+        // east7 = (61 - 479 t2 + 179 t2^2 - t2^3) / 5040: 1, t2, t2^2, t2^3.
+        fill(h.e7, {61.0L / 5040, -479.0L / 5040, 179.0L / 5040, -1.0L / 5040});
+        // p4 = 5 + 3 t2 + 6e'2 (c2 - s2) - 3e'4 c2^2 - 9e'4 c2 s2: 1, t2, c2, c2^2.
+        fill(h.l4, {l4 * (5 - 6 * e), l4 * 3, l4 * (12 * e - 9 * e2), l4 * 6 * e2});
+        // p6 = 61 + 90 t2 + 45 t2^2 + 107e'2 c2 - 162e'2 s2 - 45e'2 t2 s2: 1, t2, t2^2, c2.
+        fill(h.l6, {l6 * (61 - 117 * e), l6 * (90 - 45 * e), l6 * 45, l6 * 224 * e});
+        // p3 = 1 + 2 t2 + e'2 c2: 1, t2, c2.
+        fill(h.m3, {m3, m3 * 2, m3 * e});
+        // p5 = 5 + 28 t2 + 24 t2^2 + 6e'2 c2 + 8e'2 s2: 1, t2, t2^2, c2.
+        fill(h.m5, {m5 * (5 + 8 * e), m5 * 28, m5 * 24, m5 * -2 * e});
+        h.l2Ep2 = static_cast<double>(l2 * e);
     }
 };
 
@@ -78,6 +117,17 @@ constexpr real kOneOverA = 1.0L / kA;
 constexpr real kOneOverASquared = 1.0L / (kA * kA);
 constexpr real kOneOverK0 = 1.0L / kK0;
 constexpr real kDegreesPerRadian = 57.295779513082320876798L;
+
+// The coefficients of the higher terms in 53 bits. Every term they weigh is
+// below 1e-4 of the coordinate it adds to, so the rounding of a coefficient
+// to a double moves the result by a few hundredths of its last bit at most,
+// while the x87 loads a double in one cheap instruction and an 80-bit
+// constant in a slow microcoded one (a good part of the cost of a point).
+constexpr double Short(real v) { return static_cast<double>(v); }
+constexpr double kSixth = 1.0 / 6.0;
+constexpr double kTwentieth = 1.0 / 20.0;
+constexpr double kTwelfth = 1.0 / 12.0;
+constexpr double kThirtieth = 1.0 / 30.0;
 
 // phi - mu as a sine series in the rectifying latitude mu, the reversion of
 // mu = phi + (B0 sin 2phi + C0/2 sin 4phi + D0/3 sin 6phi) / A0 for the
@@ -93,6 +143,11 @@ constexpr real kReversion[8] = {
     0xbe8d7df607b088a8p-96L, 0xd545724207613688p-103L, 0x8aa320957b6e5057p-109L,
     0xb1c13d7278b92340p-116L, 0xd960d3200122d49dp-123L,
 };
+// Past the first, each is below 1e-5 rad: 53 bits of them serve.
+constexpr double kReversionShort[8] = {
+    0, Short(kReversion[1]), Short(kReversion[2]), Short(kReversion[3]),
+    Short(kReversion[4]), Short(kReversion[5]), Short(kReversion[6]), Short(kReversion[7]),
+};
 
 constexpr real kFarArc = 1e9L;  // metres
 
@@ -106,14 +161,14 @@ real FootpointBySeries(real arc, real& s, real& c) {
     const real y = (cm - sm) * (cm + sm);
     const real y2 = y * y;
     const real y4 = y2 * y2;
-    const real* b = kReversion;
-    const real poly = (b[0] + b[1] * y) + y2 * (b[2] + b[3] * y) +
+    const double* b = kReversionShort;
+    const real poly = (kReversion[0] + b[1] * y) + y2 * (b[2] + b[3] * y) +
                       y4 * ((b[4] + b[5] * y) + y2 * (b[6] + b[7] * y));
     const real d = poly * (2.0L * sm * cm);  // phi - mu, below 0.0026
     // sin d and cos d - 1 to d^5 and d^6 (the next terms are below 2e-22).
     const real d2 = d * d;
-    const real sd = d * (1.0L - d2 * (1.0L / 6.0L) * (1.0L - d2 * (1.0L / 20.0L)));
-    const real cd1 = -d2 * 0.5L * (1.0L - d2 * (1.0L / 12.0L) * (1.0L - d2 * (1.0L / 30.0L)));
+    const real sd = d * (1.0L - d2 * kSixth * (1.0L - d2 * kTwentieth));
+    const real cd1 = -d2 * 0.5L * (1.0L - d2 * kTwelfth * (1.0L - d2 * kThirtieth));
     s = sm + (sm * cd1 + cm * sd);
     c = cm + (cm * cd1 - sm * sd);
     return mu + d;
@@ -160,24 +215,27 @@ void Tm3Forward::Apply(real& easting, real& northing, real phi, real lambda) con
 
     real s, c;
     SinCos(phiR, s, c);
-    const real t = s / c;
     const real s2 = s * s;
     const real c2 = c * c;
-    const real t2 = t * t;
+    // One division for both N = a / sqrt(1 - e^2 s^2) and tan^2.
+    const real root = std::sqrt(1.0L - kE2 * s2);
+    const real inv = 1.0L / (c2 * root);
+    const real nuC = kA * c * (c2 * inv);  // N cos phi
+    const real t2 = s2 * root * inv;
     const real t4 = t2 * t2;
-    const real nu = kA / std::sqrt(1.0L - kE2 * s2);
 
     const real arc = arc_.Length((phiA - kPhi0) * kRho, MultipleAngles(s, c));
 
+    const HigherTerms& h = k.h;
     const real v = u * u * c2;  // (u c)^2
-    const real north4 = (5.0L - t2 + k9Ep2 * c2 + k4Ep4 * (c2 * c2)) / 24.0L;
-    const real north6 = (61.0L - 58.0L * t2 + t4 + k270Ep2 * c2 - k330Ep2 * s2) / 720.0L;
-    const real north = kK0 * arc + kK0 * nu * s * c * (u * u) * (0.5L + v * (north4 + v * north6));
+    const real north4 = h.n4[0] + h.n4[1] * t2 + (h.n4[2] + h.n4[3] * c2) * c2;
+    const real north6 = h.n6[0] + h.n6[1] * t2 + h.n6[2] * t4 + h.n6[3] * c2;
+    const real north = kK0 * (arc + nuC * s * (u * u) * (0.5L + v * (north4 + v * north6)));
 
-    const real east3 = (1.0L - t2 + kEp2 * c2) / 6.0L;
-    const real east5 = (5.0L - 18.0L * t2 + t4 + k14Ep2 * c2 - k58Ep2 * s2) / 120.0L;
-    const real east7 = (61.0L - 479.0L * t2 + 179.0L * t4 - t4 * t2) / 5040.0L;
-    const real east = kFalseEasting + kK0 * nu * c * u * (1.0L + v * (east3 + v * (east5 + v * east7)));
+    const real east3 = h.e3[0] + h.e3[1] * t2 + h.e3[2] * c2;
+    const real east5 = h.e5[0] + h.e5[1] * t2 + h.e5[2] * t4 + h.e5[3] * c2;
+    const real east7 = h.e7[0] + h.e7[1] * t2 + (h.e7[2] + h.e7[3] * t2) * t4;
+    const real east = kFalseEasting + kK0 * nuC * u * (1.0L + v * (east3 + v * (east5 + v * east7)));
 
     easting = east;
     northing = north;
@@ -208,30 +266,28 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     const real ic = 1.0L / c;
     const real t = s * ic;
     const real t2 = t * t;
-    const real s2 = s * s;
     const real c2 = c * c;
-    const real ep2c2 = kEp2 * c2;
-    const real nuFactor = 1.0L - kE2 * s2;
+    const real nuFactor = kOneMinusE2 + kE2 * c2;        // 1 - e^2 sin^2
     const real inu = std::sqrt(nuFactor) * kOneOverA;  // 1/N
     const real inu2 = nuFactor * kOneOverASquared;      // the latitude's terms wait for no root
 
     const real q = std::fabs(easting - kFalseEasting);
-    const real q2 = q * q;
 
     // The powers of q/N as powers of one small w = (q/N)^2, so each term
     // costs one multiplication more than the one before.
-    const real w = q2 * inu2;
-    const real p4 = 5.0L + 3.0L * t2 + k6Ep2 * (c2 - s2) - 3.0L * (ep2c2 * ep2c2) - k9Ep4 * c2 * s2;
-    const real p6 = 61.0L + 90.0L * t2 + 45.0L * (t2 * t2) + k107Ep2 * c2 - k162Ep2 * s2 - k45Ep2 * t2 * s2;
-    const real lat =
-        fp * kDegreesPerRadian - t * w * (k.l2 * (1.0L + ep2c2) - w * (k.l4 * p4 - w * (k.l6 * p6)));  // degrees
+    const real w = q * q * inu2;
+    const HigherTerms& h = k.h;
+    const real l4p4 = h.l4[0] + h.l4[1] * t2 + (h.l4[2] + h.l4[3] * c2) * c2;
+    const real l6p6 = h.l6[0] + (h.l6[1] + h.l6[2] * t2) * t2 + h.l6[3] * c2;
+    const real lat = fp * kDegreesPerRadian - t * w * ((k.l2 + h.l2Ep2 * c2) - w * (l4p4 - w * l6p6));  // degrees
 
-    const real p3 = 1.0L + 2.0L * t2 + ep2c2;
-    const real p5 = 5.0L + 28.0L * t2 + 24.0L * (t2 * t2) + k6Ep2 * c2 + k8Ep2 * s2;
-    real dl = q * inu * ic * (k.m1 - w * (k.m3 * p3 - w * (k.m5 * p5)));  // degrees
+    const real m3p3 = h.m3[0] + h.m3[1] * t2 + h.m3[2] * c2;
+    const real m5p5 = h.m5[0] + (h.m5[1] + h.m5[2] * t2) * t2 + h.m5[3] * c2;
+    real dl = q * inu * ic * (k.m1 - w * (m3p3 - w * m5p5));  // degrees
 
     // Far from the central meridian the seventh-order term starts to matter.
     if (dl > 3.0L) {
+        const real ep2c2 = kEp2 * c2;
         const real nu = 1.0L / inu;
         dl = dl - IntPower(q / kK0 / nu, 7) / 5040.0L / k.s1 *
                       (61.0L + 662.0L * t2 + 1320.0L * (t2 * t2) + 720.0L * IntPower(t2, 3) + k107Ep2 * c2 +
@@ -249,6 +305,27 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     phi = south ? -lat : lat;
     lambda = fromAthens + kAthens;
     return rounds;
+}
+
+}  // namespace tessaro
+
+// The steps of one point (tm3_projection.h). Defined here, with the
+// prepared steps, so that the point's series are inlined into them instead
+// of being called with its 80-bit values passed once more through memory.
+namespace tessaro {
+
+namespace {
+thread_local int lastFootpointRounds = 0;
+}  // namespace
+
+int LastFootpointRounds() { return lastFootpointRounds; }
+
+[[gnu::flatten]] void BesselToUtm(real& easting, real& northing, real phi, real lambda, real /*p2*/, real lo) {
+    Tm3Forward(lo).Apply(easting, northing, phi, lambda);
+}
+
+[[gnu::flatten]] void UtmToBessel(real& phi, real& lambda, real easting, real northing, real /*p2*/, real lo) {
+    lastFootpointRounds = Tm3Inverse(lo).Apply(phi, lambda, easting, northing);
 }
 
 }  // namespace tessaro

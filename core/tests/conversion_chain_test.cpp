@@ -308,6 +308,37 @@ TEST_F(ChainTest, UnknownSheetWarnsOncePerPointAndKeepsHattValues) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(state.FinalSet.X[i], 100.0L * i);
 }
 
+TEST_F(ChainTest, KnownSheetIsLookedUpOnceAndGivesEveryPointItsPolynomial) {
+    // A sheet that turns, scales and bends, so a point given another point's
+    // or no polynomial shows; with the progress hook the step runs in chunks.
+    SheetCoefficients k;
+    k.a = {452318.6642L, 0.99961248L, 0.00412577L, 1.2e-7L, -3.4e-7L, 2.2e-7L};
+    k.b = {4233977.4318L, -0.00412566L, 0.99961252L, -8.1e-7L, 1.6e-7L, 4.4e-7L};
+    table.sheets[kSheetCode] = k;
+    const int n = Converter::kProgressChunk + 3;
+    for (bool chunked : {false, true}) {
+        table.lookups.clear();
+        state.PrepareSets(n);
+        state.InitialSet.Kind = skHatt;
+        state.FinalSet.Kind = skEgsa;
+        state.FinalSet.Kod = kSheetCode;
+        for (int i = 1; i <= n; ++i) {
+            state.InitialSet.X[i] = -20000.0L + 37.5L * i;
+            state.InitialSet.Y[i] = 15000.0L - 21.25L * i;
+        }
+        if (chunked) converter.SetProgressHook([](std::int64_t, std::int64_t) {});
+        Convert();
+        EXPECT_EQ(table.lookups, std::vector<std::int32_t>{kSheetCode});
+        EXPECT_TRUE(prompter.shown.empty());
+        for (int i = 1; i <= n; ++i) {
+            real x, y;
+            ApplySheetPolynomial(k, state.InitialSet.X[i], state.InitialSet.Y[i], x, y);
+            ASSERT_EQ(state.FinalSet.X[i], x) << i;
+            ASSERT_EQ(state.FinalSet.Y[i], y) << i;
+        }
+    }
+}
+
 TEST_F(ChainTest, ProgressHookCountsEveryStepInChunksAndChangesNoPoint) {
     // UTM to the grid: three steps, the last one the per-point grid step;
     // a count that leaves a short last chunk.
@@ -478,7 +509,7 @@ TEST_F(ChainTest, Wgs84IsReachedThroughTheGridOfTheSetsSheet) {
     Convert();
     EXPECT_NEAR(state.FinalSet.X[1], gx, 1e-6L);
     EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_EQ(table.lookups, (std::vector<std::int32_t>{77, 77, 77}));  // two points there, one back
+    EXPECT_EQ(table.lookups, (std::vector<std::int32_t>{77, 77}));  // one for both points there, one back
 }
 
 TEST_F(ChainTest, SameZoneUtmComesBackUnchanged) {

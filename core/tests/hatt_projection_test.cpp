@@ -1,9 +1,11 @@
 #include "core/bessel_constants.h"
 #include "core/hatt_projection.h"
+#include "core/hatt_series.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace tessaro {
 namespace {
@@ -65,6 +67,29 @@ TEST(HattProjection, HattRoundTripNearTheCornersIsWithinMillimetres) {
                 EXPECT_GT(std::fabs(y - Y), 0.001L);
                 EXPECT_LT(std::fabs(y - Y), 0.005L);
             }
+        }
+    }
+}
+
+// The step functions keep the last sheet's prepared step: points of sheets
+// that share a latitude, a longitude, or differ only in the sign of a zero,
+// taken in turn, must each come out as that sheet's own step gives them.
+TEST(HattProjection, PointsOfSheetsTakenInTurnUseTheirOwnSheet) {
+    constexpr Sheet kTurns[] = {{38.25L, -0.5L}, {38.25L, 0.5L}, {37.75L, 0.5L},
+                                {37.75L, 0.0L}, {37.75L, -0.0L}, {38.25L, -0.5L}};
+    const auto same = [](real a, real b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (int round = 0; round < 2; ++round) {
+        for (const Sheet& s : kTurns) {
+            real x, y, phi, lambda, x0, y0, phi0, lambda0;
+            const real at = 0.05L * (round + 1);
+            BesselToHatt(x, y, s.fo + at, kAthens + s.lo - at, s.fo, s.lo);
+            HattForward(s.fo, s.lo).Apply(x0, y0, s.fo + at, kAthens + s.lo - at);
+            HattToBessel(phi, lambda, 1500.0L * (round + 1), -2500.0L, s.fo, s.lo);
+            HattInverse(s.fo, s.lo).Apply(phi0, lambda0, 1500.0L * (round + 1), -2500.0L);
+            EXPECT_TRUE(same(x, x0) && same(y, y0)) << "forward, sheet " << static_cast<double>(s.fo) << " "
+                                                    << static_cast<double>(s.lo);
+            EXPECT_TRUE(same(phi, phi0) && same(lambda, lambda0))
+                << "inverse, sheet " << static_cast<double>(s.fo) << " " << static_cast<double>(s.lo);
         }
     }
 }
