@@ -35,7 +35,7 @@ public:
     real CosLon0() const { return cosLon0_; }
 
 private:
-    real lon0_, k0A_, fe_, fn_;
+    real lon0_, k0A_, invK0A_, fe_, fn_;
     real sinLon0_ = 0, cosLon0_ = 1;
     std::array<real, 6> alpha_{}, beta_{}, delta_{};
 };

@@ -63,13 +63,13 @@ void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, 
     real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
     num = 0, den = 1, sp = 0, cp = 1;
     for (int round = 0; round < rounds; ++round) {
-        const real r = Hypot(sb, cb);
-        const real s = sb / r, c = cb / r;
+        const real ir = 1 / Hypot(sb, cb);
+        const real s = sb * ir, c = cb * ir;
         num = z + ep2 * b * s * s * s;
         den = p - kE2 * kGrs80A * c * c * c;
-        const real q = Hypot(num, den);
-        sp = num / q;
-        cp = den / q;
+        const real iq = 1 / Hypot(num, den);
+        sp = num * iq;
+        cp = den * iq;
         // The reduced latitude of that latitude: tan(beta) = (1 - f) tan(phi).
         sb = (1.0L - kGrs80F) * sp;
         cb = cp;
@@ -93,8 +93,8 @@ void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80Transverse
 // transformation is held to.
 void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real z,
                         Grs80TransverseMercator::Trig& g) {
-    const real p = Hypot(x, y);
-    const real cl = x / p, sl = y / p;
+    const real p = Hypot(x, y), ip = 1 / p;
+    const real cl = x * ip, sl = y * ip;
     g.sinDLam = sl * tm.CosLon0() - cl * tm.SinLon0();
     g.cosDLam = cl * tm.CosLon0() + sl * tm.SinLon0();
     real num, den;
@@ -123,20 +123,35 @@ void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& 
     gz = kTz + kScale * az;
 }
 
-void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
-    const real b[3] = {(gx - kTx) / kScale, (gy - kTy) / kScale, (gz - kTz) / kScale};
-    // R^-1 b by the adjugate (R is not orthogonal in the small-angle form).
+namespace {
+
+// R^-1 / scale by the adjugate (R is not orthogonal in the small-angle
+// form), worked out once.
+struct InverseHelmert {
+    real m[3][3];
+};
+constexpr InverseHelmert MakeInverseHelmert() {
     const auto& m = kR;
     const real c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
     const real c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
     const real c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
-    const real det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
-    const real i00 = c00, i01 = m[0][2] * m[2][1] - m[0][1] * m[2][2], i02 = m[0][1] * m[1][2] - m[0][2] * m[1][1];
-    const real i10 = c01, i11 = m[0][0] * m[2][2] - m[0][2] * m[2][0], i12 = m[0][2] * m[1][0] - m[0][0] * m[1][2];
-    const real i20 = c02, i21 = m[0][1] * m[2][0] - m[0][0] * m[2][1], i22 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    x = (i00 * b[0] + i01 * b[1] + i02 * b[2]) / det;
-    y = (i10 * b[0] + i11 * b[1] + i12 * b[2]) / det;
-    z = (i20 * b[0] + i21 * b[1] + i22 * b[2]) / det;
+    const real det = (m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02) * kScale;
+    return {{
+        {c00 / det, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det},
+        {c01 / det, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det},
+        {c02 / det, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det},
+    }};
+}
+constexpr InverseHelmert kInverse = MakeInverseHelmert();
+
+}  // namespace
+
+void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
+    const real b0 = gx - kTx, b1 = gy - kTy, b2 = gz - kTz;
+    const auto& m = kInverse.m;
+    x = m[0][0] * b0 + m[0][1] * b1 + m[0][2] * b2;
+    y = m[1][0] * b0 + m[1][1] * b1 + m[1][2] * b2;
+    z = m[2][0] * b0 + m[2][1] * b1 + m[2][2] * b2;
 }
 
 // The angles go from step to step as sines and cosines: no angle is formed
