@@ -161,6 +161,26 @@ real ClenshawSineReal(const std::array<real, 6>& c, real s, real co) {
     return y1 * s;
 }
 
+using Series = Grs80TransverseMercator::Series;
+
+Series SeriesOf(const std::array<real, 6>& c) {
+    Series s{c[0], {}};
+    for (std::size_t j = 1; j < c.size(); ++j) s.rest[j - 1] = static_cast<double>(c[j]);
+    return s;
+}
+
+// The same sums as above from a Series.
+real ClenshawSineReal(const Series& c, real s, real co) {
+    const real a = 2 * co;
+    real y1 = 0, y2 = 0;
+    for (std::size_t j = c.rest.size(); j-- > 0;) {
+        const real y0 = a * y1 - y2 + c.rest[j];
+        y2 = y1;
+        y1 = y0;
+    }
+    return (a * y1 - y2 + c.first) * s;
+}
+
 real ClenshawSineReal(const std::array<real, 6>& c, real x) {
     real s, co;
     SinCos(2 * x, s, co);
@@ -187,6 +207,24 @@ std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, r
         y1r = y0r;
         y1i = y0i;
     }
+    return {y1r * sr - y1i * si, y1r * si + y1i * sr};
+}
+
+[[gnu::always_inline]] inline std::complex<real> ClenshawSine(const Series& c, real s, real co, real ex, real inv) {
+    const real sh = (ex - inv) / 2, ch = (ex + inv) / 2;
+    const real sr = s * ch, si = co * sh;           // sin 2z
+    const real ar = 2 * co * ch, ai = -2 * s * sh;  // 2 cos 2z
+    real y1r = 0, y1i = 0, y2r = 0, y2i = 0;
+    const auto step = [&](real cj) {
+        const real y0r = ar * y1r - ai * y1i - y2r + cj;
+        const real y0i = ar * y1i + ai * y1r - y2i;
+        y2r = y1r;
+        y2i = y1i;
+        y1r = y0r;
+        y1i = y0i;
+    };
+    for (std::size_t j = c.rest.size(); j-- > 0;) step(c.rest[j]);
+    step(c.first);
     return {y1r * sr - y1i * si, y1r * si + y1i * sr};
 }
 
@@ -236,6 +274,9 @@ Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scal
         4174.0L * n5 / 315.0L - 144838.0L * n6 / 6237.0L,
         601676.0L * n6 / 22275.0L,
     };
+    alphaSeries_ = SeriesOf(alpha_);
+    betaSeries_ = SeriesOf(beta_);
+    deltaSeries_ = SeriesOf(delta_);
 }
 
 void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real& northing) const {
@@ -258,7 +299,7 @@ void Grs80TransverseMercator::ForwardTrig(const Trig& g, real& easting, real& no
     const real sh = g.sinDLam * g.cosPhi * ir, ch = Hypot(1.0L, sh);
     const real ep = sh + ch, em = ch - sh;
     const real etap = AsinhOf(sh, ep);
-    const std::complex<real> sum = ClenshawSine(alpha_, 2 * sx * cx, (cx - sx) * (cx + sx), ep * ep, em * em);
+    const std::complex<real> sum = ClenshawSine(alphaSeries_, 2 * sx * cx, (cx - sx) * (cx + sx), ep * ep, em * em);
     easting = fe_ + k0A_ * (etap + sum.imag());
     northing = fn_ + k0A_ * (xip + sum.real());
 }
@@ -280,22 +321,25 @@ void Grs80TransverseMercator::InverseTrig(real easting, real northing, Trig& g) 
     const real xi = (northing - fn_) * invK0A_;
     const real eta = (easting - fe_) * invK0A_;
     const real ex = ExpModerate(eta);
-    real s2, c2;
-    SinCos(2 * xi, s2, c2);
+    // One sine and cosine serves both 2 xi (doubled) and xi' (xi turned by
+    // the small angle of the series).
+    real sxi, cxi;
+    SinCos(xi, sxi, cxi);
     const real ex2 = ex * ex;
-    const std::complex<real> sum = ClenshawSine(beta_, s2, c2, ex2, 1 / ex2);
-    const real xip = xi - sum.real();
+    const std::complex<real> sum =
+        ClenshawSine(betaSeries_, 2 * sxi * cxi, (cxi - sxi) * (cxi + sxi), ex2, 1 / ex2);
     // exp(eta') = exp(eta) exp(-sum), the second by its series (|sum| < 1e-3).
     const real ep = ex * ExpSmall(-sum.imag());
     const real s = (ep - 1 / ep) / 2;  // sinh(eta')
-    real sx, c;
-    SinCos(xip, sx, c);
+    real sr, cr;
+    SinCosSmall(-sum.real(), sr, cr);
+    const real sx = sxi * cr + cxi * sr, c = cxi * cr - sxi * sr;  // sin, cos of xi'
     const real q = Hypot(s, c), iq = 1 / q;
     // The conformal latitude chi by its sine and cosine; the latitude is chi
     // turned by the small angle of the series (below 0.007 rad).
     const real irr = 1 / Hypot(sx, q);
     const real sc = sx * irr, cc = q * irr;
-    const real d = ClenshawSineReal(delta_, 2 * sc * cc, (cc - sc) * (cc + sc));
+    const real d = ClenshawSineReal(deltaSeries_, 2 * sc * cc, (cc - sc) * (cc + sc));
     real sd, cd;
     SinCosSmall(d, sd, cd);
     g.sinPhi = sc * cd + cc * sd;

@@ -114,21 +114,31 @@ void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h)
     phi = std::atan2(num, den) / kDegree;
 }
 
+namespace {
+// The parameters as doubles, the scale as its difference from 1: their
+// rounding moves no point by more than 1e-13 m, and the x87 loads doubles
+// several times faster than 80-bit constants.
+constexpr double kTxD = static_cast<double>(kTx), kTyD = static_cast<double>(kTy), kTzD = static_cast<double>(kTz);
+constexpr double kRxD = static_cast<double>(kRx), kRyD = static_cast<double>(kRy), kRzD = static_cast<double>(kRz);
+constexpr double kScaleMinusOne = -0.294e-6;
+}  // namespace
+
 void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {
-    const real ax = kR[0][0] * x + kR[0][1] * y + kR[0][2] * z;
-    const real ay = kR[1][0] * x + kR[1][1] * y + kR[1][2] * z;
-    const real az = kR[2][0] * x + kR[2][1] * y + kR[2][2] * z;
-    gx = kTx + kScale * ax;
-    gy = kTy + kScale * ay;
-    gz = kTz + kScale * az;
+    const real ax = x + kRzD * y - kRyD * z;
+    const real ay = y - kRzD * x + kRxD * z;
+    const real az = z + kRyD * x - kRxD * y;
+    gx = kTxD + (ax + kScaleMinusOne * ax);
+    gy = kTyD + (ay + kScaleMinusOne * ay);
+    gz = kTzD + (az + kScaleMinusOne * az);
 }
 
 namespace {
 
 // R^-1 / scale by the adjugate (R is not orthogonal in the small-angle
-// form), worked out once.
+// form), worked out once; kept as its difference from the identity, in
+// doubles (below 1e-6, so their rounding is below 1e-22).
 struct InverseHelmert {
-    real m[3][3];
+    double m[3][3];
 };
 constexpr InverseHelmert MakeInverseHelmert() {
     const auto& m = kR;
@@ -136,22 +146,26 @@ constexpr InverseHelmert MakeInverseHelmert() {
     const real c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
     const real c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
     const real det = (m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02) * kScale;
-    return {{
+    const real inv[3][3] = {
         {c00 / det, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det},
         {c01 / det, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det},
         {c02 / det, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det},
-    }};
+    };
+    InverseHelmert h{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) h.m[i][j] = static_cast<double>(inv[i][j] - (i == j ? 1.0L : 0.0L));
+    return h;
 }
 constexpr InverseHelmert kInverse = MakeInverseHelmert();
 
 }  // namespace
 
 void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
-    const real b0 = gx - kTx, b1 = gy - kTy, b2 = gz - kTz;
+    const real b0 = gx - kTxD, b1 = gy - kTyD, b2 = gz - kTzD;
     const auto& m = kInverse.m;
-    x = m[0][0] * b0 + m[0][1] * b1 + m[0][2] * b2;
-    y = m[1][0] * b0 + m[1][1] * b1 + m[1][2] * b2;
-    z = m[2][0] * b0 + m[2][1] * b1 + m[2][2] * b2;
+    x = b0 + (m[0][0] * b0 + m[0][1] * b1 + m[0][2] * b2);
+    y = b1 + (m[1][0] * b0 + m[1][1] * b1 + m[1][2] * b2);
+    z = b2 + (m[2][0] * b0 + m[2][1] * b1 + m[2][2] * b2);
 }
 
 // The angles go from step to step as sines and cosines: no angle is formed
