@@ -141,7 +141,7 @@ real ExpModerate(real u) {
 }
 
 // sin and cos of a small angle (|d| < 0.01) by their series to d^9 and d^8.
-void SinCosSmall(real d, real& s, real& c) {
+[[gnu::always_inline]] inline void SinCosSmall(real d, real& s, real& c) {
     const real z = d * d;
     constexpr double k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42, k72 = 1.0 / 72;
     constexpr double k12 = 1.0 / 12, k30 = 1.0 / 30, k56 = 1.0 / 56;
@@ -324,7 +324,7 @@ void Grs80TransverseMercator::InverseTrig(real easting, real northing, Trig& g) 
     // One sine and cosine serves both 2 xi (doubled) and xi' (xi turned by
     // the small angle of the series).
     real sxi, cxi;
-    SinCos(xi, sxi, cxi);
+    SinCosLight(xi, sxi, cxi);
     const real ex2 = ex * ex;
     const std::complex<real> sum =
         ClenshawSine(betaSeries_, 2 * sxi * cxi, (cxi - sxi) * (cxi + sxi), ex2, 1 / ex2);

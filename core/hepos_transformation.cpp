@@ -55,7 +55,7 @@ namespace {
 // 10 km over Greece one round is within 1e-6 m of the exact latitude, a
 // second takes it below the 80-bit resolution. Gives its sine and cosine,
 // and its tangent as num / den.
-void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, real& den) {
+[[gnu::always_inline]] inline void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, real& den) {
     constexpr real b = kGrs80A * (1.0L - kGrs80F);
     constexpr real ep2 = kE2 / (1.0L - kE2);
     // Only the direction of each latitude is needed between the rounds: its
