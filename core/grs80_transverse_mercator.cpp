@@ -210,8 +210,9 @@ std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, r
     return {y1r * sr - y1i * si, y1r * si + y1i * sr};
 }
 
-[[gnu::always_inline]] inline std::complex<real> ClenshawSine(const Series& c, real s, real co, real ex, real inv) {
-    const real sh = (ex - inv) / 2, ch = (ex + inv) / 2;
+// From sh = sinh 2 eta and ch = cosh 2 eta.
+[[gnu::always_inline]] inline std::complex<real> ClenshawSineHyperbolic(const Series& c, real s, real co, real sh,
+                                                                        real ch) {
     const real sr = s * ch, si = co * sh;           // sin 2z
     const real ar = 2 * co * ch, ai = -2 * s * sh;  // 2 cos 2z
     real y1r = 0, y1i = 0, y2r = 0, y2i = 0;
@@ -226,6 +227,27 @@ std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, r
     for (std::size_t j = c.rest.size(); j-- > 0;) step(c.rest[j]);
     step(c.first);
     return {y1r * sr - y1i * si, y1r * si + y1i * sr};
+}
+
+// From ex = exp(2 eta) and inv = 1 / ex.
+[[gnu::always_inline]] inline std::complex<real> ClenshawSine(const Series& c, real s, real co, real ex, real inv) {
+    return ClenshawSineHyperbolic(c, s, co, (ex - inv) / 2, (ex + inv) / 2);
+}
+
+// sinh x for |x| <= 0.1 by its series to x^13 (what is left out is below
+// 1e-22 of it).
+[[gnu::always_inline]] inline real SinhSmall(real x) {
+    static constexpr double kSinh[] = {1.0 / 6227020800, 1.0 / 39916800, 1.0 / 362880, 1.0 / 5040, 1.0 / 120, 1.0 / 6};
+    const real z = x * x;
+    return x + x * z * Horner(z, kSinh);
+}
+
+// cosh x - 1 for |x| <= 0.2 to x^12 (the sum it serves scales it by 1e-3,
+// so 1e-18 of it is plenty).
+[[gnu::always_inline]] inline real CoshMinusOneSmall(real x) {
+    static constexpr double kCosh[] = {1.0 / 479001600, 1.0 / 3628800, 1.0 / 40320, 1.0 / 720, 1.0 / 24, 0.5};
+    const real z = x * x;
+    return z * Horner(z, kCosh);
 }
 
 std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
@@ -320,17 +342,25 @@ void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, re
 void Grs80TransverseMercator::InverseTrig(real easting, real northing, Trig& g) const {
     const real xi = (northing - fn_) * invK0A_;
     const real eta = (easting - fe_) * invK0A_;
-    const real ex = ExpModerate(eta);
     // One sine and cosine serves both 2 xi (doubled) and xi' (xi turned by
     // the small angle of the series).
     real sxi, cxi;
     SinCosLight(xi, sxi, cxi);
-    const real ex2 = ex * ex;
-    const std::complex<real> sum =
-        ClenshawSine(betaSeries_, 2 * sxi * cxi, (cxi - sxi) * (cxi + sxi), ex2, 1 / ex2);
-    // exp(eta') = exp(eta) exp(-sum), the second by its series (|sum| < 1e-3).
-    const real ep = ex * ExpSmall(-sum.imag());
-    const real s = (ep - 1 / ep) / 2;  // sinh(eta')
+    const real s2 = 2 * sxi * cxi, c2 = (cxi - sxi) * (cxi + sxi);
+    std::complex<real> sum;
+    real s;  // sinh(eta')
+    if (std::fabs(eta) <= 0.1L) {
+        // Within 630 km of the central meridian (all of Greece) the
+        // hyperbolic functions by their series.
+        sum = ClenshawSineHyperbolic(betaSeries_, s2, c2, SinhSmall(2 * eta), 1 + CoshMinusOneSmall(2 * eta));
+        s = SinhSmall(eta - sum.imag());
+    } else {
+        const real ex = ExpModerate(eta), ex2 = ex * ex;
+        sum = ClenshawSine(betaSeries_, s2, c2, ex2, 1 / ex2);
+        // exp(eta') = exp(eta) exp(-sum), the second by its series (|sum| < 1e-3).
+        const real ep = ex * ExpSmall(-sum.imag());
+        s = (ep - 1 / ep) / 2;
+    }
     real sr, cr;
     SinCosSmall(-sum.real(), sr, cr);
     const real sx = sxi * cr + cxi * sr, c = cxi * cr - sxi * sr;  // sin, cos of xi'
