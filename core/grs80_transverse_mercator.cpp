@@ -23,6 +23,7 @@ constexpr real kDegree = std::numbers::pi_v<real> / 180.0L;
 template <std::size_t N>
 [[gnu::always_inline]] inline real Horner(real z, const double (&c)[N]) {
     real p = c[0];
+    #pragma GCC unroll 16
     for (std::size_t i = 1; i < N; ++i) p = p * z + c[i];
     return p;
 }
@@ -173,6 +174,7 @@ Series SeriesOf(const std::array<real, 6>& c) {
 real ClenshawSineReal(const Series& c, real s, real co) {
     const real a = 2 * co;
     real y1 = 0, y2 = 0;
+    #pragma GCC unroll 16
     for (std::size_t j = c.rest.size(); j-- > 0;) {
         const real y0 = a * y1 - y2 + c.rest[j];
         y2 = y1;
@@ -224,6 +226,7 @@ std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, r
         y1r = y0r;
         y1i = y0i;
     };
+    #pragma GCC unroll 16
     for (std::size_t j = c.rest.size(); j-- > 0;) step(c.rest[j]);
     step(c.first);
     return {y1r * sr - y1i * si, y1r * si + y1i * sr};
