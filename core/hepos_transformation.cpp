@@ -78,7 +78,7 @@ namespace {
 
 // Geocentric from a latitude and longitude given by their sines and cosines,
 // the longitude from `tm`'s central meridian.
-void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80TransverseMercator::Trig& g, real h,
+[[gnu::always_inline]] inline void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80TransverseMercator::Trig& g, real h,
                         real& x, real& y, real& z) {
     const real sl = tm.SinLon0() * g.cosDLam + tm.CosLon0() * g.sinDLam;
     const real cl = tm.CosLon0() * g.cosDLam - tm.SinLon0() * g.sinDLam;
@@ -91,7 +91,7 @@ void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80Transverse
 // The inverse, without the height (the steps do not need it), and with one
 // round of Bowring's formula: its micrometre is far inside the 0.1 mm the
 // transformation is held to.
-void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real z,
+[[gnu::always_inline]] inline void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real z,
                         Grs80TransverseMercator::Trig& g) {
     const real p = Hypot(x, y), ip = 1 / p;
     const real cl = x * ip, sl = y * ip;
@@ -121,15 +121,22 @@ namespace {
 constexpr double kTxD = static_cast<double>(kTx), kTyD = static_cast<double>(kTy), kTzD = static_cast<double>(kTz);
 constexpr double kRxD = static_cast<double>(kRx), kRyD = static_cast<double>(kRy), kRzD = static_cast<double>(kRz);
 constexpr double kScaleMinusOne = -0.294e-6;
-}  // namespace
 
-void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {
+// Inline in the steps below: an 80-bit argument or result passed to a call
+// goes through memory.
+[[gnu::always_inline]] inline void HelmertForward(real x, real y, real z, real& gx, real& gy, real& gz) {
     const real ax = x + kRzD * y - kRyD * z;
     const real ay = y - kRzD * x + kRxD * z;
     const real az = z + kRyD * x - kRxD * y;
     gx = kTxD + (ax + kScaleMinusOne * ax);
     gy = kTyD + (ay + kScaleMinusOne * ay);
     gz = kTzD + (az + kScaleMinusOne * az);
+}
+
+}  // namespace
+
+void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {
+    HelmertForward(x, y, z, gx, gy, gz);
 }
 
 namespace {
@@ -160,26 +167,36 @@ constexpr InverseHelmert kInverse = MakeInverseHelmert();
 
 }  // namespace
 
-void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
+namespace {
+[[gnu::always_inline]] inline void HelmertInverse(real gx, real gy, real gz, real& x, real& y, real& z) {
     const real b0 = gx - kTxD, b1 = gy - kTyD, b2 = gz - kTzD;
     const auto& m = kInverse.m;
     x = b0 + (m[0][0] * b0 + m[0][1] * b1 + m[0][2] * b2);
     y = b1 + (m[1][0] * b0 + m[1][1] * b1 + m[1][2] * b2);
     z = b2 + (m[2][0] * b0 + m[2][1] * b1 + m[2][2] * b2);
 }
+}  // namespace
+
+void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
+    HelmertInverse(gx, gy, gz, x, y, z);
+}
 
 // The angles go from step to step as sines and cosines: no angle is formed
 // between the two projections.
-void Tm07ToEgsaWithoutCorrection(real e, real n, real h, real& x, real& y) {
+namespace {
+[[gnu::always_inline]] inline void ForwardSteps(real e, real n, real h, real& x, real& y) {
     const Grs80TransverseMercator &from = Tm07Projection(), &to = EgsaProjection();
     Grs80TransverseMercator::Trig g;
     real cx, cy, cz, gx, gy, gz;
     from.InverseTrig(e, n, g);
     GeocentricFromTrig(from, g, h, cx, cy, cz);
-    Htrs07ToGgrs87Geocentric(cx, cy, cz, gx, gy, gz);
+    HelmertForward(cx, cy, cz, gx, gy, gz);
     TrigFromGeocentric(to, gx, gy, gz, g);
     to.ForwardTrig(g, x, y);
 }
+}  // namespace
+
+void Tm07ToEgsaWithoutCorrection(real e, real n, real h, real& x, real& y) { ForwardSteps(e, n, h, x, y); }
 
 void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
     const Grs80TransverseMercator &from = EgsaProjection(), &to = Tm07Projection();
@@ -187,7 +204,7 @@ void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
     real cx, cy, cz, gx, gy, gz;
     from.InverseTrig(x, y, g);
     GeocentricFromTrig(from, g, h, gx, gy, gz);
-    Ggrs87ToHtrs07Geocentric(gx, gy, gz, cx, cy, cz);
+    HelmertInverse(gx, gy, gz, cx, cy, cz);
     TrigFromGeocentric(to, cx, cy, cz, g);
     to.ForwardTrig(g, e, n);
 }
@@ -195,7 +212,7 @@ void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
 bool Tm07ToEgsa(const HeposCorrectionGrid& grid, real e, real n, real h, real& x, real& y) {
     real dE, dN;
     if (!grid.Correction(e, n, dE, dN)) return false;
-    Tm07ToEgsaWithoutCorrection(e, n, h, x, y);
+    ForwardSteps(e, n, h, x, y);
     x += dE;
     y += dN;
     return true;
