@@ -13,9 +13,8 @@ bool HeposCorrectionGrid::Valid() const {
 
 bool HeposCorrectionGrid::Correction(real easting, real northing, real& dE, real& dN) const {
     if (!Valid()) return false;
-    const real step = 1 / spacing;
-    const real u = (easting - firstEasting) * step;
-    const real v = (northing - firstNorthing) * step;
+    const real u = (easting - firstEasting) / spacing;
+    const real v = (northing - firstNorthing) / spacing;
     // Written so that NaN fails too.
     if (!(u >= 0 && v >= 0 && u <= columns - 1 && v <= rows - 1)) return false;
     // A point on the last row or column takes the cell below or left of it.
