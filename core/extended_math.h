@@ -141,4 +141,56 @@ inline constexpr TableEntry kSineTable[17] = {
     }
 }
 
+// SinCos with the series' coefficients and the table's tails held as
+// doubles: their rounding stays below 1e-20 of the result (the terms they
+// scale are below 1e-3 of it), and the x87 loads a double several times
+// faster than an 80-bit constant. Within about one unit in the last place
+// of SinCos, not always the same bits; for the hot paths that need no more.
+namespace sincos_detail {
+struct DoubleTails {
+    double tail[17];
+};
+constexpr DoubleTails MakeDoubleTails() {
+    DoubleTails t{};
+    for (int i = 0; i < 17; ++i) t.tail[i] = static_cast<double>(kSineTable[i].tail);
+    return t;
+}
+inline constexpr DoubleTails kDoubleTails = MakeDoubleTails();
+}  // namespace sincos_detail
+
+[[gnu::always_inline]] inline void SinCosLight(real x, real& sine, real& cosine) {
+    using namespace sincos_detail;
+    if (!(std::fabs(x) < kFastLimit)) {  // also NaN
+        sine = Sin(x);
+        cosine = Cos(x);
+        return;
+    }
+    const real shifted = x * kThirtyTwoOverPi + kRoundingShift;
+    const real k = shifted - kRoundingShift;
+    const real a = x - k * kStep1;
+    const real r = a - k * kStep2;
+    const real rLow = ((a - r) - k * kStep2) - k * kStep3;
+    const real z = r * r;
+    constexpr double s3 = -0xaaaaaaaaaaaaaaabp-66L, s5 = 0x8888888888888889p-70L, s7 = -0xd00d00d00d00d00dp-76L,
+                     s9 = 0xb8ef1d2ab6399c7dp-82L, s11 = -0xd7322b3faa271c7fp-89L;
+    constexpr double c4 = 0xaaaaaaaaaaaaaaabp-68L, c6 = -0xb60b60b60b60b60bp-73L, c8 = 0xd00d00d00d00d00dp-79L,
+                     c10 = -0x93f27dbbc4fae397p-85L;
+    const real sr = r + (rLow + r * z * (s3 + z * (s5 + z * (s7 + z * (s9 + z * s11)))));
+    const real cm = z * (-0.5L + z * (c4 + z * (c6 + z * (c8 + z * c10)))) - r * rLow;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const unsigned n = static_cast<unsigned>(significand);
+    const unsigned i = n & 15u;
+    const real sa = kSineTable[i].head;
+    const real ca = kSineTable[16 - i].head;
+    const real s = sa + (kDoubleTails.tail[i] + (sa * cm + ca * sr));
+    const real c = ca + (kDoubleTails.tail[16 - i] + (ca * cm - sa * sr));
+    switch ((n >> 4) & 3u) {
+        case 0: sine = s; cosine = c; break;
+        case 1: sine = c; cosine = -s; break;
+        case 2: sine = -s; cosine = -c; break;
+        default: sine = -c; cosine = s; break;
+    }
+}
+
 }  // namespace tessaro

@@ -15,6 +15,18 @@ namespace {
 inline real Hypot(real a, real b) { return std::sqrt(a * a + b * b); }
 
 constexpr real kDegree = std::numbers::pi_v<real> / 180.0L;
+
+// Horner's rule, coefficients from the highest power down. The series below
+// keep as doubles every coefficient whose term is below about 1e-3 of the
+// sum (its rounding is then below 1e-19 of the result): the x87 loads a
+// double several times faster than an 80-bit constant.
+template <std::size_t N>
+[[gnu::always_inline]] inline real Horner(real z, const double (&c)[N]) {
+    real p = c[0];
+    #pragma GCC unroll 16
+    for (std::size_t i = 1; i < N; ++i) p = p * z + c[i];
+    return p;
+}
 constexpr real kN = kGrs80F / (2.0L - kGrs80F);
 const real kE = std::sqrt(kGrs80F * (2.0L - kGrs80F));
 const real kE2 = kGrs80F * (2.0L - kGrs80F);
@@ -24,41 +36,118 @@ const real kE2 = kGrs80F * (2.0L - kGrs80F);
 // 1e-21 -- far cheaper than atanhl and sinhl.
 real ConformalSigma(real sinPhi) {
     const real x = kE * sinPhi, z = x * x;
-    real at = 1.0L / 19.0L;
-    for (int k = 17; k >= 1; k -= 2) at = at * z + 1.0L / k;
+    static constexpr double kAtanh[] = {1.0 / 19, 1.0 / 17, 1.0 / 15, 1.0 / 13, 1.0 / 11,
+                                        1.0 / 9,  1.0 / 7,  1.0 / 5,  1.0 / 3};
+    const real at = 1 + z * Horner(z, kAtanh);
     const real y = kE * x * at, w = y * y;
-    return y * (1.0L + w / 6.0L * (1.0L + w / 20.0L * (1.0L + w / 42.0L * (1.0L + w / 72.0L))));
+    constexpr double k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42, k72 = 1.0 / 72;
+    return y * (1 + w * k6 * (1 + w * k20 * (1 + w * k42 * (1 + w * k72))));
 }
 
-// tan(conformal latitude) from the latitude's sine and cosine (Karney 2011,
-// eq. 7-9, with tan(phi) = sin/cos and sqrt(1 + tan^2) = 1/cos).
-real TauPrime(real sinPhi, real cosPhi) {
+// tan(conformal latitude) times cos(phi), from the latitude's sine (Karney
+// 2011, eq. 7-9, with tan(phi) = sin/cos and sqrt(1 + tan^2) = 1/cos): the
+// division by cos(phi) is left to the caller, who normalises anyway.
+real TauPrimeCos(real sinPhi) {
     const real sig = ConformalSigma(sinPhi);
-    return (Hypot(1.0L, sig) * sinPhi - sig) / cosPhi;
+    return Hypot(1.0L, sig) * sinPhi - sig;
+}
+
+// atan2(s, c) for a direction given by its sine and cosine (s^2 + c^2 = 1):
+// turned back by the nearest of a table of angles that are multiples of
+// 2^-10 (exact), the rest is below 0.02 and its arctangent a short series.
+// Several times cheaper than the x87's fpatan; the same bits everywhere.
+// Directions beyond 64 degrees from the x axis go to the C library.
+class DirectionAngle {
+public:
+    DirectionAngle() {
+        // Bucket j holds the sines in [j/64, (j+1)/64); its angle is the
+        // multiple of 2^-10 whose sine is nearest the middle.
+        int k = 0;
+        for (int j = 0; j < kBuckets; ++j) {
+            const real middle = (j + 0.5L) / kBuckets;
+            real sk, ck, sn, cn;
+            SinCos(k / 1024.0L, sk, ck);
+            for (;;) {
+                SinCos((k + 1) / 1024.0L, sn, cn);
+                if (sn > middle) break;
+                ++k;
+                sk = sn;
+                ck = cn;
+            }
+            if (sn - middle < middle - sk) {
+                ++k;
+                sk = sn;
+                ck = cn;
+            }
+            table_[j] = {k / 1024.0L, sk, ck};
+        }
+    }
+
+    real operator()(real s, real c) const {
+        const real a = std::fabs(s);
+        if (!(a < kLimit && c > 0)) return std::atan2(s, c);  // NaN too
+        const Entry& t = table_[static_cast<int>(static_cast<double>(a) * kBuckets)];
+        // tan of the rest: (a, c) turned back by the table's angle.
+        const real u = (a * t.cos - c * t.sin) / (c * t.cos + a * t.sin);
+        const real z = u * u;
+        // |u| < 0.02: the series to u^15 leaves out less than 1e-27.
+        static constexpr double kAtan[] = {-1.0 / 15, 1.0 / 13, -1.0 / 11, 1.0 / 9, -1.0 / 7, 1.0 / 5, -1.0 / 3};
+        const real p = Horner(z, kAtan);
+        const real angle = t.angle + (u + u * z * p);
+        return s < 0 ? -angle : angle;
+    }
+
+private:
+    static constexpr int kBuckets = 64;
+    static constexpr real kLimit = 0.9L;
+    struct Entry {
+        real angle, sin, cos;
+    };
+    Entry table_[kBuckets];
+};
+
+const DirectionAngle& Angle() {
+    static const DirectionAngle angle;
+    return angle;
+}
+
+// asinh(x) by its series to x^25 for |x| <= 0.1 (what is left out is below
+// 1e-26 of it), else through the logarithm of `ep` = x + sqrt(1 + x^2).
+real AsinhOf(real x, real ep) {
+    if (!(std::fabs(x) <= 0.1L)) return std::log(ep);
+    const real z = x * x;
+    static constexpr double kAsinh[] = {676039.0 / 104857600, -88179.0 / 12058624, 46189.0 / 5505024,
+                                        -12155.0 / 1245184,   6435.0 / 557056,     -143.0 / 10240,
+                                        231.0 / 13312,        -63.0 / 2816,        35.0 / 1152,
+                                        -5.0 / 112,           3.0 / 40,            -1.0 / 6};
+    const real p = Horner(z, kAsinh);
+    return x + x * z * p;
 }
 
 // exp(u) for |u| < 0.01 by its series to u^8.
 real ExpSmall(real u) {
-    real r = 1.0L / 40320.0L;
-    for (real f : {1.0L / 5040.0L, 1.0L / 720.0L, 1.0L / 120.0L, 1.0L / 24.0L, 1.0L / 6.0L, 0.5L, 1.0L, 1.0L})
-        r = r * u + f;
-    return r;
+    static constexpr double kExp[] = {1.0 / 40320, 1.0 / 5040, 1.0 / 720, 1.0 / 120, 1.0 / 24, 1.0 / 6};
+    return 1 + u * (1 + u * (0.5L + u * Horner(u, kExp)));
 }
 
 // exp(u) by its series to u^14 for |u| <= 0.1 (what is left out is below
 // 1e-27), else the C library's.
 real ExpModerate(real u) {
     if (!(std::fabs(u) <= 0.1L)) return std::exp(u);
-    real r = 1;
-    for (int k = 14; k >= 1; --k) r = 1 + r * u / k;
-    return r;
+    static constexpr double kExp[] = {1.0 / 87178291200, 1.0 / 6227020800, 1.0 / 479001600, 1.0 / 39916800,
+                                      1.0 / 3628800,     1.0 / 362880,     1.0 / 40320,     1.0 / 5040,
+                                      1.0 / 720,         1.0 / 120,        1.0 / 24};
+    constexpr real kSixth = 1.0L / 6;
+    return 1 + u * (1 + u * (0.5L + u * (kSixth + u * Horner(u, kExp))));
 }
 
 // sin and cos of a small angle (|d| < 0.01) by their series to d^9 and d^8.
-void SinCosSmall(real d, real& s, real& c) {
+[[gnu::always_inline]] inline void SinCosSmall(real d, real& s, real& c) {
     const real z = d * d;
-    s = d * (1 - z / 6 * (1 - z / 20 * (1 - z / 42 * (1 - z / 72))));
-    c = 1 - z / 2 * (1 - z / 12 * (1 - z / 30 * (1 - z / 56)));
+    constexpr double k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42, k72 = 1.0 / 72;
+    constexpr double k12 = 1.0 / 12, k30 = 1.0 / 30, k56 = 1.0 / 56;
+    s = d * (1 - z * k6 * (1 - z * k20 * (1 - z * k42 * (1 - z * k72))));
+    c = 1 - z * 0.5L * (1 - z * k12 * (1 - z * k30 * (1 - z * k56)));
 }
 
 // Sum of c[j] sin(2(j+1) x) for real x by Clenshaw's recurrence, from
@@ -73,6 +162,27 @@ real ClenshawSineReal(const std::array<real, 6>& c, real s, real co) {
     return y1 * s;
 }
 
+using Series = Grs80TransverseMercator::Series;
+
+Series SeriesOf(const std::array<real, 6>& c) {
+    Series s{c[0], {}};
+    for (std::size_t j = 1; j < c.size(); ++j) s.rest[j - 1] = static_cast<double>(c[j]);
+    return s;
+}
+
+// The same sums as above from a Series.
+real ClenshawSineReal(const Series& c, real s, real co) {
+    const real a = 2 * co;
+    real y1 = 0, y2 = 0;
+    #pragma GCC unroll 16
+    for (std::size_t j = c.rest.size(); j-- > 0;) {
+        const real y0 = a * y1 - y2 + c.rest[j];
+        y2 = y1;
+        y1 = y0;
+    }
+    return (a * y1 - y2 + c.first) * s;
+}
+
 real ClenshawSineReal(const std::array<real, 6>& c, real x) {
     real s, co;
     SinCos(2 * x, s, co);
@@ -82,10 +192,9 @@ real ClenshawSineReal(const std::array<real, 6>& c, real x) {
 // Sum of c[j] sin(2(j+1) z) for complex z = xi + i eta by Clenshaw's
 // recurrence, from s = sin 2xi, co = cos 2xi and ex = exp(2 eta): one set of
 // elementary functions for all six terms (Karney 2011, eq. 45).
-std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, real ex) {
+std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, real ex, real inv) {
     // |eta| < 0.2 here: sinh from exp loses nothing that matters in a sum
     // scaled by the coefficients (below 1e-3).
-    const real inv = 1 / ex;
     const real sh = (ex - inv) / 2, ch = (ex + inv) / 2;
     // In real and imaginary parts: std::complex's product checks each
     // result for NaN, which costs as much as the product itself.
@@ -103,10 +212,52 @@ std::complex<real> ClenshawSine(const std::array<real, 6>& c, real s, real co, r
     return {y1r * sr - y1i * si, y1r * si + y1i * sr};
 }
 
+// From sh = sinh 2 eta and ch = cosh 2 eta.
+[[gnu::always_inline]] inline std::complex<real> ClenshawSineHyperbolic(const Series& c, real s, real co, real sh,
+                                                                        real ch) {
+    const real sr = s * ch, si = co * sh;           // sin 2z
+    const real ar = 2 * co * ch, ai = -2 * s * sh;  // 2 cos 2z
+    real y1r = 0, y1i = 0, y2r = 0, y2i = 0;
+    const auto step = [&](real cj) {
+        const real y0r = ar * y1r - ai * y1i - y2r + cj;
+        const real y0i = ar * y1i + ai * y1r - y2i;
+        y2r = y1r;
+        y2i = y1i;
+        y1r = y0r;
+        y1i = y0i;
+    };
+    #pragma GCC unroll 16
+    for (std::size_t j = c.rest.size(); j-- > 0;) step(c.rest[j]);
+    step(c.first);
+    return {y1r * sr - y1i * si, y1r * si + y1i * sr};
+}
+
+// From ex = exp(2 eta) and inv = 1 / ex.
+[[gnu::always_inline]] inline std::complex<real> ClenshawSine(const Series& c, real s, real co, real ex, real inv) {
+    return ClenshawSineHyperbolic(c, s, co, (ex - inv) / 2, (ex + inv) / 2);
+}
+
+// sinh x for |x| <= 0.1 by its series to x^13 (what is left out is below
+// 1e-22 of it).
+[[gnu::always_inline]] inline real SinhSmall(real x) {
+    static constexpr double kSinh[] = {1.0 / 6227020800, 1.0 / 39916800, 1.0 / 362880, 1.0 / 5040, 1.0 / 120, 1.0 / 6};
+    const real z = x * x;
+    return x + x * z * Horner(z, kSinh);
+}
+
+// cosh x - 1 for |x| <= 0.2 to x^12 (the sum it serves scales it by 1e-3,
+// so 1e-18 of it is plenty).
+[[gnu::always_inline]] inline real CoshMinusOneSmall(real x) {
+    static constexpr double kCosh[] = {1.0 / 479001600, 1.0 / 3628800, 1.0 / 40320, 1.0 / 720, 1.0 / 24, 0.5};
+    const real z = x * x;
+    return z * Horner(z, kCosh);
+}
+
 std::complex<real> ClenshawSine(const std::array<real, 6>& c, real xi, real eta) {
     real s, co;
     SinCos(2 * xi, s, co);
-    return ClenshawSine(c, s, co, std::exp(2 * eta));
+    const real ex = std::exp(2 * eta);
+    return ClenshawSine(c, s, co, ex, 1 / ex);
 }
 
 }  // namespace
@@ -117,6 +268,7 @@ Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scal
     const real n = kN, n2 = n * n, n3 = n2 * n, n4 = n3 * n, n5 = n4 * n, n6 = n5 * n;
     const real a = kGrs80A / (1.0L + n) * (1.0L + n2 / 4.0L + n4 / 64.0L + n6 / 256.0L);
     k0A_ = scale * a;
+    invK0A_ = 1 / k0A_;
     SinCos(lon0_ * kDegree, sinLon0_, cosLon0_);
     alpha_ = {
         n / 2.0L - 2.0L * n2 / 3.0L + 5.0L * n3 / 16.0L + 41.0L * n4 / 180.0L - 127.0L * n5 / 288.0L +
@@ -147,6 +299,9 @@ Grs80TransverseMercator::Grs80TransverseMercator(real centralMeridian, real scal
         4174.0L * n5 / 315.0L - 144838.0L * n6 / 6237.0L,
         601676.0L * n6 / 22275.0L,
     };
+    alphaSeries_ = SeriesOf(alpha_);
+    betaSeries_ = SeriesOf(beta_);
+    deltaSeries_ = SeriesOf(delta_);
 }
 
 void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real& northing) const {
@@ -157,16 +312,19 @@ void Grs80TransverseMercator::Forward(real phi, real lambda, real& easting, real
 }
 
 void Grs80TransverseMercator::ForwardTrig(const Trig& g, real& easting, real& northing) const {
-    const real taup = TauPrime(g.sinPhi, g.cosPhi);
-    const real cl = g.cosDLam;
-    const real r = Hypot(taup, cl);
-    const real xip = std::atan2(taup, cl);
-    // sinh(eta') = sin(dlam) / r; exp(eta') = sinh + cosh, so one logarithm
-    // gives eta' and its square exp(2 eta') the Clenshaw sum.
-    const real sh = g.sinDLam / r, ep = sh + Hypot(1.0L, sh);
-    const real etap = std::log(ep);
-    const real sx = taup / r, cx = cl / r;
-    const std::complex<real> sum = ClenshawSine(alpha_, 2 * sx * cx, (cx - sx) * (cx + sx), ep * ep);
+    // tau' and cos(dlam), both times cos(phi): only their direction and
+    // sinh(eta') = sin(dlam) / hypot(tau', cos(dlam)) are needed.
+    const real tc = TauPrimeCos(g.sinPhi);
+    const real cc = g.cosDLam * g.cosPhi;
+    const real ir = 1 / Hypot(tc, cc);
+    const real sx = tc * ir, cx = cc * ir;
+    const real xip = Angle()(sx, cx);
+    // exp(eta') = sinh + cosh, and exp(-eta') = cosh - sinh: its square and
+    // the inverse square go to the Clenshaw sum.
+    const real sh = g.sinDLam * g.cosPhi * ir, ch = Hypot(1.0L, sh);
+    const real ep = sh + ch, em = ch - sh;
+    const real etap = AsinhOf(sh, ep);
+    const std::complex<real> sum = ClenshawSine(alphaSeries_, 2 * sx * cx, (cx - sx) * (cx + sx), ep * ep, em * em);
     easting = fe_ + k0A_ * (etap + sum.imag());
     northing = fn_ + k0A_ * (xip + sum.real());
 }
@@ -185,30 +343,42 @@ void Grs80TransverseMercator::Inverse(real easting, real northing, real& phi, re
 }
 
 void Grs80TransverseMercator::InverseTrig(real easting, real northing, Trig& g) const {
-    const real xi = (northing - fn_) / k0A_;
-    const real eta = (easting - fe_) / k0A_;
-    const real ex = ExpModerate(eta);
-    real s2, c2;
-    SinCos(2 * xi, s2, c2);
-    const std::complex<real> sum = ClenshawSine(beta_, s2, c2, ex * ex);
-    const real xip = xi - sum.real();
-    // exp(eta') = exp(eta) exp(-sum), the second by its series (|sum| < 1e-3).
-    const real ep = ex * ExpSmall(-sum.imag());
-    const real s = (ep - 1 / ep) / 2;  // sinh(eta')
-    real sx, c;
-    SinCos(xip, sx, c);
-    const real q = Hypot(s, c);
+    const real xi = (northing - fn_) * invK0A_;
+    const real eta = (easting - fe_) * invK0A_;
+    // One sine and cosine serves both 2 xi (doubled) and xi' (xi turned by
+    // the small angle of the series).
+    real sxi, cxi;
+    SinCosLight(xi, sxi, cxi);
+    const real s2 = 2 * sxi * cxi, c2 = (cxi - sxi) * (cxi + sxi);
+    std::complex<real> sum;
+    real s;  // sinh(eta')
+    if (std::fabs(eta) <= 0.1L) {
+        // Within 630 km of the central meridian (all of Greece) the
+        // hyperbolic functions by their series.
+        sum = ClenshawSineHyperbolic(betaSeries_, s2, c2, SinhSmall(2 * eta), 1 + CoshMinusOneSmall(2 * eta));
+        s = SinhSmall(eta - sum.imag());
+    } else {
+        const real ex = ExpModerate(eta), ex2 = ex * ex;
+        sum = ClenshawSine(betaSeries_, s2, c2, ex2, 1 / ex2);
+        // exp(eta') = exp(eta) exp(-sum), the second by its series (|sum| < 1e-3).
+        const real ep = ex * ExpSmall(-sum.imag());
+        s = (ep - 1 / ep) / 2;
+    }
+    real sr, cr;
+    SinCosSmall(-sum.real(), sr, cr);
+    const real sx = sxi * cr + cxi * sr, c = cxi * cr - sxi * sr;  // sin, cos of xi'
+    const real q = Hypot(s, c), iq = 1 / q;
     // The conformal latitude chi by its sine and cosine; the latitude is chi
     // turned by the small angle of the series (below 0.007 rad).
-    const real rr = Hypot(sx, q);
-    const real sc = sx / rr, cc = q / rr;
-    const real d = ClenshawSineReal(delta_, 2 * sc * cc, (cc - sc) * (cc + sc));
+    const real irr = 1 / Hypot(sx, q);
+    const real sc = sx * irr, cc = q * irr;
+    const real d = ClenshawSineReal(deltaSeries_, 2 * sc * cc, (cc - sc) * (cc + sc));
     real sd, cd;
     SinCosSmall(d, sd, cd);
     g.sinPhi = sc * cd + cc * sd;
     g.cosPhi = cc * cd - sc * sd;
-    g.sinDLam = s / q;
-    g.cosDLam = c / q;
+    g.sinDLam = s * iq;
+    g.cosDLam = c * iq;
 }
 
 const Grs80TransverseMercator& Tm07Projection() {

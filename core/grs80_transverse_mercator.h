@@ -34,10 +34,19 @@ public:
     real SinLon0() const { return sinLon0_; }
     real CosLon0() const { return cosLon0_; }
 
+    // A series' coefficients as the Clenshaw sums of the Trig functions take
+    // them: the first in 80 bits, the others (below 1e-5, so their rounding
+    // to double is far below 1e-19) as doubles, which load faster.
+    struct Series {
+        real first;
+        std::array<double, 5> rest;
+    };
+
 private:
-    real lon0_, k0A_, fe_, fn_;
+    real lon0_, k0A_, invK0A_, fe_, fn_;
     real sinLon0_ = 0, cosLon0_ = 1;
     std::array<real, 6> alpha_{}, beta_{}, delta_{};
+    Series alphaSeries_{}, betaSeries_{}, deltaSeries_{};
 };
 
 // GRS80: semi-major axis (m) and flattening.

@@ -55,7 +55,7 @@ namespace {
 // 10 km over Greece one round is within 1e-6 m of the exact latitude, a
 // second takes it below the 80-bit resolution. Gives its sine and cosine,
 // and its tangent as num / den.
-void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, real& den) {
+[[gnu::always_inline]] inline void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, real& den) {
     constexpr real b = kGrs80A * (1.0L - kGrs80F);
     constexpr real ep2 = kE2 / (1.0L - kE2);
     // Only the direction of each latitude is needed between the rounds: its
@@ -63,13 +63,13 @@ void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, 
     real sb = z * kGrs80A, cb = p * b;  // direction of the reduced latitude
     num = 0, den = 1, sp = 0, cp = 1;
     for (int round = 0; round < rounds; ++round) {
-        const real r = Hypot(sb, cb);
-        const real s = sb / r, c = cb / r;
+        const real ir = 1 / Hypot(sb, cb);
+        const real s = sb * ir, c = cb * ir;
         num = z + ep2 * b * s * s * s;
         den = p - kE2 * kGrs80A * c * c * c;
-        const real q = Hypot(num, den);
-        sp = num / q;
-        cp = den / q;
+        const real iq = 1 / Hypot(num, den);
+        sp = num * iq;
+        cp = den * iq;
         // The reduced latitude of that latitude: tan(beta) = (1 - f) tan(phi).
         sb = (1.0L - kGrs80F) * sp;
         cb = cp;
@@ -78,7 +78,7 @@ void BowringLatitude(real p, real z, int rounds, real& sp, real& cp, real& num, 
 
 // Geocentric from a latitude and longitude given by their sines and cosines,
 // the longitude from `tm`'s central meridian.
-void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80TransverseMercator::Trig& g, real h,
+[[gnu::always_inline]] inline void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80TransverseMercator::Trig& g, real h,
                         real& x, real& y, real& z) {
     const real sl = tm.SinLon0() * g.cosDLam + tm.CosLon0() * g.sinDLam;
     const real cl = tm.CosLon0() * g.cosDLam - tm.SinLon0() * g.sinDLam;
@@ -91,10 +91,10 @@ void GeocentricFromTrig(const Grs80TransverseMercator& tm, const Grs80Transverse
 // The inverse, without the height (the steps do not need it), and with one
 // round of Bowring's formula: its micrometre is far inside the 0.1 mm the
 // transformation is held to.
-void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real z,
+[[gnu::always_inline]] inline void TrigFromGeocentric(const Grs80TransverseMercator& tm, real x, real y, real z,
                         Grs80TransverseMercator::Trig& g) {
-    const real p = Hypot(x, y);
-    const real cl = x / p, sl = y / p;
+    const real p = Hypot(x, y), ip = 1 / p;
+    const real cl = x * ip, sl = y * ip;
     g.sinDLam = sl * tm.CosLon0() - cl * tm.SinLon0();
     g.cosDLam = cl * tm.CosLon0() + sl * tm.SinLon0();
     real num, den;
@@ -114,43 +114,89 @@ void GeocentricToGrs80(real x, real y, real z, real& phi, real& lambda, real& h)
     phi = std::atan2(num, den) / kDegree;
 }
 
-void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {
-    const real ax = kR[0][0] * x + kR[0][1] * y + kR[0][2] * z;
-    const real ay = kR[1][0] * x + kR[1][1] * y + kR[1][2] * z;
-    const real az = kR[2][0] * x + kR[2][1] * y + kR[2][2] * z;
-    gx = kTx + kScale * ax;
-    gy = kTy + kScale * ay;
-    gz = kTz + kScale * az;
+namespace {
+// The parameters as doubles, the scale as its difference from 1: their
+// rounding moves no point by more than 1e-13 m, and the x87 loads doubles
+// several times faster than 80-bit constants.
+constexpr double kTxD = static_cast<double>(kTx), kTyD = static_cast<double>(kTy), kTzD = static_cast<double>(kTz);
+constexpr double kRxD = static_cast<double>(kRx), kRyD = static_cast<double>(kRy), kRzD = static_cast<double>(kRz);
+constexpr double kScaleMinusOne = -0.294e-6;
+
+// Inline in the steps below: an 80-bit argument or result passed to a call
+// goes through memory.
+[[gnu::always_inline]] inline void HelmertForward(real x, real y, real z, real& gx, real& gy, real& gz) {
+    const real ax = x + kRzD * y - kRyD * z;
+    const real ay = y - kRzD * x + kRxD * z;
+    const real az = z + kRyD * x - kRxD * y;
+    gx = kTxD + (ax + kScaleMinusOne * ax);
+    gy = kTyD + (ay + kScaleMinusOne * ay);
+    gz = kTzD + (az + kScaleMinusOne * az);
 }
 
-void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
-    const real b[3] = {(gx - kTx) / kScale, (gy - kTy) / kScale, (gz - kTz) / kScale};
-    // R^-1 b by the adjugate (R is not orthogonal in the small-angle form).
+}  // namespace
+
+void Htrs07ToGgrs87Geocentric(real x, real y, real z, real& gx, real& gy, real& gz) {
+    HelmertForward(x, y, z, gx, gy, gz);
+}
+
+namespace {
+
+// R^-1 / scale by the adjugate (R is not orthogonal in the small-angle
+// form), worked out once; kept as its difference from the identity, in
+// doubles (below 1e-6, so their rounding is below 1e-22).
+struct InverseHelmert {
+    double m[3][3];
+};
+constexpr InverseHelmert MakeInverseHelmert() {
     const auto& m = kR;
     const real c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
     const real c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
     const real c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
-    const real det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
-    const real i00 = c00, i01 = m[0][2] * m[2][1] - m[0][1] * m[2][2], i02 = m[0][1] * m[1][2] - m[0][2] * m[1][1];
-    const real i10 = c01, i11 = m[0][0] * m[2][2] - m[0][2] * m[2][0], i12 = m[0][2] * m[1][0] - m[0][0] * m[1][2];
-    const real i20 = c02, i21 = m[0][1] * m[2][0] - m[0][0] * m[2][1], i22 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    x = (i00 * b[0] + i01 * b[1] + i02 * b[2]) / det;
-    y = (i10 * b[0] + i11 * b[1] + i12 * b[2]) / det;
-    z = (i20 * b[0] + i21 * b[1] + i22 * b[2]) / det;
+    const real det = (m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02) * kScale;
+    const real inv[3][3] = {
+        {c00 / det, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det},
+        {c01 / det, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det},
+        {c02 / det, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det},
+    };
+    InverseHelmert h{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) h.m[i][j] = static_cast<double>(inv[i][j] - (i == j ? 1.0L : 0.0L));
+    return h;
+}
+constexpr InverseHelmert kInverse = MakeInverseHelmert();
+
+}  // namespace
+
+namespace {
+[[gnu::always_inline]] inline void HelmertInverse(real gx, real gy, real gz, real& x, real& y, real& z) {
+    const real b0 = gx - kTxD, b1 = gy - kTyD, b2 = gz - kTzD;
+    const auto& m = kInverse.m;
+    x = b0 + (m[0][0] * b0 + m[0][1] * b1 + m[0][2] * b2);
+    y = b1 + (m[1][0] * b0 + m[1][1] * b1 + m[1][2] * b2);
+    z = b2 + (m[2][0] * b0 + m[2][1] * b1 + m[2][2] * b2);
+}
+}  // namespace
+
+void Ggrs87ToHtrs07Geocentric(real gx, real gy, real gz, real& x, real& y, real& z) {
+    HelmertInverse(gx, gy, gz, x, y, z);
 }
 
 // The angles go from step to step as sines and cosines: no angle is formed
 // between the two projections.
-void Tm07ToEgsaWithoutCorrection(real e, real n, real h, real& x, real& y) {
+namespace {
+[[gnu::always_inline]] inline void ForwardSteps(real e, real n, real h, real& x, real& y) {
     const Grs80TransverseMercator &from = Tm07Projection(), &to = EgsaProjection();
     Grs80TransverseMercator::Trig g;
     real cx, cy, cz, gx, gy, gz;
     from.InverseTrig(e, n, g);
     GeocentricFromTrig(from, g, h, cx, cy, cz);
-    Htrs07ToGgrs87Geocentric(cx, cy, cz, gx, gy, gz);
+    HelmertForward(cx, cy, cz, gx, gy, gz);
     TrigFromGeocentric(to, gx, gy, gz, g);
     to.ForwardTrig(g, x, y);
 }
+}  // namespace
+
+void Tm07ToEgsaWithoutCorrection(real e, real n, real h, real& x, real& y) { ForwardSteps(e, n, h, x, y); }
 
 void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
     const Grs80TransverseMercator &from = EgsaProjection(), &to = Tm07Projection();
@@ -158,7 +204,7 @@ void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
     real cx, cy, cz, gx, gy, gz;
     from.InverseTrig(x, y, g);
     GeocentricFromTrig(from, g, h, gx, gy, gz);
-    Ggrs87ToHtrs07Geocentric(gx, gy, gz, cx, cy, cz);
+    HelmertInverse(gx, gy, gz, cx, cy, cz);
     TrigFromGeocentric(to, cx, cy, cz, g);
     to.ForwardTrig(g, e, n);
 }
@@ -166,7 +212,7 @@ void EgsaToTm07WithoutCorrection(real x, real y, real h, real& e, real& n) {
 bool Tm07ToEgsa(const HeposCorrectionGrid& grid, real e, real n, real h, real& x, real& y) {
     real dE, dN;
     if (!grid.Correction(e, n, dE, dN)) return false;
-    Tm07ToEgsaWithoutCorrection(e, n, h, x, y);
+    ForwardSteps(e, n, h, x, y);
     x += dE;
     y += dN;
     return true;

@@ -18,11 +18,16 @@ namespace {
 // not the ulp of the tiny result.
 real Ulp(real v) { return std::ldexp(1.0L, std::ilogb(std::max(std::fabs(v), 1e-3L)) - 63); }
 
-void ExpectClose(real x) {
+template <class SineCosine>
+void ExpectCloseBy(SineCosine sineCosine, real x) {
     real s, c;
-    SinCos(x, s, c);
+    sineCosine(x, s, c);
     EXPECT_LE(std::fabs(s - sinl(x)), 2 * Ulp(sinl(x))) << "sin " << static_cast<double>(x);
     EXPECT_LE(std::fabs(c - cosl(x)), 2 * Ulp(cosl(x))) << "cos " << static_cast<double>(x);
+}
+
+void ExpectClose(real x) {
+    ExpectCloseBy([](real a, real& s, real& c) { SinCos(a, s, c); }, x);
 }
 
 TEST(SinCos, WithinTwoUlpsOfTheLibraryOverTheQuadrants) {
@@ -46,6 +51,23 @@ TEST(SinCos, EdgesOfTheReduction) {
     SinCos(0.0L, s, c);
     EXPECT_EQ(s, 0.0L);
     EXPECT_EQ(c, 1.0L);
+}
+
+// The variant with double coefficients and tails: the same two ulps, over
+// the same random arguments and the edges of the reduction and of its
+// hand-over to the library.
+TEST(SinCosLight, WithinTwoUlpsOfTheLibrary) {
+    const auto light = [](real a, real& s, real& c) { SinCosLight(a, s, c); };
+    std::uint64_t state = 7;
+    for (int i = 0; i < 200000 && !HasFailure(); ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        ExpectCloseBy(light, -20.0L + 40.0L * (static_cast<real>(state >> 11) / 9007199254740992.0L));
+    }
+    const real pi4 = 0.785398163397448309616L;
+    for (real x : {0.0L, -0.0L, 1e-30L, pi4, 2 * pi4, -3 * pi4, 0.6L, 1048575.0L, 1048577.0L}) ExpectCloseBy(light, x);
+    real s, c;
+    SinCosLight(std::numeric_limits<real>::quiet_NaN(), s, c);
+    EXPECT_TRUE(std::isnan(s) && std::isnan(c));
 }
 
 TEST(SinCos, ZeroFromTwoToTheSixtyThirdAndNaNStaysNaN) {

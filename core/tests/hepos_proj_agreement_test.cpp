@@ -99,6 +99,55 @@ TEST(HeposProjAgreement, Tm07ProjectionMatchesTmercToAMicrometre) {
     }
 }
 
+// The projection switches from short series to the library's functions far
+// from Greece (beyond about 630 km from the central meridian, and for the
+// angle of the conformal latitude beyond about 64 degrees): both sides of
+// every switch, and the southern hemisphere, against PROJ.
+TEST(HeposProjAgreement, Tm07ProjectionMatchesTmercOnBothSidesOfItsSeriesLimits) {
+    const Proj tmerc("+proj=tmerc +lat_0=0 +lon_0=24 +k=0.9996 +x_0=500000 +y_0=-2000000 +ellps=GRS80");
+    ASSERT_TRUE(tmerc.Valid());
+    const struct {
+        const char* where;
+        double lat, lon;
+    } cases[] = {
+        {"6.5 degrees east (inside the series)", 38.0, 30.5},   {"7.5 degrees east (beyond)", 38.0, 31.5},
+        {"6.5 degrees west", 38.0, 17.5},                        {"7.5 degrees west", 38.0, 16.5},
+        {"far east", 38.0, 38.0},                                {"63.5 N on the meridian", 63.5, 24.0},
+        {"65 N on the meridian", 65.0, 24.0},                    {"80 N, 5 degrees west", 80.0, 19.0},
+        {"southern hemisphere", -38.0, 26.0},                    {"southern, beyond 64 degrees", -70.0, 21.0},
+        {"the equator", 0.0, 25.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        real e, n;
+        Tm07Projection().Forward(c.lat, c.lon, e, n);
+        const PJ_COORD p = tmerc.Trans(PJ_FWD, proj_torad(c.lon), proj_torad(c.lat), 0);
+        EXPECT_NEAR(static_cast<double>(e), p.xy.x, 1e-6);
+        EXPECT_NEAR(static_cast<double>(n), p.xy.y, 1e-6);
+        real phi, lambda;
+        Tm07Projection().Inverse(e, n, phi, lambda);
+        EXPECT_NEAR(static_cast<double>(phi), c.lat, 1e-11);
+        EXPECT_NEAR(static_cast<double>(lambda), c.lon, 1e-11);
+    }
+    // Steps 1-3 by the sine/cosine route on both sides of its limit (about
+    // 630 km from the central meridian), both ways.
+    const Proj pipeline(kPipeline);
+    ASSERT_TRUE(pipeline.Valid());
+    for (double e : {-160000.0, -100000.0, 1100000.0, 1160000.0}) {
+        SCOPED_TRACE(testing::Message() << "TM07 easting " << e);
+        const PJ_COORD p = pipeline.Trans(PJ_FWD, e, 2200000, 0);
+        real x, y;
+        Tm07ToEgsaWithoutCorrection(e, 2200000, 0, x, y);
+        EXPECT_NEAR(static_cast<double>(x), p.xyz.x, kTenthMillimetre);
+        EXPECT_NEAR(static_cast<double>(y), p.xyz.y, kTenthMillimetre);
+        const PJ_COORD q = pipeline.Trans(PJ_INV, e, 4200000, 0);
+        real be, bn;
+        EgsaToTm07WithoutCorrection(e, 4200000, 0, be, bn);
+        EXPECT_NEAR(static_cast<double>(be), q.xyz.x, kTenthMillimetre);
+        EXPECT_NEAR(static_cast<double>(bn), q.xyz.y, kTenthMillimetre);
+    }
+}
+
 TEST(HeposProjAgreement, HeightMovesTheResultAsTheEllipsoidDemands) {
     // 1 000 m of height moves a point by about 2 cm east and 4.5 cm north:
     // dropping the height would pass the other tests at h = 0 only.
