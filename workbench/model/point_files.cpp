@@ -236,8 +236,8 @@ bool WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
     // Units: the points; the file is written (in one go) before the last.
     ProgressMeter meter(workbench_.Progress(), count);
     // The lines of ResultLines, made on every core a block of points at a
-    // time (the meter moves and a stop is heard between blocks) and encoded
-    // straight into the file's bytes.
+    // time and encoded straight into the file's bytes; the meter and a stop
+    // follow the points as they go into the bytes.
     std::string bytes = EncodeWindows1253(ResultHeading(final)) + "\r\n";
     constexpr int kBlock = 1 << 16;
     std::vector<std::string> block(static_cast<std::size_t>(std::min(count, kBlock)));
@@ -255,9 +255,11 @@ bool WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
                 line += "\r\n";
             }
         });
-        for (int i = from; i <= to; ++i) bytes += block[static_cast<std::size_t>(i - from)];
-        meter.AdvanceTo(to);
-        if (meter.Cancelled()) return false;
+        for (int i = from; i <= to; ++i) {
+            bytes += block[static_cast<std::size_t>(i - from)];
+            meter.AdvanceTo(i);
+            if (meter.Cancelled()) return false;
+        }
     }
     WriteFileAtomically(path, bytes);
     meter.Finish();

@@ -57,7 +57,7 @@ TEST_F(CellNumberTest, LeavesEveryOtherTextToTheGeneralReader) {
     // Each is either no number or one the general reader reads another way
     // ("1,234" has its comma as the decimal mark); none may be guessed.
     for (const char* text : {"", "   ", "-", "1,234", "1,234,567", "12,34.5", "1234,567.0", "1,2345.0", ",123.0",
-                             "1.", "+5", "1e5", "1.2.3", "5 6", "\t5", "12345678901234567890", "1,000,000,000,000,000.0",
+                             "1.", "+5", "1e5", "1.2.3", "5 6", "\t5", "12345678901234567890", "10,000,000,000,000,000.0",
                              "1 000.5", "Κ12", "1\xC2\xA0" "000.5"}) {
         SCOPED_TRACE(text);
         real value = 0;
