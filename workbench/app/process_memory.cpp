@@ -30,7 +30,7 @@ std::optional<ProcessMemory> ReadProcessMemory() {
 #elif defined(_WIN32)
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
-    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return std::nullopt;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return std::nullopt;
     ProcessMemory m;
     m.residentBytes = counters.WorkingSetSize;
     m.peakResidentBytes = counters.PeakWorkingSetSize;
