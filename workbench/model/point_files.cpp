@@ -260,6 +260,9 @@ bool WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
             meter.AdvanceTo(i);
             if (meter.Cancelled()) return false;
         }
+        // The first block tells the file's size near enough: room for it at
+        // once, rather than doubling past it while the grid is full.
+        if (from == 1 && to < count) bytes.reserve(bytes.size() / static_cast<std::size_t>(to) * count * 21 / 20);
     }
     WriteFileAtomically(path, bytes);
     meter.Finish();
