@@ -55,7 +55,12 @@ void PointGrid::SetRowCount(int rows) {
     } else {
         Notify([&](GridListener& l) { l.BeginRemoveRows(rows, old - 1); });
         rowCount_ = rows;
-        for (Column& c : columns_) EmptyCells(c.cells, rows, old - 1);
+        for (Column& c : columns_) {
+            EmptyCells(c.cells, rows, old - 1);
+            // A file read into a grid grown in steps leaves room for rows it
+            // never had.
+            if (c.cells.capacity() > c.cells.size() + c.cells.size() / 8 + 64) c.cells.shrink_to_fit();
+        }
         Notify([](GridListener& l) { l.EndRemoveRows(); });
     }
 }
