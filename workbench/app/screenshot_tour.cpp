@@ -1,5 +1,7 @@
 // tessaro-tour: runs the desktop program's windows on a small sample job and
 // saves a picture of each (scripts/screenshots runs it under Xvfb).
+#include "workbench/app/process_memory.h"
+
 #include "core/number_text.h"
 #include "core/system_kind.h"
 #include "data/table/sheet_lookup.h"
@@ -12,6 +14,7 @@
 #include "workbench/ui/help_viewer.h"
 #include "workbench/ui/info_window.h"
 #include "workbench/ui/main_window.h"
+#include "workbench/ui/point_grid_view.h"
 #include "workbench/ui/map_window.h"
 #include "workbench/ui/qt_greek.h"
 #include "workbench/ui/syst_window.h"
@@ -31,7 +34,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,9 +65,34 @@ void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+unsigned long long Megabytes(std::uint64_t bytes) { return (bytes + (1u << 19)) >> 20; }
+
+// How long one repaint of the grid's visible cells takes with the grid
+// scrolled to its first, middle and last rows (the slowest of three each).
+void PrintGridPaintTimes(PointGridView& view) {
+    QAbstractItemModel* model = view.model();
+    if (!model || model->rowCount() == 0) return;
+    const int rows = model->rowCount();
+    std::printf("grid repaint:");
+    for (const auto& [where, row] : {std::pair{"top", 0}, std::pair{"middle", rows / 2}, std::pair{"end", rows - 1}}) {
+        view.scrollTo(model->index(row, 0), QAbstractItemView::PositionAtCenter);
+        Settle();
+        qint64 slowest = 0;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            view.viewport()->repaint();
+            slowest = std::max(slowest, t.nsecsElapsed());
+        }
+        std::printf(" %s %.1f ms", where, static_cast<double>(slowest) / 1e6);
+    }
+    std::printf("\n");
+}
+
 // --timing N: a job of N points opened, converted UTM -> grid with the
 // intermediate systems, checked back where it can be and exported, through
-// the real windows; prints how long each took.
+// the real windows; prints how long each took, how long the grid takes to
+// repaint, and the program's peak memory and what it keeps after New.
 int Timing(int n, WorkbenchApp& program, NoDialogs& dialogs) {
     const QString folder = QDir::tempPath();
     const QString in = folder + QStringLiteral("/tessaro-timing.txt");
@@ -90,6 +122,14 @@ int Timing(int n, WorkbenchApp& program, NoDialogs& dialogs) {
     t.restart();
     program.ToAscii();
     std::printf("export: %lld ms\n", t.elapsed());
+    PrintGridPaintTimes(*main.HG);
+    const std::optional<ProcessMemory> peak = ReadProcessMemory();
+    program.New();
+    Settle();
+    const std::optional<ProcessMemory> afterNew = ReadProcessMemory();
+    if (peak && afterNew)
+        std::printf("memory: peak %llu MB, after New %llu MB\n", Megabytes(peak->peakResidentBytes),
+                    Megabytes(afterNew->residentBytes));
     program.Exit();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "workbench/model/point_files.h"
 
+#include "workbench/model/cell_number.h"
 #include "workbench/model/job_file.h"
+#include "workbench/model/row_parts.h"
 
 #include "core/system_kind.h"
 
@@ -9,6 +11,7 @@
 #include "data/settings/settings_location.h"
 #include "data/system/path_text.h"
 #include "data/text/text_file.h"
+#include "data/text/windows1253.h"
 
 #include <algorithm>
 
@@ -98,19 +101,25 @@ void WorkbenchFiles::TakeHeightsFromGrid(int n) {
     // Entries beyond the points read would be heights of an earlier file.
     Heights.assign(static_cast<std::size_t>(n) + 100, 0);
     PointGrid& hg = workbench_.HG();
-    PointGrid::Batch batch(hg);
     const std::string& grouping = ThousandSep();
     const bool exoticGrouping = !grouping.empty() && grouping != "." && grouping != ",";
-    for (int row = 1; row <= n; ++row) {
-        std::string text = hg.Cell(3, row);
-        if (exoticGrouping) {
-            for (std::size_t at; (at = text.find(grouping)) != std::string::npos;) text.erase(at, grouping.size());
+    ForRowParts(1, std::min(n, hg.RowCount() - 1), [&](int first, int last) {
+        std::string text;
+        for (int row = first; row <= last; ++row) {
+            real h = 0;
+            if (ReadPlainCellNumber(hg.Cell(3, row), h)) {
+                Heights[static_cast<std::size_t>(row)] = h;
+                continue;
+            }
+            text = hg.Cell(3, row);
+            if (exoticGrouping) {
+                for (std::size_t at; (at = text.find(grouping)) != std::string::npos;) text.erase(at, grouping.size());
+            }
+            NormalizeNumberText(text);
+            if (TryTextToNumber(text, h)) Heights[static_cast<std::size_t>(row)] = h;
         }
-        NormalizeNumberText(text);
-        real h = 0;
-        if (TryTextToNumber(text, h)) Heights[static_cast<std::size_t>(row)] = h;
-        hg.SetCell(3, row, std::string());
-    }
+    });
+    hg.ClearColumnCells(3, 1, n);
 }
 
 bool WorkbenchFiles::LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
@@ -222,15 +231,40 @@ std::vector<std::string> WorkbenchFiles::ResultLines(ProgressMeter* meter) const
 }
 
 bool WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
+    const SystType& final = workbench_.Sets().FinalSet;
+    const int count = std::max(final.Count, 0);
     // Units: the points; the file is written (in one go) before the last.
-    ProgressMeter meter(workbench_.Progress(), std::max(workbench_.Sets().FinalSet.Count, 0));
-    std::vector<std::string> lines;
-    try {
-        lines = ResultLines(&meter);
-    } catch (const ExportStopped&) {
-        return false;
+    ProgressMeter meter(workbench_.Progress(), count);
+    // The lines of ResultLines, made on every core a block of points at a
+    // time and encoded straight into the file's bytes; the meter and a stop
+    // follow the points as they go into the bytes.
+    std::string bytes = EncodeWindows1253(ResultHeading(final)) + "\r\n";
+    constexpr int kBlock = 1 << 16;
+    std::vector<std::string> block(static_cast<std::size_t>(std::min(count, kBlock)));
+    for (int from = 1; from <= count; from += kBlock) {
+        const int to = std::min(count, from + kBlock - 1);
+        ForRowParts(from, to, [&](int first, int last) {
+            for (int i = first; i <= last; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                const real x = k < final.X.size() ? final.X[k] : 0;
+                const real y = k < final.Y.size() ? final.Y[k] : 0;
+                const real h = k < Heights.size() ? Heights[k] : 0;
+                std::string& line = block[static_cast<std::size_t>(i - from)];
+                line = EncodeWindows1253(workbench_.Job().PointName(i) + Settings.ExpSep +
+                                         ResultFields(final.Kind, x, y, h, Settings));
+                line += "\r\n";
+            }
+        });
+        for (int i = from; i <= to; ++i) {
+            bytes += block[static_cast<std::size_t>(i - from)];
+            meter.AdvanceTo(i);
+            if (meter.Cancelled()) return false;
+        }
+        // The first block tells the file's size near enough: room for it at
+        // once, rather than doubling past it while the grid is full.
+        if (from == 1 && to < count) bytes.reserve(bytes.size() / static_cast<std::size_t>(to) * count * 21 / 20);
     }
-    WriteResultFile(path, lines);
+    WriteFileAtomically(path, bytes);
     meter.Finish();
     return true;
 }

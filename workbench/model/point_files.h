@@ -119,7 +119,7 @@ private:
     void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
                          int displayKind) override;
     void FindSheet(const std::string& text, SystType& set) override;
-    void PointsCleared() override { Heights.clear(); }
+    void PointsCleared() override { std::vector<real>().swap(Heights); }
 
     // Reads the file's lines; reports a refusal.
     bool LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines);

@@ -38,8 +38,6 @@ void PointGrid::SetColCount(int columns) {
     } else {
         Notify([&](GridListener& l) { l.BeginRemoveColumns(columns, old - 1); });
         columns_.resize(static_cast<std::size_t>(columns));
-        for (Row& r : rows_)
-            if (static_cast<int>(r.size()) > columns) r.resize(static_cast<std::size_t>(columns));
         bands_.resize(static_cast<std::size_t>(GroupCount()));
         Notify([](GridListener& l) { l.EndRemoveColumns(); });
     }
@@ -52,32 +50,57 @@ void PointGrid::SetRowCount(int rows) {
     if (rows == old) return;
     if (rows > old) {
         Notify([&](GridListener& l) { l.BeginInsertRows(old, rows - 1); });
-        rows_.resize(static_cast<std::size_t>(rows));
+        rowCount_ = rows;  // the new cells are missing, so empty
         Notify([](GridListener& l) { l.EndInsertRows(); });
     } else {
         Notify([&](GridListener& l) { l.BeginRemoveRows(rows, old - 1); });
-        rows_.resize(static_cast<std::size_t>(rows));
+        rowCount_ = rows;
+        for (Column& c : columns_) {
+            EmptyCells(c.cells, rows, old - 1);
+            // A file read into a grid grown in steps leaves room for rows it
+            // never had.
+            if (c.cells.capacity() > c.cells.size() + c.cells.size() / 8 + 64) c.cells.shrink_to_fit();
+        }
         Notify([](GridListener& l) { l.EndRemoveRows(); });
     }
 }
 
 const std::string& PointGrid::Cell(int col, int row) const {
     if (!InGrid(col, row)) return kEmpty;
-    if (row == 0) return columns_[static_cast<std::size_t>(col)].title;
-    const Row& r = rows_[static_cast<std::size_t>(row)];
-    return col < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(col)] : kEmpty;
+    const Column& c = columns_[static_cast<std::size_t>(col)];
+    if (row == 0) return c.title;
+    return row < static_cast<int>(c.cells.size()) ? c.cells[static_cast<std::size_t>(row)] : kEmpty;
 }
 
 void PointGrid::SetCell(int col, int row, std::string text) {
     if (row == 0 || !InGrid(col, row)) return;
-    Row& r = rows_[static_cast<std::size_t>(row)];
-    if (col >= static_cast<int>(r.size())) {
+    std::vector<std::string>& cells = columns_[static_cast<std::size_t>(col)].cells;
+    const auto at = static_cast<std::size_t>(row);
+    if (at >= cells.size()) {
         if (text.empty()) return;
-        // Rows fill left to right: one allocation for the whole row.
-        r.resize(static_cast<std::size_t>(ColCount()));
+        // Columns fill top to bottom: the room doubles, up to the row count,
+        // so a filled column ends with no room to spare.
+        if (at >= cells.capacity())
+            cells.reserve(std::max(at + 1, std::min(static_cast<std::size_t>(rowCount_), 2 * cells.capacity())));
+        cells.resize(at + 1);
     }
-    r[static_cast<std::size_t>(col)] = std::move(text);
+    cells[at] = std::move(text);
     CellsTouched(row, col, row, col);
+}
+
+void PointGrid::SetColumnCells(int col, std::vector<std::string> texts) {
+    if (col < 0 || col >= ColCount()) return;
+    if (texts.size() > static_cast<std::size_t>(rowCount_)) texts.resize(static_cast<std::size_t>(rowCount_));
+    if (texts.size() < 2) return;
+    std::vector<std::string>& cells = columns_[static_cast<std::size_t>(col)].cells;
+    const int last = static_cast<int>(texts.size()) - 1;
+    texts[0].clear();
+    if (texts.size() >= cells.size()) {
+        cells.swap(texts);  // the old cells go with `texts`
+    } else {
+        for (std::size_t r = 1; r < texts.size(); ++r) cells[r] = std::move(texts[r]);
+    }
+    CellsTouched(1, col, last, col);
 }
 
 void PointGrid::ClearCells(int fromCol, int fromRow, int toRow) {
@@ -85,17 +108,25 @@ void PointGrid::ClearCells(int fromCol, int fromRow, int toRow) {
     fromRow = std::max(fromRow, 1);
     toRow = std::min(toRow, RowCount() - 1);
     if (fromCol >= ColCount() || fromRow > toRow) return;
-    for (int row = fromRow; row <= toRow; ++row) {
-        Row& r = rows_[static_cast<std::size_t>(row)];
-        if (static_cast<int>(r.size()) > fromCol) r.resize(static_cast<std::size_t>(fromCol));
-    }
+    for (std::size_t c = static_cast<std::size_t>(fromCol); c < columns_.size(); ++c)
+        EmptyCells(columns_[c].cells, fromRow, toRow);
     CellsTouched(fromRow, fromCol, toRow, ColCount() - 1);
+}
+
+void PointGrid::ClearColumnCells(int col, int fromRow, int toRow) {
+    fromRow = std::max(fromRow, 1);
+    toRow = std::min(toRow, RowCount() - 1);
+    if (col < 0 || col >= ColCount() || fromRow > toRow) return;
+    EmptyCells(columns_[static_cast<std::size_t>(col)].cells, fromRow, toRow);
+    CellsTouched(fromRow, col, toRow, col);
 }
 
 void PointGrid::RemoveRow(int row) {
     if (row < 1 || row >= RowCount()) return;
     Notify([&](GridListener& l) { l.BeginRemoveRows(row, row); });
-    rows_.erase(rows_.begin() + row);
+    for (Column& c : columns_)
+        if (row < static_cast<int>(c.cells.size())) c.cells.erase(c.cells.begin() + row);
+    --rowCount_;
     Notify([](GridListener& l) { l.EndRemoveRows(); });
 }
 
@@ -105,10 +136,29 @@ void PointGrid::CopyRowsDown(int first, int last) {
     if (first > last) return;
     // Dropping row last + 1 and duplicating row first gives the same cells as
     // copying every row one down, without touching each cell.
-    rows_.erase(rows_.begin() + last + 1);
-    Row copy = rows_[static_cast<std::size_t>(first)];
-    rows_.insert(rows_.begin() + first, std::move(copy));
+    for (Column& c : columns_) {
+        std::vector<std::string>& cells = c.cells;
+        if (last + 1 < static_cast<int>(cells.size())) cells.erase(cells.begin() + last + 1);
+        // A column that ends above `first` is empty from there on either way.
+        if (first < static_cast<int>(cells.size())) {
+            std::string copy = cells[static_cast<std::size_t>(first)];
+            cells.insert(cells.begin() + first, std::move(copy));
+        }
+    }
     CellsTouched(first, 0, last + 1, ColCount() - 1);
+}
+
+void PointGrid::EmptyCells(std::vector<std::string>& cells, int from, int to) {
+    const int size = static_cast<int>(cells.size());
+    if (from >= size || from > to) return;
+    if (to < size - 1) {
+        // Swapped out, not cleared: a cleared text keeps its memory.
+        for (int r = from; r <= to; ++r) std::string().swap(cells[static_cast<std::size_t>(r)]);
+        return;
+    }
+    // The column's end goes: its room goes with it when most of it is free.
+    cells.resize(static_cast<std::size_t>(from));
+    if (cells.capacity() > 2 * cells.size() + 64) cells.shrink_to_fit();
 }
 
 int PointGrid::ColumnWidth(int col) const {

@@ -32,7 +32,7 @@ public:
               int rowHeight = kDataRowHeight);
 
     int ColCount() const { return static_cast<int>(columns_.size()); }
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return rowCount_; }
     // Number of column groups the columns make up: (ColCount - 1) / 2.
     int GroupCount() const { return (ColCount() - 1) / 2; }
 
@@ -44,8 +44,14 @@ public:
 
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
+    // A whole column at once: cell (col, r) takes texts[r] for rows
+    // r = 1 .. min(texts.size(), RowCount()) - 1; texts[0] is not used.
+    // Rows below the texts keep their cells. One notification.
+    void SetColumnCells(int col, std::vector<std::string> texts);
     // Empties cells [fromCol, ColCount) of rows [fromRow, toRow].
     void ClearCells(int fromCol, int fromRow, int toRow);
+    // Empties the cells of column `col` alone, rows [fromRow, toRow].
+    void ClearColumnCells(int col, int fromRow, int toRow);
 
     // Row r takes the cells of row r + 1 for r = row .. last; the last row goes.
     void RemoveRow(int row);
@@ -89,21 +95,27 @@ public:
     };
 
 private:
+    // The cells are kept by column: a job of many points fills whole
+    // columns at a time, and a column nobody wrote takes no memory.
     struct Column {
         int width = kDefaultColumnWidth;
         CellAlign align = CellAlign::Left;
         bool bold = false;
         std::string title;
+        // cells[row]; may be shorter than RowCount: missing cells are empty.
+        // cells[0] stays empty (the header row shows the title).
+        std::vector<std::string> cells;
     };
-    using Row = std::vector<std::string>;  // may be shorter than ColCount: missing cells are empty
 
     bool InGrid(int col, int row) const { return col >= 0 && row >= 0 && col < ColCount() && row < RowCount(); }
+    // Empties cells [from, to] of a column, giving their memory back.
+    static void EmptyCells(std::vector<std::string>& cells, int from, int to);
     void CellsTouched(int top, int left, int bottom, int right);
     void HeadingsTouched();
     template <typename F> void Notify(F f);
 
     std::vector<Column> columns_;
-    std::vector<Row> rows_;  // rows_[0] is the header row and stays empty
+    int rowCount_ = 0;
     std::vector<std::string> bands_;
     int numberColumnWidth_;
     int rowHeight_;

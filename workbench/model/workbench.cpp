@@ -8,30 +8,61 @@
 #include "core/system_kind.h"
 #include "data/hepos/hepos_grid_files.h"
 #include "data/system/path_text.h"
+#include "workbench/model/cell_number.h"
+#include "workbench/model/cell_text.h"
 #include "workbench/model/report_template.h"
+#include "workbench/model/row_parts.h"
 #include "workbench/model/typed_angle.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tessaro {
 
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // glibc keeps freed blocks below its heap's top for the process; a job
+    // of a million points leaves hundreds of megabytes there.
+    malloc_trim(0);
+#endif
+}
+
 void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group, ProgressMeter* meter) {
     const int n = std::min<int>(set.Count, static_cast<int>(std::min(set.X.size(), set.Y.size())) - 1);
-    PointGrid::Batch batch(grid);
-    const int cx = 2 * group - 1, cy = 2 * group;
-    for (int i = 1; i <= n; ++i) {
-        const real x = set.X[static_cast<std::size_t>(i)], y = set.Y[static_cast<std::size_t>(i)];
-        if (displayKind == kDisplayAngles) {
-            grid.SetCell(cx, i, DegreesToDms(x));
-            grid.SetCell(cy, i, DegreesToDms(y));
-        } else {
-            grid.SetCell(cx, i, FormatF10_3(x));
-            grid.SetCell(cy, i, FormatF10_3(y));
-        }
-        if (meter) meter->Advance();
+    if (n < 1) return;
+    // The texts are made on every core, a block of rows at a time so the
+    // meter moves, and go into the grid as whole columns.
+    constexpr int kBlock = 1 << 16;
+    std::vector<std::string> xs(static_cast<std::size_t>(n) + 1), ys(static_cast<std::size_t>(n) + 1);
+    const bool angles = displayKind == kDisplayAngles;
+    for (int from = 1; from <= n; from += kBlock) {
+        const int to = std::min(n, from + kBlock - 1);
+        ForRowParts(from, to, [&](int first, int last) {
+            for (int i = first; i <= last; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                if (angles) {
+                    // Made with room to spare; a million of them keep only what they need.
+                    xs[k] = DegreesToDms(set.X[k]);
+                    ys[k] = DegreesToDms(set.Y[k]);
+                    xs[k].shrink_to_fit();
+                    ys[k].shrink_to_fit();
+                } else {
+                    xs[k] = CellF10_3(set.X[k]);
+                    ys[k] = CellF10_3(set.Y[k]);
+                }
+            }
+        });
+        if (meter) meter->Advance(to - from + 1);
     }
+    PointGrid::Batch batch(grid);
+    grid.SetColumnCells(2 * group - 1, std::move(xs));
+    grid.SetColumnCells(2 * group, std::move(ys));
 }
 
 std::string GapMessage(const GridGap& gap) {
@@ -196,19 +227,23 @@ void Workbench::ShowPointInGrid(const std::string& name, int row, int group, rea
         job_.hg_.SetCell(2 * group - 1, row, DegreesToDms(x));
         job_.hg_.SetCell(2 * group, row, DegreesToDms(y));
     } else {
-        job_.hg_.SetCell(2 * group - 1, row, FormatN10_3(x));
-        job_.hg_.SetCell(2 * group, row, FormatN10_3(y));
+        job_.hg_.SetCell(2 * group - 1, row, CellN10_3(x));
+        job_.hg_.SetCell(2 * group, row, CellN10_3(y));
     }
     if (!name.empty()) job_.hg_.SetCell(0, row, name);
-    job_.hg_.SetCell(2 * group + 1, row, FormatN10_3(height));
+    job_.hg_.SetCell(2 * group + 1, row, CellN10_3(height));
 }
 
 void Workbench::SetHGRows(PointGrid& grid, int count) {
     count = std::max(count, 0);
     PointGrid::Batch batch(grid);
     grid.SetRowCount(count == 0 ? 2 : count + 1);
-    if (!job_.NumberingMode()) return;
-    for (int r = 1; r <= count; ++r) grid.SetCell(0, r, std::to_string(r));
+    if (!job_.NumberingMode() || count == 0) return;
+    std::vector<std::string> numbers(static_cast<std::size_t>(count) + 1);
+    ForRowParts(1, count, [&](int first, int last) {
+        for (int r = first; r <= last; ++r) numbers[static_cast<std::size_t>(r)] = std::to_string(r);
+    });
+    grid.SetColumnCells(0, std::move(numbers));
 }
 
 void ReadCoordinateCells(std::string tx, std::string ty, bool angles, Prompter& prompter, real& x, real& y) {
@@ -228,9 +263,50 @@ void Workbench::PrepareSets() { job_.sets_.PrepareSets(std::max(job_.sp1_, 1)); 
 void Workbench::ReadGrid(ProgressMeter* meter) {
     SystType& set = job_.sets_.InitialSet;
     const bool angles = IsAngleKind(set.Kind);
-    std::string tx, ty;
     job_.gap_ = {};
-    for (int r = 1; r <= set.Count; ++r) {
+    // Numbers are read on every core, a block of rows at a time so the meter
+    // moves; the rows from the first one that does not read as a number (an
+    // empty cell, a typing slip) on go one by one below, with their messages.
+    int r = 1;
+    if (!angles) {
+        constexpr int kBlock = 1 << 16;
+        const int n = std::min<int>(set.Count, static_cast<int>(std::min(set.X.size(), set.Y.size())) - 1);
+        while (r <= n) {
+            const int to = std::min(n, r + kBlock - 1);
+            std::vector<int> firstUnread(1, to + 1);
+            std::mutex unreadLock;
+            ForRowParts(r, to, [&](int first, int last) {
+                std::string tx, ty;
+                for (int i = first; i <= last; ++i) {
+                    real x = 0, y = 0;
+                    if (ReadPlainCellNumber(job_.hg_.Cell(1, i), x) && ReadPlainCellNumber(job_.hg_.Cell(2, i), y)) {
+                        set.X[static_cast<std::size_t>(i)] = x;
+                        set.Y[static_cast<std::size_t>(i)] = y;
+                        continue;
+                    }
+                    tx = job_.hg_.Cell(1, i);
+                    ty = job_.hg_.Cell(2, i);
+                    if (!tx.empty() && !ty.empty()) {
+                        NormalizeNumberText(tx);
+                        NormalizeNumberText(ty);
+                        if (TryTextToNumber(tx, x) && TryTextToNumber(ty, y)) {
+                            set.X[static_cast<std::size_t>(i)] = x;
+                            set.Y[static_cast<std::size_t>(i)] = y;
+                            continue;
+                        }
+                    }
+                    const std::lock_guard<std::mutex> hold(unreadLock);
+                    firstUnread[0] = std::min(firstUnread[0], i);
+                    return;
+                }
+            });
+            if (meter) meter->Advance(firstUnread[0] - r);
+            r = firstUnread[0];
+            if (r <= to) break;
+        }
+    }
+    std::string tx, ty;
+    for (; r <= set.Count; ++r) {
         tx = job_.hg_.Cell(1, r);
         ty = job_.hg_.Cell(2, r);
         if (tx.empty() || ty.empty()) {
@@ -263,10 +339,17 @@ void Workbench::New() {
     job_.label4_ = kLabelTyped;
     job_.sets_.InitialSet.ResetSystem();
     job_.sets_.FinalSet.ResetSystem();
+    // The points of a large job go with it, not only their count.
+    for (SystType* set : {&job_.sets_.InitialSet, &job_.sets_.FinalSet, &job_.sets_.InverseSet}) {
+        set->Count = 0;
+        std::vector<real>(1).swap(set->X);
+        std::vector<real>(1).swap(set->Y);
+    }
     history_.Clear();
     job_.jobPath_.clear();
     const auto listeners = listeners_;
     for (WorkbenchListener* l : listeners) l->PointsCleared();
+    ReturnFreedMemory();
     Changed();
 }
 

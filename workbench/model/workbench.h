@@ -56,6 +56,10 @@ std::string DropRowsQuestion(int first, int last);
 void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int group,
                    ProgressMeter* meter = nullptr);
 
+// Hands memory the program freed back to the system where the C library
+// keeps it otherwise (after a large job).
+void ReturnFreedMemory();
+
 // The two coordinate texts of a grid row as values: degrees-minutes-seconds
 // when `angles`, otherwise numbers with either decimal mark. A text that does
 // not convert is reported through `prompter` and throws.
