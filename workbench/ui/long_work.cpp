@@ -44,7 +44,6 @@ LongWork::LongWork(QWidget* parent, const QString& what, Workbench& workbench, T
     : workbench_(workbench), previous_(workbench.Progress()), parent_(parent), what_(what), timing_(timing) {
     sinceStart_.start();
     sincePaint_.start();
-    pauseMs_ = timing_.repaintEveryMs;
     qApp->installEventFilter(this);
     workbench_.SetProgress(this);
 }
@@ -134,7 +133,8 @@ void LongWork::Step(std::int64_t done, std::int64_t total) {
         return;
     }
     // Cancelled: the dialog has gone and stays away while the command stops.
-    if (ended_ || cancelRequested_ || sincePaint_.elapsed() < pauseMs_) return;
+    if (ended_ || cancelRequested_ || sincePaint_.elapsed() < timing_.repaintEveryMs) return;
+    sincePaint_.restart();
     value_ = std::max(value_, total > 0 ? static_cast<int>(done * kBarMaximum / total) : 0);
     if (Shown()) {
         if (value_ > dialog_->value()) dialog_->setValue(value_);
@@ -144,16 +144,7 @@ void LongWork::Step(std::int64_t done, std::int64_t total) {
     // Paints the dialog and the windows. Before the dialog is up, clicks and
     // keys wait in the queue; once it is up the modal dialog turns away what
     // is meant for the windows behind it (and keeps Escape and close to itself).
-    QElapsedTimer painting;
-    painting.start();
     QApplication::processEvents(Shown() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    pauseMs_ = PauseAfterPaint(timing_, painting.elapsed());
-    sincePaint_.restart();
-}
-
-qint64 LongWork::PauseAfterPaint(const Timing& timing, qint64 paintMs) {
-    const int share = std::clamp(timing.paintSharePercent, 1, 100);
-    return std::max<qint64>(timing.repaintEveryMs, paintMs * (100 - share) / share);
 }
 
 }  // namespace tessaro

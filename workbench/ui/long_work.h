@@ -34,16 +34,7 @@ public:
     struct Timing {
         int showAfterMs = 500;    // the dialog comes up once the command has worked this long
         int repaintEveryMs = 50;  // the windows are painted at most this often
-        // Painting takes at most about this share of the command's time:
-        // where a paint is slow (under Wine it costs many times what it
-        // costs on Linux) the paints come further apart.
-        int paintSharePercent = 10;
     };
-
-    // The pause before the next paint, in ms, after a paint that took
-    // `paintMs`: at least repaintEveryMs, and long enough that painting keeps
-    // to its share of the time.
-    static qint64 PauseAfterPaint(const Timing& timing, qint64 paintMs);
 
     LongWork(QWidget* parent, const QString& what, Workbench& workbench, Timing timing);
     LongWork(QWidget* parent, const QString& what, Workbench& workbench) : LongWork(parent, what, workbench, Timing{}) {}
@@ -85,7 +76,6 @@ private:
     Timing timing_;
     QElapsedTimer sinceStart_;
     QElapsedTimer sincePaint_;
-    qint64 pauseMs_ = 0;  // before the next paint
     QElapsedTimer boxOpenFor_;  // runs while a box is open
     qint64 boxMs_ = 0;          // time spent in boxes that have closed
     QSet<QWidget*> boxes_;      // the command's modal boxes now open

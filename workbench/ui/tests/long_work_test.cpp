@@ -72,7 +72,7 @@ TEST_F(LongWorkTest, ALongConversionShowsABarThatMovesAndGoesAwayWhenDone) {
     ShowMain();
     const int n = 5000;
     Job(n);
-    app->SetProgressTiming({0, 0, 100});  // at once, so that the test does not wait half a second
+    app->SetProgressTiming({0, 0});  // at once, so that the test does not wait half a second
     const Seen seen = Watch(main().ConvertAct);
 
     ASSERT_GE(seen.values.size(), 3u) << "the dialog came up and was repainted while the work ran";
@@ -89,26 +89,6 @@ TEST_F(LongWorkTest, ALongConversionShowsABarThatMovesAndGoesAwayWhenDone) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(wb().HG().Cell(5, n).empty());
     EXPECT_EQ(wb().Progress(), nullptr);
-}
-
-// Painting keeps to its share of the time: a slow paint (as under Wine)
-// spaces the paints out, a quick one leaves them at the set interval.
-TEST(LongWorkPacing, ASlowPaintSpacesThePaintsOut) {
-    struct Case {
-        LongWork::Timing timing;
-        qint64 paintMs, pause;
-    };
-    const Case cases[] = {
-        {{500, 50, 10}, 2, 50},    // a quick paint: every 50 ms
-        {{500, 50, 10}, 5, 50},    // 5 ms of 55: within its tenth
-        {{500, 50, 10}, 20, 180},  // 20 ms of 200: a tenth
-        {{500, 50, 25}, 20, 60},   // a larger share allowed
-        {{0, 0, 100}, 40, 0},      // the whole time: no pause at all
-        {{0, 0, 0}, 3, 297},       // a share below 1% counts as 1%
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LongWork::PauseAfterPaint(c.timing, c.paintMs), c.pause)
-            << c.timing.repaintEveryMs << " ms, " << c.timing.paintSharePercent << "%, paint " << c.paintMs;
 }
 
 TEST_F(LongWorkTest, AShortCommandNeverShowsTheDialog) {
@@ -136,7 +116,7 @@ TEST_F(LongWorkTest, ALongExportOffersCancelWhichLeavesTheOldFile) {
         old.write("older file");
     }
     const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    app->SetProgressTiming({0, 0, 100});
+    app->SetProgressTiming({0, 0});
     prompter.shown.clear();
 
     for (const bool cancel : {true, false}) {
