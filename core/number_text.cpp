@@ -1,9 +1,9 @@
 #include "core/number_text.h"
 
+#include "core/decimal_reading.h"
 #include "core/utf8_text.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 
 namespace tessaro {
@@ -75,7 +75,7 @@ SeparatorPair SeparatorTexts() {
     return {DecimalSep(), ThousandSep()};
 }
 
-// Any decimal separator: the number rebuilt in the form std::from_chars reads.
+// Any decimal separator: the number rebuilt in the plain form.
 static bool TryTextToNumberRebuilt(std::string_view text, real& value) {
     if (text.empty()) {
         value = 0;
@@ -87,7 +87,7 @@ static bool TryTextToNumberRebuilt(std::string_view text, real& value) {
     const std::string_view t = text.substr(b, e - b);
     const std::string& dec = DecimalSep();
 
-    // Rebuild the number in the form std::from_chars reads.
+    // Rebuild the number in the plain form.
     std::string plain;
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
@@ -121,17 +121,13 @@ static bool TryTextToNumberRebuilt(std::string_view text, real& value) {
     }
     if (i != t.size()) return false;
 
-    real v = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-    if (ec != std::errc() || end != plain.data() + plain.size()) return false;
-    value = v;
-    return true;
+    return ReadPlainDecimal(plain, value);
 }
 
 namespace {
 
 // Checks the form of TryTextToNumber on an already trimmed text whose
-// decimal separator is '.', which std::from_chars then reads as it stands
+// decimal separator is '.', which ReadPlainDecimal then reads as it stands
 // (all but a leading '+').
 bool PlainForm(std::string_view t) {
     std::size_t i = 0;
@@ -206,11 +202,7 @@ bool ReadNumberForm(std::string_view text, real& value) {
     if (ExactShortDecimal(t, value)) return true;
     if (!PlainForm(t)) return false;
     if (t[0] == '+') t.remove_prefix(1);
-    real v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size()) return false;
-    value = v;
-    return true;
+    return ReadPlainDecimal(t, value);
 }
 
 real TextToNumber(std::string_view text, Prompter& prompter) {

@@ -39,6 +39,15 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <ctime>
+#endif
 
 namespace {
 
@@ -60,6 +69,21 @@ public:
     QString OpenFile(const FileDialogRequest&) override { return answer; }
     QString SaveFile(const FileDialogRequest&) override { return answer; }
 };
+
+// Processor time of the whole program so far, in ms: on a shared machine
+// the wall-clock figures follow the load, this far less.
+long long ProcessorMs() {
+#ifdef _WIN32
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    const auto ticks = [](const FILETIME& f) { return (static_cast<long long>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
+    return (ticks(kernel) + ticks(user)) / 10000;  // 100 ns units
+#else
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+#endif
+}
 
 void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -110,18 +134,24 @@ int Timing(int n, WorkbenchApp& program, NoDialogs& dialogs) {
     QElapsedTimer t;
     dialogs.answer = in;
     t.start();
+    long long cpu = ProcessorMs();
+    // Each figure as it comes, also into a pipe.
+    const auto report = [&](const char* what, const std::string& result) {
+        const long long nowCpu = ProcessorMs();
+        std::printf("%s: %lld ms, processor %lld ms%s\n", what, t.elapsed(), nowCpu - cpu, result.c_str());
+        std::fflush(stdout);
+        cpu = nowCpu;
+        t.restart();
+    };
     program.Open();
     Settle();
-    std::printf("open %d points: %lld ms\n", program.Model().Sets().InitialSet.Count, t.elapsed());
-    t.restart();
+    report(("open " + std::to_string(program.Model().Sets().InitialSet.Count) + " points").c_str(), "");
     program.Convert();
     Settle();
-    std::printf("convert UTM -> grid with intermediate systems: %lld ms (%s)\n", t.elapsed(),
-                program.Model().HG().Cell(7, n).c_str());
+    report("convert UTM -> grid with intermediate systems", " (" + program.Model().HG().Cell(7, n) + ")");
     dialogs.answer = folder + QStringLiteral("/tessaro-timing.OUT");
-    t.restart();
     program.ToAscii();
-    std::printf("export: %lld ms\n", t.elapsed());
+    report("export", "");
     PrintGridPaintTimes(*main.HG);
     const std::optional<ProcessMemory> peak = ReadProcessMemory();
     program.New();
