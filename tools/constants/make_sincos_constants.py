@@ -30,7 +30,8 @@ def forty_bit_literal(m, e):
 
 def main():
     pi = mpmath.pi
-    print(f"inline constexpr real kThirtyTwoOverPi = {literal(32 / pi)};")
+    # Held in 53 bits: the x87 loads a double cheaply, and k needs no more.
+    print(f"inline constexpr double kThirtyTwoOverPi = static_cast<double>({literal(32 / pi)});")
     step = pi / 32
     m1, e1 = forty_bits(step)
     step1 = mpmath.mpf(m1) * mpmath.mpf(2) ** e1
@@ -38,7 +39,7 @@ def main():
     step2 = mpmath.mpf(m2) * mpmath.mpf(2) ** e2
     print(f"inline constexpr real kStep1 = {forty_bit_literal(m1, e1)};")
     print(f"inline constexpr real kStep2 = {forty_bit_literal(m2, e2)};")
-    print(f"inline constexpr real kStep3 = {literal(step - step1 - step2)};")
+    print(f"inline constexpr double kStep3 = static_cast<double>({literal(step - step1 - step2)});")
     print("inline constexpr TableEntry kSineTable[17] = {")
     for i in range(17):
         s = mpmath.sin(i * pi / 32)
