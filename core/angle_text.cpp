@@ -79,8 +79,11 @@ std::string DegreesToDms(real v) {
         }
     }
 
-    std::string out;
-    out.reserve(32);  // the longest text, in one allocation
+    // Built in a buffer that each thread keeps, then copied at its exact
+    // length: one allocation per text, which matters when a million of them
+    // are made on several threads at once over a heap with one lock.
+    thread_local std::string out;
+    out.clear();
     if (negative) out += '-';
     out += TwoDigits(FormatNumber(d, 0));
     out += kDegreeMark;
@@ -95,7 +98,7 @@ std::string DegreesToDms(real v) {
         out += sec;
         out += kSecondsMark;
     }
-    return out;
+    return std::string(out);
 }
 
 }  // namespace tessaro

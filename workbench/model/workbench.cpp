@@ -47,11 +47,8 @@ void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int gr
             for (int i = first; i <= last; ++i) {
                 const auto k = static_cast<std::size_t>(i);
                 if (angles) {
-                    // Made with room to spare; a million of them keep only what they need.
-                    xs[k] = DegreesToDms(set.X[k]);
+                    xs[k] = DegreesToDms(set.X[k]);  // made at their exact length
                     ys[k] = DegreesToDms(set.Y[k]);
-                    xs[k].shrink_to_fit();
-                    ys[k].shrink_to_fit();
                 } else {
                     xs[k] = CellF10_3(set.X[k]);
                     ys[k] = CellF10_3(set.Y[k]);
