@@ -8,12 +8,15 @@
 
 #include "core/number_text.h"
 #include "data/results/result_file.h"
+#include "data/results/result_line_text.h"
 #include "data/settings/settings_location.h"
 #include "data/system/path_text.h"
 #include "data/text/text_file.h"
 #include "data/text/windows1253.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace tessaro {
 
@@ -241,17 +244,31 @@ bool WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
     std::string bytes = EncodeWindows1253(ResultHeading(final)) + "\r\n";
     constexpr int kBlock = 1 << 16;
     std::vector<std::string> block(static_cast<std::size_t>(std::min(count, kBlock)));
+    // One line writer per part, made here since making one reads the
+    // separators in force; each line is appended into the room its slot kept
+    // from the block before, so a block costs no allocation per line (a heap
+    // with one lock for every thread, as Wine's, makes that the whole cost).
+    std::vector<ResultLineText> writers;
+    const unsigned most = std::max(1u, std::thread::hardware_concurrency());
+    writers.reserve(most);
+    for (unsigned p = 0; p < most; ++p) writers.emplace_back(final.Kind, Settings, TextEncoding::Windows1253);
+    const PointGrid& names = workbench_.Job().HG();
     for (int from = 1; from <= count; from += kBlock) {
         const int to = std::min(count, from + kBlock - 1);
+        std::atomic<unsigned> nextWriter{0};
         ForRowParts(from, to, [&](int first, int last) {
+            const ResultLineText& writer = writers[nextWriter++ % most];
             for (int i = first; i <= last; ++i) {
                 const auto k = static_cast<std::size_t>(i);
                 const real x = k < final.X.size() ? final.X[k] : 0;
                 const real y = k < final.Y.size() ? final.Y[k] : 0;
                 const real h = k < Heights.size() ? Heights[k] : 0;
                 std::string& line = block[static_cast<std::size_t>(i - from)];
-                line = EncodeWindows1253(workbench_.Job().PointName(i) + Settings.ExpSep +
-                                         ResultFields(final.Kind, x, y, h, Settings));
+                line.clear();
+                const std::string& name = names.Cell(0, i);
+                AppendInEncoding(line, name.empty() ? std::to_string(i) : name, TextEncoding::Windows1253);
+                line += writer.Separator();
+                writer.AppendFields(x, y, h, line);
                 line += "\r\n";
             }
         });

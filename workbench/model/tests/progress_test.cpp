@@ -199,24 +199,28 @@ TEST_F(ProgressTest, ACommandEndedByABadNumberStillEndsItsProgress) {
 }
 
 // A job larger than the blocks the grid and the export work in (heights
-// with decimals and past a thousand): the result file is the lines
-// ResultLines gives, each as the file holds it.
+// with decimals and past a thousand), towards metres and towards
+// degrees-minutes-seconds: the result file is the lines ResultLines gives,
+// each as the file holds it.
 TEST_F(ProgressTest, AJobOfManyBlocksExportsTheLinesOfResultLines) {
     constexpr int kMany = 70'000;
-    std::string text = "ΣυστA UTM 3\r\nΣυστB HATT 38 15 -0 30\r\n";
-    for (int i = 0; i < kMany; ++i)
-        text += std::to_string(309000 + (i % 300) * 7) + "." + std::to_string(i % 997) + " " +
-                std::to_string(4230000 + (i / 300) * 9) + ".25 " + std::to_string(i % 1300) + ".5\r\n";
-    const auto in = dir_.Write("many.txt", EncodeWindows1253(text));
-    Bench bench(nullptr);
-    ASSERT_TRUE(bench.files.OpenActExecute(in));
-    bench.wb.Convert();
-    ASSERT_EQ(bench.wb.Sets().FinalSet.Count, kMany);
-    ASSERT_TRUE(bench.files.ToAsciiActExecute(dir_ / "many.out"));
+    for (const char* finalSystem : {"HATT 38 15 -0 30", "BESSEL"}) {
+        SCOPED_TRACE(finalSystem);
+        std::string text = std::string("ΣυστA UTM 3\r\nΣυστB ") + finalSystem + "\r\n";
+        for (int i = 0; i < kMany; ++i)
+            text += std::to_string(309000 + (i % 300) * 7) + "." + std::to_string(i % 997) + " " +
+                    std::to_string(4230000 + (i / 300) * 9) + ".25 " + std::to_string(i % 1300) + ".5\r\n";
+        const auto in = dir_.Write("many.txt", EncodeWindows1253(text));
+        Bench bench(nullptr);
+        ASSERT_TRUE(bench.files.OpenActExecute(in));
+        bench.wb.Convert();
+        ASSERT_EQ(bench.wb.Sets().FinalSet.Count, kMany);
+        ASSERT_TRUE(bench.files.ToAsciiActExecute(dir_ / "many.out"));
 
-    std::string expected;
-    for (const std::string& line : bench.files.ResultLines()) expected += EncodeWindows1253(line) + "\r\n";
-    EXPECT_EQ(dir_.Read("many.out"), expected);
+        std::string expected;
+        for (const std::string& line : bench.files.ResultLines()) expected += EncodeWindows1253(line) + "\r\n";
+        EXPECT_EQ(dir_.Read("many.out"), expected);
+    }
 }
 
 }  // namespace
