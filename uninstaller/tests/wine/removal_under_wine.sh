@@ -6,7 +6,7 @@
 #   removal_under_wine.sh DRIVER.EXE WORK-FOLDER
 #
 # Exits 77 (skipped) when Wine or the driver is not there.
-set -euo pipefail
+set -Eeuo pipefail  # -E: the ERR trap below also names a step that fails inside a function
 
 driver=$1
 work=$2
