@@ -87,6 +87,35 @@ inline constexpr TableEntry kSineTable[17] = {
     {0x8000000000000000p-63L, 0.0L},
 };
 
+// x = k pi/32 + r + rLow with |r| <= pi/64 (the first difference is exact,
+// the rounding error of the second is kept in rLow); n is k modulo 2^32.
+struct ReducedAngle {
+    real r, rLow;
+    unsigned n;
+};
+[[gnu::always_inline]] inline ReducedAngle ReduceByPiOver32(real x) {
+    const real shifted = x * kThirtyTwoOverPi + kRoundingShift;
+    const real k = shifted - kRoundingShift;
+    const real a = x - k * kStep1;
+    const real r = a - k * kStep2;
+    const real rLow = ((a - r) - k * kStep2) - k * kStep3;
+    // The low bits of the shifted value's 64-bit significand are k itself
+    // (modulo 2^64): read there rather than converted, which on the x87
+    // switches the rounding mode twice.
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return {r, rLow, static_cast<unsigned>(significand)};
+}
+// s, c: the sine and cosine of x less its whole quarter turns, which n tells.
+[[gnu::always_inline]] inline void TurnByQuarters(unsigned n, real s, real c, real& sine, real& cosine) {
+    switch ((n >> 4) & 3u) {
+        case 0: sine = s; cosine = c; break;
+        case 1: sine = c; cosine = -s; break;
+        case 2: sine = -s; cosine = -c; break;
+        default: sine = -c; cosine = s; break;
+    }
+}
+
 }  // namespace sincos_detail
 
 // Sine and cosine of one angle together, accurate to about one unit in the
@@ -106,13 +135,7 @@ inline constexpr TableEntry kSineTable[17] = {
         cosine = Cos(x);
         return;
     }
-    const real shifted = x * kThirtyTwoOverPi + kRoundingShift;
-    const real k = shifted - kRoundingShift;
-    // r + rLow = x - k pi/32: the first difference is exact, the rounding
-    // error of the second is kept in rLow.
-    const real a = x - k * kStep1;
-    const real r = a - k * kStep2;
-    const real rLow = ((a - r) - k * kStep2) - k * kStep3;
+    const auto [r, rLow, n] = ReduceByPiOver32(x);
     const real z = r * r;
     // Past r^3 (sine) and r^2 (cosine) every term is below 2^-24 of the
     // result, so its coefficient needs no more than 53 bits. The series are
@@ -122,23 +145,12 @@ inline constexpr TableEntry kSineTable[17] = {
     const real sr = r + (rLow + r * z * ((-0xaaaaaaaaaaaaaaabp-66L + z * kSin5) +
                                          z2 * ((kSin7 + z * kSin9) + z2 * kSin11)));
     const real cm = z * (-0.5L + z * (kCos4 + z * kCos6) + z2 * z * (kCos8 + z * kCos10)) - r * rLow;
-    // The low bits of the shifted value's 64-bit significand are k itself
-    // (modulo 2^64): read there rather than converted, which on the x87
-    // switches the rounding mode twice.
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    const unsigned n = static_cast<unsigned>(significand);
     const unsigned i = n & 15u;
     const real sa = kSineTable[i].head;
     const real ca = kSineTable[16 - i].head;
     const real s = sa + (kSineTable[i].tail + (sa * cm + ca * sr));
     const real c = ca + (kSineTable[16 - i].tail + (ca * cm - sa * sr));
-    switch ((n >> 4) & 3u) {
-        case 0: sine = s; cosine = c; break;
-        case 1: sine = c; cosine = -s; break;
-        case 2: sine = -s; cosine = -c; break;
-        default: sine = -c; cosine = s; break;
-    }
+    TurnByQuarters(n, s, c, sine, cosine);
 }
 
 // SinCos with the series' coefficients and the table's tails held as
@@ -165,11 +177,7 @@ inline constexpr DoubleTails kDoubleTails = MakeDoubleTails();
         cosine = Cos(x);
         return;
     }
-    const real shifted = x * kThirtyTwoOverPi + kRoundingShift;
-    const real k = shifted - kRoundingShift;
-    const real a = x - k * kStep1;
-    const real r = a - k * kStep2;
-    const real rLow = ((a - r) - k * kStep2) - k * kStep3;
+    const auto [r, rLow, n] = ReduceByPiOver32(x);
     const real z = r * r;
     constexpr double s3 = -0xaaaaaaaaaaaaaaabp-66L, s5 = 0x8888888888888889p-70L, s7 = -0xd00d00d00d00d00dp-76L,
                      s9 = 0xb8ef1d2ab6399c7dp-82L, s11 = -0xd7322b3faa271c7fp-89L;
@@ -177,20 +185,12 @@ inline constexpr DoubleTails kDoubleTails = MakeDoubleTails();
                      c10 = -0x93f27dbbc4fae397p-85L;
     const real sr = r + (rLow + r * z * (s3 + z * (s5 + z * (s7 + z * (s9 + z * s11)))));
     const real cm = z * (-0.5L + z * (c4 + z * (c6 + z * (c8 + z * c10)))) - r * rLow;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    const unsigned n = static_cast<unsigned>(significand);
     const unsigned i = n & 15u;
     const real sa = kSineTable[i].head;
     const real ca = kSineTable[16 - i].head;
     const real s = sa + (kDoubleTails.tail[i] + (sa * cm + ca * sr));
     const real c = ca + (kDoubleTails.tail[16 - i] + (ca * cm - sa * sr));
-    switch ((n >> 4) & 3u) {
-        case 0: sine = s; cosine = c; break;
-        case 1: sine = c; cosine = -s; break;
-        case 2: sine = -s; cosine = -c; break;
-        default: sine = -c; cosine = s; break;
-    }
+    TurnByQuarters(n, s, c, sine, cosine);
 }
 
 }  // namespace tessaro

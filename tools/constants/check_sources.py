@@ -17,7 +17,7 @@ LITERAL = re.compile(r"-?0x[0-9a-f]+p-?\d+L")
 CHECKS = [
     ("make_reversion.py", "core/tm3_series.cpp", r"kReversion\[8\] = \{(.*?)\};"),
     ("make_sincos_constants.py", "core/extended_math.h", r"namespace sincos_detail \{(.*?)\}  // namespace"),
-    ("make_sincos_constants.py", "core/extended_math.h", r"const real sr = (.*?)const unsigned n"),
+    ("make_sincos_constants.py", "core/extended_math.h", r"const real sr = (.*?)const unsigned i = n"),
 ]
 
 
