@@ -30,7 +30,15 @@ char* Digits(std::uint64_t v, char* end) {
 }  // namespace
 
 bool AppendFixedDigits(real value, int decimals, std::string& out) {
-    if (decimals < 0 || decimals > 19 || !std::isfinite(value)) return false;
+    char buf[kFixedDigitsRoom];
+    const char* end = WriteFixedDigits(value, decimals, buf);
+    if (end == nullptr) return false;
+    out.append(buf, static_cast<std::size_t>(end - buf));
+    return true;
+}
+
+char* WriteFixedDigits(real value, int decimals, char* out) {
+    if (decimals < 0 || decimals > 19 || !std::isfinite(value)) return nullptr;
     // The x87 layout: 64-bit significand with its leading bit, then sign and
     // a 15-bit exponent biased by 16383.
     static_assert(sizeof(real) >= 10);
@@ -41,7 +49,7 @@ bool AppendFixedDigits(real value, int decimals, std::string& out) {
     const int biased = signExponent & 0x7fff;
     // value = mantissa * 2^-shift
     const int shift = 16383 + 63 - (biased == 0 ? 1 : biased);
-    if (shift < 0) return false;  // 2^64 or more
+    if (shift < 0) return nullptr;  // 2^64 or more
 
     const u128 scaled = static_cast<u128>(mantissa) * kPowersOfTen[decimals];  // below 2^128
     u128 whole = 0;
@@ -74,12 +82,14 @@ bool AppendFixedDigits(real value, int decimals, std::string& out) {
     while (end - p < decimals + 1) *--p = '0';
     const std::size_t count = static_cast<std::size_t>(end - p);
     const std::size_t intDigits = count - static_cast<std::size_t>(decimals);
-    out.append(p, intDigits);
+    std::memcpy(out, p, intDigits);
+    out += intDigits;
     if (decimals > 0) {
-        out += '.';
-        out.append(p + intDigits, static_cast<std::size_t>(decimals));
+        *out++ = '.';
+        std::memcpy(out, p + intDigits, static_cast<std::size_t>(decimals));
+        out += decimals;
     }
-    return true;
+    return out;
 }
 
 }  // namespace tessaro

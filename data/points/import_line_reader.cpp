@@ -98,7 +98,7 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
     int r = 0;
     for (int k = 1; k <= LineFields::kCount; ++k) {
         if (fields[k].empty()) {
-            fields[k] = "0";
+            fields[k].push_back('0');
         } else {
             ++r;
         }
@@ -123,6 +123,17 @@ int ImportLineReader::Read(bool ask) {
         return kSkippedLine;
     }
     last_ = std::move(lines_[next_++]);
+    return Examine(ask);
+}
+
+int ImportLineReader::ReadGivenLine(std::string_view line, bool ask) {
+    moreFields_ = false;
+    unreadable_ = false;
+    last_.assign(line);
+    return Examine(ask);
+}
+
+int ImportLineReader::Examine(bool ask) {
     if (!ReadsAsText(last_)) {
         unreadable_ = true;
         if (!ask) return kSkippedLine;
@@ -131,7 +142,12 @@ int ImportLineReader::Read(bool ask) {
         return a == Answer::Yes ? kStopImport : kSkippedLine;
     }
     if (last_.size() < 8 && utf8::Length(last_) < 2) return kSkippedLine;  // 8 bytes hold 2 code points
-    if (utf8::Prefix(last_, 1) == settings_.Rem) return kCommentLine;
+    // The first code point against the comment mark (an ASCII lead byte is
+    // a whole code point: no text need be made).
+    const bool comment = static_cast<unsigned char>(last_[0]) < 0x80
+                             ? std::string_view(last_).substr(0, 1) == settings_.Rem
+                             : utf8::Prefix(last_, 1) == settings_.Rem;
+    if (comment) return kCommentLine;
     return SplitImportLine(last_, settings_.ImpSep, fields_, &moreFields_);
 }
 

@@ -52,19 +52,24 @@ ResultLineText::ResultLineText(int kind, const SettingsType& settings, TextEncod
 // FormatNumber(value, decimals, true) with the settings' characters; false
 // (nothing appended) when the value needs the general way.
 bool ResultLineText::AppendNumber(real value, std::string& out) const {
-    std::string& digits = digits_;
-    digits.clear();
-    if (!AppendFixedDigits(value, decimals_, digits)) return false;
-    const std::size_t point = std::min(digits.find('.'), digits.size());
+    char digits[kFixedDigitsRoom];
+    const char* const end = WriteFixedDigits(value, decimals_, digits);
+    if (end == nullptr) return false;
+    const auto count = static_cast<std::size_t>(end - digits);
+    const std::size_t point = decimals_ > 0 ? count - static_cast<std::size_t>(decimals_) - 1 : count;
     // A value that rounds to zero carries no sign.
-    if (value < 0 && digits.find_first_not_of("0.") != std::string::npos) out += '-';
-    for (std::size_t i = 0; i < point; ++i) {
-        if (i != 0 && (point - i) % 3 == 0) out += grouping_;
-        out += digits[i];
+    if (value < 0 && std::string_view(digits, count).find_first_not_of("0.") != std::string_view::npos) out += '-';
+    if (grouping_.empty()) {
+        out.append(digits, point);
+    } else {
+        for (std::size_t i = 0; i < point; ++i) {
+            if (i != 0 && (point - i) % 3 == 0) out += grouping_;
+            out += digits[i];
+        }
     }
     if (decimals_ > 0) {
         out += decimal_;
-        out.append(digits, point + 1);
+        out.append(digits + point + 1, static_cast<std::size_t>(decimals_));
     }
     return true;
 }
