@@ -73,7 +73,7 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
     FillBuffer();
     const std::string head = buffer_.substr(0, 3);
     FileChunk chunk;
-    while (NextChunk(chunk, kPiece)) {
+    while (NextChunk(chunk, kPiece, false)) {
         const std::string& raw = chunk.bytes;
         if (std::memchr(raw.data(), '\0', raw.size()) != nullptr) hasNul_ = true;
         if (IsAscii(raw)) continue;
@@ -250,7 +250,7 @@ std::uint64_t CountLineEnds(std::string_view bytes) {
 
 }  // namespace
 
-bool PointFileStream::NextChunk(FileChunk& chunk, std::size_t target) {
+bool PointFileStream::NextChunk(FileChunk& chunk, std::size_t target, bool countLines) {
     chunk.bytes.clear();
     chunk.firstLine = nextLine_;
     chunk.atStart = nextLine_ == 1;
@@ -292,6 +292,7 @@ bool PointFileStream::NextChunk(FileChunk& chunk, std::size_t target) {
     pos_ = cut;
     chunk.last = eof_ && pos_ == buffer_.size();
     chunk.done = consumed_;
+    if (!countLines) return !chunk.bytes.empty();
     chunk.lines = CountLineEnds(chunk.bytes);
     if (chunk.last) {
         // The final line without an end, unless only end-of-file marks.

@@ -66,9 +66,10 @@ public:
     // The next chunk of whole lines, about `target` bytes (more when a line
     // is longer), in the file's bytes - or, for a file that NeedsWholeFile,
     // its decoded lines each ended by LF; false at the end of the file.
-    // Counts its lines. Not to be mixed with NextLine before a Rewind.
+    // Counts its lines (unless not `countLines`: the line numbers are then
+    // wrong until a Rewind). Not to be mixed with NextLine before a Rewind.
     // Throws FileError when reading fails.
-    bool NextChunk(FileChunk& chunk, std::size_t target);
+    bool NextChunk(FileChunk& chunk, std::size_t target, bool countLines = true);
 
     // A line of a chunk in UTF-8: `raw` itself when it needs no decoding,
     // else decoded into `scratch`. `asciiChunk`: the whole chunk is ASCII
