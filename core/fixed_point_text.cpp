@@ -17,13 +17,32 @@ constexpr std::uint64_t kPowersOfTen[20] = {
     1000000000000000000ULL, 10000000000000000000ULL,
 };
 
+// "00" to "99": two digits a step.
+constexpr struct DigitPairs {
+    char text[200];
+    constexpr DigitPairs() : text() {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+} kDigitPairs;
+
 // Decimal digits of v, most significant first, into the end of buf; returns
 // the first digit. At least one digit.
 char* Digits(std::uint64_t v, char* end) {
-    do {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
+    while (v >= 100) {
+        const auto pair = static_cast<std::size_t>(v % 100);
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kDigitPairs.text + 2 * pair, 2);
+    }
+    if (v >= 10) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs.text + 2 * v, 2);
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
     return end;
 }
 

@@ -69,23 +69,37 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
             beyond = true;
         }
     };
-    while (pos < line.size()) {
-        const std::size_t start = pos;
-        char32_t cp = utf8::Next(line, pos);
-        // A blank separator: every run of blanks is one separator, and so is
-        // an asterisk (the runs are folded into asterisks).
-        if (separator == U' ') {
-            if (cp == U' ') {
+    if (sep < 0x80) {
+        // An ASCII separator (the usual case) is never part of a longer
+        // sequence: the bytes between separators are passed over without
+        // decoding them.
+        const char sepByte = static_cast<char>(sep);
+        const bool blank = separator == U' ';
+        const std::size_t n = line.size();
+        while (pos < n) {
+            const std::size_t before = pos;
+            while (pos < n && line[pos] != sepByte && !(blank && line[pos] == ' ')) ++pos;
+            if (pos != before) inBlanks = false;
+            if (pos == n) break;
+            const std::size_t start = pos++;
+            if (blank && line[start] == ' ') {
                 if (inBlanks) {
                     run = pos;
                     continue;
                 }
                 inBlanks = true;
-                cp = U'*';
             } else {
                 inBlanks = false;
             }
+            flush(start);
+            run = pos;
+            if (current <= LineFields::kCount) NormalizeNumberText(fields[current]);
+            ++current;
         }
+    }
+    while (sep >= 0x80 && pos < line.size()) {
+        const std::size_t start = pos;
+        const char32_t cp = utf8::Next(line, pos);
         if (cp == sep) {
             flush(start);
             run = pos;
