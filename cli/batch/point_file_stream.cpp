@@ -217,13 +217,6 @@ std::size_t ChunkCut(const std::string& s, std::size_t from, std::size_t to, boo
     return std::string::npos;
 }
 
-// 0x80 in each byte of `w` that equals `byte`, 0 in the others.
-inline std::uint64_t BytesEqual(std::uint64_t w, unsigned char byte) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t t = w ^ (0x0101010101010101ULL * byte);
-    return ~(((t & kLow7) + kLow7) | t | kLow7);
-}
-
 // The count of bytes marked by BytesEqual.
 inline std::uint64_t Marked(std::uint64_t m) { return ((m >> 7) * 0x0101010101010101ULL) >> 56; }
 

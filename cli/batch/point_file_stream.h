@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -105,8 +106,24 @@ private:
     std::size_t nextWhole_ = 0;   // the next of whole_, for chunks
 };
 
+// 0x80 in each byte of `w` that equals `byte`, 0 in the others (exact: no
+// carry crosses from byte to byte).
+inline std::uint64_t BytesEqual(std::uint64_t w, unsigned char byte) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t t = w ^ (0x0101010101010101ULL * byte);
+    return ~(((t & kLow7) + kLow7) | t | kLow7);
+}
+
 // The line ends from `p` on: the first LF or CR before `end`, or `end`.
+// Eight bytes a step (the first marked byte is the lowest: x86 and x64 are
+// little-endian).
 inline const char* FindLineEnd(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t marks = BytesEqual(w, '\n') | BytesEqual(w, '\r');
+        if (marks != 0) return p + (__builtin_ctzll(marks) >> 3);
+    }
     while (p != end && *p != '\n' && *p != '\r') ++p;
     return p;
 }

@@ -3,6 +3,9 @@
 #include "core/number_text.h"
 #include "data/text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tessaro {
 
 namespace {
@@ -18,8 +21,24 @@ bool ReadsAsText(const std::string& line) {
     if (line.size() > kMaxImportLineLength * 4 ||
         (line.size() > kMaxImportLineLength && utf8::Length(line) > kMaxImportLineLength))
         return false;
-    for (char c : line) {
-        const auto b = static_cast<unsigned char>(c);
+    // Eight bytes a step: a byte below 0x20 is one whose bit 7 is clear
+    // and stays clear when 0x60 is added to its low seven bits (no carry
+    // crosses bytes). Tabs are let through one by one.
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    auto equal = [](std::uint64_t w, unsigned char byte) {
+        const std::uint64_t t = w ^ (0x0101010101010101ULL * byte);
+        return ~(((t & kLow7) + kLow7) | t | kLow7);
+    };
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t control = ~(((w & kLow7) + 0x6060606060606060ULL) | w) & kHigh;
+        if (((control & ~equal(w, '\t')) | equal(w, 0x7F)) != 0) return false;
+    }
+    for (; p != end; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
         if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
     }
     return true;

@@ -30,7 +30,7 @@ public:
     const std::string& Separator() const { return separator_; }
 
 private:
-    bool AppendNumber(real value, std::string& out) const;
+    char* WriteNumber(real value, char* p) const;
 
     int kind_;
     const SettingsType& settings_;
