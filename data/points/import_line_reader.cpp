@@ -94,12 +94,10 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
         // decoding them.
         const char sepByte = static_cast<char>(sep);
         const bool blank = separator == U' ';
-        const char otherStop = blank ? ' ' : sepByte;
-        const char* const bytes = line.data();
         const std::size_t n = line.size();
         while (pos < n) {
             const std::size_t before = pos;
-            while (pos < n && bytes[pos] != sepByte && bytes[pos] != otherStop) ++pos;
+            while (pos < n && line[pos] != sepByte && !(blank && line[pos] == ' ')) ++pos;
             if (pos != before) inBlanks = false;
             if (pos == n) break;
             const std::size_t start = pos++;
