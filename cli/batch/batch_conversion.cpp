@@ -557,7 +557,8 @@ bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
             complete = taker.Take(chunk, result);
         }
     } else {
-        OrderedPipeline<FileChunk, PartResult> pipeline(threads, 2 * threads + 2);
+        // A chunk in work on each thread, one read ahead, one being written.
+        OrderedPipeline<FileChunk, PartResult> pipeline(threads, threads + 2);
         complete = pipeline.Run([&](FileChunk& chunk) { return run.input->NextChunk(chunk, kChunkBytes); },
                                 [&](unsigned w, const FileChunk& chunk, PartResult& result) {
                                     workers[w]->Run(chunk, result);
