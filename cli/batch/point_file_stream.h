@@ -77,11 +77,7 @@ public:
     // (nothing to decode).
     std::string_view DecodeLine(std::string_view raw, bool asciiChunk, std::string& scratch) const;
 
-    // The lines of a file that NeedsWholeFile, decoded.
-    std::vector<std::string> TakeWholeLines() { return std::move(whole_); }
-
     std::uint64_t Size() const { return size_; }
-    std::uint64_t BytesDone() const { return consumed_; }
 
 private:
     bool FillBuffer();
