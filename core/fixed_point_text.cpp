@@ -17,20 +17,47 @@ constexpr std::uint64_t kPowersOfTen[20] = {
     1000000000000000000ULL, 10000000000000000000ULL,
 };
 
+// "00" to "99": two digits a step.
+constexpr struct DigitPairs {
+    char text[200];
+    constexpr DigitPairs() : text() {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+} kDigitPairs;
+
 // Decimal digits of v, most significant first, into the end of buf; returns
 // the first digit. At least one digit.
 char* Digits(std::uint64_t v, char* end) {
-    do {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
+    while (v >= 100) {
+        const auto pair = static_cast<std::size_t>(v % 100);
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kDigitPairs.text + 2 * pair, 2);
+    }
+    if (v >= 10) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs.text + 2 * v, 2);
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
     return end;
 }
 
 }  // namespace
 
 bool AppendFixedDigits(real value, int decimals, std::string& out) {
-    if (decimals < 0 || decimals > 19 || !std::isfinite(value)) return false;
+    char buf[kFixedDigitsRoom];
+    const char* end = WriteFixedDigits(value, decimals, buf);
+    if (end == nullptr) return false;
+    out.append(buf, static_cast<std::size_t>(end - buf));
+    return true;
+}
+
+char* WriteFixedDigits(real value, int decimals, char* out) {
+    if (decimals < 0 || decimals > 19 || !std::isfinite(value)) return nullptr;
     // The x87 layout: 64-bit significand with its leading bit, then sign and
     // a 15-bit exponent biased by 16383.
     static_assert(sizeof(real) >= 10);
@@ -41,7 +68,7 @@ bool AppendFixedDigits(real value, int decimals, std::string& out) {
     const int biased = signExponent & 0x7fff;
     // value = mantissa * 2^-shift
     const int shift = 16383 + 63 - (biased == 0 ? 1 : biased);
-    if (shift < 0) return false;  // 2^64 or more
+    if (shift < 0) return nullptr;  // 2^64 or more
 
     const u128 scaled = static_cast<u128>(mantissa) * kPowersOfTen[decimals];  // below 2^128
     u128 whole = 0;
@@ -74,12 +101,14 @@ bool AppendFixedDigits(real value, int decimals, std::string& out) {
     while (end - p < decimals + 1) *--p = '0';
     const std::size_t count = static_cast<std::size_t>(end - p);
     const std::size_t intDigits = count - static_cast<std::size_t>(decimals);
-    out.append(p, intDigits);
+    std::memcpy(out, p, intDigits);
+    out += intDigits;
     if (decimals > 0) {
-        out += '.';
-        out.append(p + intDigits, static_cast<std::size_t>(decimals));
+        *out++ = '.';
+        std::memcpy(out, p + intDigits, static_cast<std::size_t>(decimals));
+        out += decimals;
     }
-    return true;
+    return out;
 }
 
 }  // namespace tessaro

@@ -16,4 +16,10 @@ namespace tessaro {
 // `decimals` is above 19 (the exact path's limits).
 bool AppendFixedDigits(real value, int decimals, std::string& out);
 
+// The same digits written at `out` (room for kFixedDigitsRoom bytes):
+// returns their end, or nullptr (nothing written) where AppendFixedDigits
+// returns false.
+inline constexpr int kFixedDigitsRoom = 64;
+char* WriteFixedDigits(real value, int decimals, char* out);
+
 }  // namespace tessaro

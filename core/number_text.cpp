@@ -158,21 +158,24 @@ bool PlainForm(std::string_view t) {
 bool ExactShortDecimal(std::string_view t, real& value) {
     static constexpr real kTens[20] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
                                        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    const std::size_t n = t.size();
     std::size_t i = 0;
-    const bool negative = !t.empty() && t[0] == '-';
-    if (!t.empty() && (t[0] == '-' || t[0] == '+')) ++i;
+    const bool negative = n != 0 && t[0] == '-';
+    if (n != 0 && (t[0] == '-' || t[0] == '+')) ++i;
+    // Digits, a point, digits: a loop of its own for each run. Past 19
+    // digits the sum may wrap, and the count refuses it.
     std::uint64_t digits = 0;
-    int count = 0, fraction = -1;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '.' && fraction < 0) {
-            fraction = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++count > 19) return false;
-        digits = digits * 10 + static_cast<unsigned>(c - '0');
-        if (fraction >= 0) ++fraction;
+    const std::size_t integerStart = i;
+    for (unsigned d; i < n && (d = static_cast<unsigned char>(t[i]) - unsigned{'0'}) <= 9; ++i) digits = digits * 10 + d;
+    int count = static_cast<int>(i - integerStart), fraction = 0;
+    if (i < n && t[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        for (unsigned d; i < n && (d = static_cast<unsigned char>(t[i]) - unsigned{'0'}) <= 9; ++i)
+            digits = digits * 10 + d;
+        fraction = static_cast<int>(i - fractionStart);
+        count += fraction;
     }
+    if (i != n || count > 19) return false;
     if (count == 0) return false;
     const real whole = static_cast<real>(digits);
     const real v = fraction > 0 ? whole / kTens[fraction] : whole;

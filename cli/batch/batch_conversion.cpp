@@ -1,6 +1,7 @@
 #include "cli/batch/batch_conversion.h"
 
 #include "cli/batch/batch_summary.h"
+#include "cli/batch/ordered_pipeline.h"
 #include "cli/batch/point_file_stream.h"
 #include "cli/batch/progress_line.h"
 #include "cli/batch/result_file_stream.h"
@@ -41,8 +42,9 @@ namespace tessaro::cli {
 
 namespace {
 
-// Lines one thread reads, converts and formats at a time.
-constexpr std::size_t kLinesPerPart = 8192;
+// Bytes of whole lines one thread reads, converts and formats at a time
+// (about 9000 lines of coordinates).
+constexpr std::size_t kChunkBytes = 256 * 1024;
 
 struct Message {
     std::uint64_t line;
@@ -55,11 +57,11 @@ struct Message {
 // command line does, with the safe default of the buttons.
 class RecordingPrompter : public Prompter {
 public:
-    explicit RecordingPrompter(std::vector<Message>& messages) : messages_(messages) {}
+    std::vector<Message>* messages = nullptr;  // where the boxes go
     std::uint64_t line = 0;
 
     Answer ShowMessage(const std::string& text, IconKind icon, ButtonSet buttons) override {
-        messages_.push_back({line, text, icon, buttons});
+        messages->push_back({line, text, icon, buttons});
         switch (buttons) {
             case ButtonSet::Ok: return Answer::Ok;
             case ButtonSet::YesNo: return Answer::No;
@@ -67,9 +69,6 @@ public:
         }
     }
     void ShowSystemDialog() override {}
-
-private:
-    std::vector<Message>& messages_;
 };
 
 // The system lines of the file work on these two sets.
@@ -89,36 +88,6 @@ private:
     SystType& initial_;
     SystType& final_;
     BatchEnvironment& env_;
-};
-
-// The lines of the input, from the stream or (UTF-16) from memory.
-class InputLines {
-public:
-    explicit InputLines(const std::filesystem::path& path) : stream_(path) {
-        if (stream_.NeedsWholeFile()) {
-            whole_ = stream_.TakeWholeLines();
-        }
-    }
-    PointFileStream& Stream() { return stream_; }
-    void Rewind() {
-        stream_.Rewind();
-        next_ = 0;
-    }
-    bool Next(std::string& line) {
-        if (!stream_.NeedsWholeFile()) return stream_.NextLine(line);
-        if (next_ >= whole_.size()) return false;
-        line = whole_[next_++];
-        return true;
-    }
-    std::uint64_t Done() const {
-        return stream_.NeedsWholeFile() ? stream_.Size() * next_ / std::max<std::size_t>(whole_.size(), 1)
-                                        : stream_.BytesDone();
-    }
-
-private:
-    PointFileStream stream_;
-    std::vector<std::string> whole_;
-    std::size_t next_ = 0;
 };
 
 // The initial kind in force at each line: system lines change it.
@@ -193,90 +162,127 @@ void Skip(PartResult& part, SkipReason reason, std::uint64_t line) {
     if (part.firstSkipLine == 0) part.firstSkipLine = line;
 }
 
-// Reads the lines of one part (their first line has the number
-// `firstLineNumber`) into its points.
-void ReadPart(const BlockContext& c, std::vector<std::string> lines, std::uint64_t firstLineNumber,
-              PartResult& part, RecordingPrompter& prompter) {
-    LineFields fields;
-    SettingsType settings = c.settings;
-    if (c.request.lidra) settings.ImpSep = kLidraSeparator;
-    const std::size_t count = lines.size();
-    ImportLineReader lineReader(std::move(lines), settings, fields, prompter);
-    PointLineReader reader(lineReader, fields, settings, c.request.lidra ? PointFileFormat::Lidra : PointFileFormat::Own,
-                           settings.ImpNames, LineFailurePolicy::SkipAndCount, prompter);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t line = firstLineNumber + i;
-        prompter.line = line;
-        ++part.summary.lines;
-        // System lines were read before.
-        PointLine read = reader.Next(line, c.kinds.At(line));
-        if (read.kind == PointLine::Skipped) Skip(part, SkipReasonOf(read.fault), line);
-        if (read.kind != PointLine::Point) continue;
-        part.points.push_back({line, std::move(read.name), read.x, read.y, read.h});
-    }
-    part.summary.pointsRead = part.points.size();
-}
+// Reads, converts and formats chunks of lines, one thread's share: keeps
+// its own reader, fields and buffers from chunk to chunk.
+class ChunkWorker {
+public:
+    // Made on the calling thread: the result writer takes the separators
+    // in force, which the workers' threads only read.
+    ChunkWorker(const BlockContext& c, const PointFileStream& stream)
+        : c_(c),
+          stream_(stream),
+          settings_(WithSeparator(c.settings, c.request.lidra)),
+          lines_({}, settings_, fields_, prompter_),
+          reader_(lines_, fields_, settings_, c.request.lidra ? PointFileFormat::Lidra : PointFileFormat::Own,
+                  settings_.ImpNames, LineFailurePolicy::SkipAndCount, prompter_),
+          text_(c.finalKind, c.settings, c.encoding) {}
 
-// Converts the points of one part and formats their result lines.
-void ConvertPart(const BlockContext& c, const ResultLineText& fields, PartResult& part, RecordingPrompter& prompter) {
-    std::vector<real> xs(part.points.size()), ys(part.points.size()), hs(part.points.size());
-    std::vector<unsigned> marks(part.points.size());
-    for (std::size_t k = 0; k < part.points.size(); ++k) {
-        xs[k] = part.points[k].x;
-        ys[k] = part.points[k].y;
-        hs[k] = part.points[k].h;  // the HEPOS steps take it as the ellipsoidal height
-        marks[k] = RegionMark(c.initialKind, xs[k], ys[k]);
+    void Run(const FileChunk& chunk, PartResult& part) {
+        part.messages.clear();
+        part.points.clear();
+        part.text.clear();
+        part.ends.clear();
+        part.firstSkipLine = 0;
+        part.summary = {};
+        part.outside = {};
+        prompter_.messages = &part.messages;
+        Read(chunk, part);
+        Convert(part);
+        // Messages in line order: the conversion's come after the reading's.
+        std::stable_sort(part.messages.begin(), part.messages.end(),
+                         [](const Message& a, const Message& b) { return a.line < b.line; });
     }
-    ApplyNotingRegions(c.chain, xs.data(), ys.data(), marks.data(), xs.size(), hs.data());
-    const bool named = c.settings.ImpNames || c.request.lidra;
-    const bool exchange = c.request.format != ExportFormat::Result;
-    part.text.reserve(part.points.size() * 32);
-    part.ends.reserve(part.points.size());
-    for (std::size_t k = 0; k < part.points.size(); ++k) {
-        PointEntry& p = part.points[k];
-        if (!std::isfinite(xs[k]) || !std::isfinite(ys[k])) {
-            prompter.line = p.line;
-            prompter.ShowMessage("tessaro-cli: line " + std::to_string(p.line) +
-                                     ": the point has no result in the final system" +
-                                     (c.hepos ? " (outside the HEPOS correction grids)" : ""),
-                                 IconKind::Error, ButtonSet::Ok);
-            Skip(part, SkipReason::NoResult, p.line);
+
+private:
+    static SettingsType WithSeparator(const SettingsType& settings, bool lidra) {
+        SettingsType s = settings;
+        if (lidra) s.ImpSep = kLidraSeparator;
+        return s;
+    }
+
+    // The chunk's lines into its points.
+    void Read(const FileChunk& chunk, PartResult& part) {
+        // A chunk of ASCII alone (the usual case) needs no decoding.
+        const bool ascii = chunk.decoded || IsAscii(chunk.bytes);
+        const bool bom = stream_.Encoding() == TextEncoding::Utf8WithBom && !chunk.decoded;
+        std::uint64_t line = chunk.firstLine;
+        ForEachChunkLine(chunk, bom, [&](std::string_view raw) {
+            prompter_.line = line;
+            ++part.summary.lines;
+            // System lines were read before.
+            PointLine read = reader_.Next(stream_.DecodeLine(raw, ascii, scratch_), line, c_.kinds.At(line));
+            if (read.kind == PointLine::Skipped) Skip(part, SkipReasonOf(read.fault), line);
+            if (read.kind == PointLine::Point) part.points.push_back({line, std::move(read.name), read.x, read.y, read.h});
+            ++line;
+        });
+        part.summary.pointsRead = part.points.size();
+    }
+
+    // The points converted and their result lines formatted.
+    void Convert(PartResult& part) {
+        const std::size_t n = part.points.size();
+        xs_.resize(n);
+        ys_.resize(n);
+        hs_.resize(n);
+        marks_.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            xs_[k] = part.points[k].x;
+            ys_[k] = part.points[k].y;
+            hs_[k] = part.points[k].h;  // the HEPOS steps take it as the ellipsoidal height
+            marks_[k] = RegionMark(c_.initialKind, xs_[k], ys_[k]);
+        }
+        ApplyNotingRegions(c_.chain, xs_.data(), ys_.data(), marks_.data(), n, hs_.data());
+        const bool named = c_.settings.ImpNames || c_.request.lidra;
+        const bool exchange = c_.request.format != ExportFormat::Result;
+        part.text.reserve(n * 32);
+        part.ends.reserve(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            PointEntry& p = part.points[k];
+            if (!std::isfinite(xs_[k]) || !std::isfinite(ys_[k])) {
+                prompter_.line = p.line;
+                prompter_.ShowMessage("tessaro-cli: line " + std::to_string(p.line) +
+                                          ": the point has no result in the final system" +
+                                          (c_.hepos ? " (outside the HEPOS correction grids)" : ""),
+                                      IconKind::Error, ButtonSet::Ok);
+                Skip(part, SkipReason::NoResult, p.line);
+                part.ends.push_back(part.text.size());
+                continue;
+            }
+            p.finalX = xs_[k];
+            p.finalY = ys_[k];
+            if (exchange) {
+                part.text += '\n';  // only marks that the point has a result
+            } else {
+                if (named) AppendEncoded(part.text, p.name, c_.encoding);
+                part.text += text_.Separator();
+                text_.AppendFields(xs_[k], ys_[k], p.h, part.text);
+                part.text += "\r\n";
+            }
             part.ends.push_back(part.text.size());
-            continue;
+            ++part.summary.converted;
+            part.outside.Note(p.line, marks_[k]);
         }
-        p.finalX = xs[k];
-        p.finalY = ys[k];
-        if (exchange) {
-            part.text += '\n';  // only marks that the point has a result
-        } else {
-            if (named) AppendEncoded(part.text, p.name, c.encoding);
-            part.text += fields.Separator();
-            fields.AppendFields(xs[k], ys[k], p.h, part.text);
-            part.text += "\r\n";
-        }
-        part.ends.push_back(part.text.size());
-        ++part.summary.converted;
-        part.outside.Note(p.line, marks[k]);
     }
-}
 
-// Reads, converts and formats the lines of one part.
-void RunPart(const BlockContext& c, const ResultLineText& fields, std::vector<std::string> lines,
-             std::uint64_t firstLineNumber, PartResult& part) {
-    RecordingPrompter prompter(part.messages);
-    ReadPart(c, std::move(lines), firstLineNumber, part, prompter);
-    ConvertPart(c, fields, part, prompter);
-    // Messages in line order: the conversion's come after the reading's.
-    std::stable_sort(part.messages.begin(), part.messages.end(),
-                     [](const Message& a, const Message& b) { return a.line < b.line; });
-}
+    const BlockContext& c_;
+    const PointFileStream& stream_;
+    SettingsType settings_;
+    LineFields fields_;
+    RecordingPrompter prompter_;
+    ImportLineReader lines_;
+    PointLineReader reader_;
+    ResultLineText text_;
+    std::string scratch_;  // a decoded line
+    std::vector<real> xs_, ys_, hs_;
+    std::vector<unsigned> marks_;
+};
 
 // One run, handed from phase to phase.
 struct BatchRun {
     BatchRun(const BatchRequest& r, BatchEnvironment& e) : request(r), env(e) {}
     const BatchRequest& request;
     BatchEnvironment& env;
-    std::unique_ptr<InputLines> input;
+    std::unique_ptr<PointFileStream> input;
     ConversionState state;
     KindAtLine kinds{0};
     const ConversionPlan* plan = nullptr;
@@ -302,12 +308,12 @@ bool OpenInput(BatchRun& run) {
         return false;
     }
     try {
-        run.input = std::make_unique<InputLines>(request.input);
+        run.input = std::make_unique<PointFileStream>(request.input);
     } catch (const FileError& e) {
         run.env.prompter.ShowMessage(CannotOpenMessage(request.input, e.Reason()), IconKind::Error, ButtonSet::Ok);
         return false;
     }
-    const PointFileStream& stream = run.input->Stream();
+    const PointFileStream& stream = *run.input;
     if (stream.Empty() || stream.HasNul()) {
         const PointFileProblem problem = stream.Empty() ? PointFileProblem::Empty : PointFileProblem::NotText;
         run.env.prompter.ShowMessage(PointFileProblemMessage(problem, request.input), IconKind::Error, ButtonSet::Ok);
@@ -326,11 +332,18 @@ bool ReadSystemLines(BatchRun& run) {
     if (!request.lidra) {
         SystemLineTarget target(run.state.InitialSet, run.state.FinalSet, run.env);
         LineFields fields;
-        std::string text;
-        for (std::uint64_t line = 1; run.input->Next(text); ++line) {
-            if (!MayStartSystemLine(text, settings)) continue;
+        std::string text, scratch;
+        FileChunk chunk;
+        const bool bom = run.input->Encoding() == TextEncoding::Utf8WithBom;
+        bool ok = true;
+        // Only the lines that may start with a keyword are decoded: a raw
+        // first byte tells as well as the decoded one.
+        auto systemLine = [&](std::string_view raw, std::uint64_t line, bool ascii) {
+            if (!MayStartSystemLine(raw, settings)) return true;
+            text.assign(run.input->DecodeLine(raw, ascii, scratch));
+            if (!MayStartSystemLine(text, settings)) return true;
             const int r = ReadAsSystemLine(text, settings, fields);
-            if (r == 0) continue;
+            if (r == 0) return true;
             const bool initial = fields[1] == settings.SystA;
             SystType& set = initial ? run.state.InitialSet : run.state.FinalSet;
             try {
@@ -347,7 +360,23 @@ bool ReadSystemLines(BatchRun& run) {
                 return false;
             }
             if (initial && !request.from) run.kinds.Record(line, set.Kind);
+            return true;
+        };
+        // Keywords that start with a letter beyond ASCII (the usual Greek
+        // ones) cannot start a line of a chunk that is ASCII throughout.
+        const bool greekKeywords = !settings.SystA.empty() && !settings.SystB.empty() &&
+                                   static_cast<unsigned char>(settings.SystA[0]) >= 0x80 &&
+                                   static_cast<unsigned char>(settings.SystB[0]) >= 0x80;
+        while (ok && run.input->NextChunk(chunk, kChunkBytes)) {
+            const bool ascii = chunk.decoded || IsAscii(chunk.bytes);
+            if (ascii && greekKeywords && !chunk.decoded) continue;
+            std::uint64_t line = chunk.firstLine;
+            ForEachChunkLine(chunk, bom && !chunk.decoded, [&](std::string_view raw) {
+                if (ok) ok = systemLine(raw, line, ascii);
+                ++line;
+            });
         }
+        if (!ok) return false;
         run.input->Rewind();
     }
     if (request.from) run.state.InitialSet = *request.from;
@@ -425,96 +454,7 @@ void WriteResultBytes(BatchRun& run, const std::string& bytes) {
     if (!run.env.out) throw FileError(kStandardOutput, WriteFailureReason());
 }
 
-// The lines of one block: up to kLinesPerPart lines for each part, each
-// part's lines in its own list (handed over, not copied).
-struct Block {
-    explicit Block(unsigned parts) : partLines(parts), partFirstLine(parts) {}
-    std::vector<std::vector<std::string>> partLines;
-    std::vector<std::uint64_t> partFirstLine;
-    unsigned parts = 0;       // the parts filled
-    std::uint64_t done = 0;   // bytes of the input read up to the block's end
-};
-
-// Reads the next block; `more` goes false at the end of the input.
-void ReadBlock(BatchRun& run, Block& block, bool& more) {
-    block.parts = 0;
-    std::uint64_t blockLines = 0;
-    while (block.parts < block.partLines.size() && more) {
-        std::vector<std::string>& lines = block.partLines[block.parts];
-        lines.clear();
-        lines.reserve(kLinesPerPart);
-        while (lines.size() < kLinesPerPart) {
-            lines.emplace_back();
-            if (!(more = run.input->Next(lines.back()))) {
-                lines.pop_back();
-                break;
-            }
-        }
-        if (lines.empty()) break;
-        block.partFirstLine[block.parts] = run.nextLine + blockLines;
-        blockLines += lines.size();
-        ++block.parts;
-    }
-    run.nextLine += blockLines;
-    block.done = run.input->Done();
-}
-
-// Reads the next block on its own thread while the current one converts,
-// so that reading and decoding the input costs no time of its own.
-class BlockReader {
-public:
-    BlockReader(BatchRun& run, unsigned parts, bool ahead) : run_(run), ahead_(ahead), next_(parts) {}
-    ~BlockReader() {
-        if (thread_.joinable()) thread_.join();
-    }
-    // The block after the one handed out before, in `block`; false at the
-    // end of the input. Throws what reading threw.
-    bool Take(Block& block) {
-        if (thread_.joinable()) {
-            thread_.join();
-        } else if (!started_) {
-            started_ = true;
-            ReadBlock(run_, next_, more_);
-        }
-        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-        std::swap(block, next_);
-        if (block.parts == 0) return false;
-        if (!more_) {
-            next_.parts = 0;
-        } else if (ahead_) {
-            thread_ = std::thread([this] {
-                try {
-                    ReadBlock(run_, next_, more_);
-                } catch (...) {
-                    failure_ = std::current_exception();
-                }
-            });
-        } else {
-            ReadBlock(run_, next_, more_);
-        }
-        return true;
-    }
-
-private:
-    BatchRun& run_;
-    bool ahead_;
-    Block next_;
-    bool more_ = true;
-    bool started_ = false;
-    std::thread thread_;
-    std::exception_ptr failure_;
-};
-
-// Under --strict, the first line of the block that was not a point; else 0.
-std::uint64_t StrictStopLine(const BatchRun& run, const std::vector<PartResult>& results) {
-    if (!run.request.strict) return 0;
-    for (const PartResult& r : results) {
-        if (r.firstSkipLine != 0) return r.firstSkipLine;
-    }
-    return 0;
-}
-
-// The points of one part, numbered in file order: their result lines onto
+// The points of one chunk, numbered in file order: their result lines onto
 // `block`, or kept for the exchange format.
 void CollectPoints(BatchRun& run, const PartResult& r, std::string& block) {
     const bool numbered = !(run.env.settings.ImpNames || run.request.lidra);
@@ -538,65 +478,95 @@ void CollectPoints(BatchRun& run, const PartResult& r, std::string& block) {
     }
 }
 
-// The parts of a converted block in file order: their messages shown (up to
-// a --strict stop), their points collected and counted. The stop line, or 0.
-std::uint64_t TakeBlock(BatchRun& run, std::vector<PartResult>& results, std::string& block) {
-    const std::uint64_t stopAt = StrictStopLine(run, results);
-    for (PartResult& r : results) {
+// Takes the chunks' results in file order: their messages shown (up to a
+// --strict stop), their points numbered, counted and written.
+class ChunkTaker {
+public:
+    ChunkTaker(BatchRun& run, ProgressLine& progress) : run_(run), progress_(progress) {
+        // The heading goes out with the first converted point: a run that
+        // converts none writes nothing.
+        if (!run.exchange) AppendEncoded(heading_, ResultHeading(run.state.FinalSet) + "\r\n", run.encoding);
+    }
+
+    // False after a --strict stop (told on err).
+    bool Take(const FileChunk& chunk, const PartResult& r) {
+        progress_.Finish();
+        const std::uint64_t stopAt = run_.request.strict ? r.firstSkipLine : 0;
         for (const Message& m : r.messages) {
             if (stopAt != 0 && m.line > stopAt) break;
-            run.env.prompter.ShowMessage(m.text, m.icon, m.buttons);
+            run_.env.prompter.ShowMessage(m.text, m.icon, m.buttons);
         }
-        if (stopAt != 0) continue;
-        CollectPoints(run, r, block);
-        run.total.Add(r.summary);
-        run.outside.Add(r.outside);
+        if (stopAt != 0) {
+            run_.env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
+                         << (run_.file || run_.exchange ? "nothing written" : "the output is incomplete") << "\n";
+            return false;
+        }
+        const bool numbered = !(run_.env.settings.ImpNames || run_.request.lidra);
+        if (run_.exchange || numbered) {
+            block_.clear();
+            CollectPoints(run_, r, block_);
+            Write(block_);
+        } else {
+            // Named points: the chunk's text is the block as it stands.
+            run_.pointNumber += r.ends.size();
+            Write(r.text);
+        }
+        run_.total.Add(r.summary);
+        run_.outside.Add(r.outside);
+        progress_.Update(chunk.done, run_.input->Size(), run_.total.converted);
+        return true;
     }
-    return stopAt;
-}
 
-// Converts the whole input, block by block, writing each block's result
-// lines as they come. False after a --strict stop (told on err).
+private:
+    void Write(const std::string& block) {
+        if (run_.exchange || block.empty()) return;
+        if (!heading_.empty()) {
+            WriteResultBytes(run_, heading_);
+            heading_.clear();
+        }
+        WriteResultBytes(run_, block);
+    }
+
+    BatchRun& run_;
+    ProgressLine& progress_;
+    std::string heading_;
+    std::string block_;
+};
+
+// Converts the whole input chunk by chunk, writing each chunk's result
+// lines as they come. With more than one thread, one thread reads raw
+// chunks ahead, the workers each cut, read, convert and format a chunk of
+// their own, and this thread writes the results in file order. False after
+// a --strict stop.
 bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
     const BatchRequest& request = run.request;
     const unsigned threads = run.plan->Threads(WorkerThreads(request.threads));
     const BlockContext context{request, run.env.settings, run.kinds, run.plan->Chain(), run.state.InitialSet.Kind,
                                run.state.FinalSet.Kind, run.encoding, run.plan->Needs().heposGrid};
-    // The heading goes out with the first converted point: a run that
-    // converts none writes nothing.
-    std::string heading;
-    if (!run.exchange) AppendEncoded(heading, ResultHeading(run.state.FinalSet) + "\r\n", run.encoding);
-    // With one thread, the reading waits for the conversion as before.
-    // One writer of result lines per part, made here: making one takes the
-    // separators in force, which the parts' threads read.
-    std::vector<ResultLineText> fields;
-    fields.reserve(threads);
-    for (unsigned p = 0; p < threads; ++p) fields.emplace_back(context.finalKind, context.settings, context.encoding);
-    BlockReader reader(run, threads, threads > 1);
-    Block lines(threads);
-    std::string block;
-    while (reader.Take(lines)) {
-        const unsigned parts = lines.parts;
-        std::vector<PartResult> results(parts);
-        RunInParts(parts, parts, [&](unsigned p, std::size_t, std::size_t) {
-            RunPart(context, fields[p], std::move(lines.partLines[p]), lines.partFirstLine[p], results[p]);
-            lines.partLines[p] = {};
-        });
-        progress.Finish();
-        block.clear();
-        if (const std::uint64_t stopAt = TakeBlock(run, results, block); stopAt != 0) {
-            run.env.err << "tessaro-cli: stopped at line " << stopAt << " (--strict); "
-                        << (run.file || run.exchange ? "nothing written" : "the output is incomplete") << "\n";
-            return false;
+    run.input->Rewind();
+    std::vector<std::unique_ptr<ChunkWorker>> workers;
+    for (unsigned w = 0; w < threads; ++w) workers.push_back(std::make_unique<ChunkWorker>(context, *run.input));
+    ChunkTaker taker(run, progress);
+    bool complete = true;
+    if (threads == 1) {
+        // One thread: reading, converting and writing in turn.
+        FileChunk chunk;
+        PartResult result;
+        while (complete && run.input->NextChunk(chunk, kChunkBytes)) {
+            workers[0]->Run(chunk, result);
+            complete = taker.Take(chunk, result);
         }
-        if (!run.exchange && !block.empty()) {
-            WriteResultBytes(run, heading + block);
-            heading.clear();
-        }
-        progress.Update(lines.done, run.input->Stream().Size(), run.total.converted);
+    } else {
+        // A chunk in work on each thread, one read ahead, one being written.
+        OrderedPipeline<FileChunk, PartResult> pipeline(threads, threads + 2);
+        complete = pipeline.Run([&](FileChunk& chunk) { return run.input->NextChunk(chunk, kChunkBytes); },
+                                [&](unsigned w, const FileChunk& chunk, PartResult& result) {
+                                    workers[w]->Run(chunk, result);
+                                },
+                                [&](FileChunk& chunk, PartResult& result) { return taker.Take(chunk, result); });
     }
     progress.Finish();
-    return true;
+    return complete;
 }
 
 // Puts the converted points in place: the result file committed, the

@@ -1,6 +1,7 @@
-// A point file converted as a stream: read in blocks, each block's lines
-// read, converted and formatted on every core, written in file order, so the
-// memory stays the same whatever the size of the file. Lines that cannot be
+// A point file converted as a stream: read in chunks of whole lines, each
+// chunk cut into lines, read, converted and formatted by one of the cores,
+// the results written in file order, so the memory stays the same whatever
+// the size of the file. Lines that cannot be
 // read as points are reported with the workbench's messages and their line
 // numbers and the work goes on (or stops at the first, when strict); the
 // result is the workbench's result file of the points that converted.

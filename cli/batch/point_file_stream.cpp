@@ -65,18 +65,21 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
         std::fclose(source);
     }
 
-    // First pass: size, byte-order mark, NUL bytes, and whether every line
-    // is well-formed UTF-8 (CR and LF never occur inside a UTF-8 sequence,
-    // so checking line by line is checking the whole).
+    // First pass: size, byte-order mark, NUL bytes, and whether the text is
+    // well-formed UTF-8 throughout, a chunk of whole lines at a time (CR and
+    // LF never occur inside a UTF-8 sequence, so checking chunk by chunk is
+    // checking the whole).
     bool ascii = true, validUtf8 = true, greek = false;
-    std::string raw;
     FillBuffer();
     const std::string head = buffer_.substr(0, 3);
-    while (NextRawLine(raw)) {
-        if (raw.find('\0') != std::string::npos) hasNul_ = true;
-        if (ascii && !IsAscii(raw)) ascii = false;
+    FileChunk chunk;
+    while (NextChunk(chunk, kPiece, false)) {
+        const std::string& raw = chunk.bytes;
+        if (std::memchr(raw.data(), '\0', raw.size()) != nullptr) hasNul_ = true;
+        if (IsAscii(raw)) continue;
+        ascii = false;
         if (validUtf8 && !utf8::IsValid(raw)) validUtf8 = false;
-        if (validUtf8 && !greek && !ascii) greek = utf8::HoldsGreekLetter(raw);
+        if (validUtf8 && !greek) greek = utf8::HoldsGreekLetter(raw);
     }
     size_ = consumed_;
     if (head.rfind("\xEF\xBB\xBF", 0) == 0) {
@@ -111,6 +114,8 @@ void PointFileStream::Rewind() {
     eof_ = false;
     consumed_ = 0;
     atStart_ = true;
+    nextLine_ = 1;
+    nextWhole_ = 0;
 }
 
 bool PointFileStream::FillBuffer() {
@@ -196,6 +201,118 @@ bool PointFileStream::NextLine(std::string& line) {
 }
 
 
+
+namespace {
+
+// Where a chunk of `s` that starts at `from` may end at the latest before
+// `to`: just after its last line end there, or npos when none. A CR as the
+// buffer's very last byte ends a line only at the end of the file (an LF
+// may follow); a CR LF is never cut in two.
+std::size_t ChunkCut(const std::string& s, std::size_t from, std::size_t to, bool eof) {
+    for (std::size_t e = to; e > from; --e) {
+        const char c = s[e - 1];
+        if (c == '\n') return e;
+        if (c == '\r' && (e < s.size() ? s[e] != '\n' : eof)) return e;  // not the CR of a CR LF
+    }
+    return std::string::npos;
+}
+
+// The count of bytes marked by BytesEqual.
+inline std::uint64_t Marked(std::uint64_t m) { return ((m >> 7) * 0x0101010101010101ULL) >> 56; }
+
+// Line ends in `bytes`, CR LF counted once; a CR at the very end counts.
+// Eight bytes a step, each next to the byte after it: every LF, and every
+// CR not followed by an LF.
+std::uint64_t CountLineEnds(std::string_view bytes) {
+    const char* b = bytes.data();
+    const std::size_t size = bytes.size();
+    std::uint64_t n = 0;
+    std::size_t i = 0;
+    for (; i + 9 <= size; i += 8) {
+        std::uint64_t w, next;
+        std::memcpy(&w, b + i, 8);
+        std::memcpy(&next, b + i + 1, 8);
+        n += Marked(BytesEqual(w, '\n')) + Marked(BytesEqual(w, '\r') & ~BytesEqual(next, '\n'));
+    }
+    for (; i < size; ++i) {
+        const char c = b[i];
+        n += c == '\n' || (c == '\r' && (i + 1 == size || b[i + 1] != '\n'));
+    }
+    return n;
+}
+
+}  // namespace
+
+bool PointFileStream::NextChunk(FileChunk& chunk, std::size_t target, bool countLines) {
+    chunk.bytes.clear();
+    chunk.firstLine = nextLine_;
+    chunk.atStart = nextLine_ == 1;
+    chunk.decoded = NeedsWholeFile();
+    if (chunk.decoded) {
+        while (nextWhole_ < whole_.size() && chunk.bytes.size() < target) {
+            chunk.bytes += whole_[nextWhole_++];
+            chunk.bytes += '\n';
+        }
+        chunk.lines = CountLineEnds(chunk.bytes);
+        chunk.last = nextWhole_ >= whole_.size();
+        chunk.done = whole_.empty() ? size_ : size_ * nextWhole_ / whole_.size();
+        nextLine_ += chunk.lines;
+        return !chunk.bytes.empty();
+    }
+    std::size_t cut = std::string::npos;
+    for (;;) {
+        const std::size_t held = buffer_.size() - pos_;
+        if (eof_ && held <= target) {
+            cut = buffer_.size();
+            break;
+        }
+        if (held >= target) {
+            cut = ChunkCut(buffer_, pos_, pos_ + target, eof_);
+            if (cut == std::string::npos) cut = ChunkCut(buffer_, pos_, buffer_.size(), eof_);
+            if (cut == std::string::npos && eof_) cut = buffer_.size();
+            if (cut != std::string::npos) break;
+            // A line longer than the buffer: the bytes beyond kLongestLine
+            // are dropped, as NextLine drops them.
+            if (held > kLongestLine && buffer_.back() != '\r') {
+                consumed_ += held - kLongestLine;
+                buffer_.resize(pos_ + kLongestLine);
+            }
+        }
+        FillBuffer();
+    }
+    chunk.bytes.assign(buffer_, pos_, cut - pos_);
+    consumed_ += cut - pos_;
+    pos_ = cut;
+    chunk.last = eof_ && pos_ == buffer_.size();
+    chunk.done = consumed_;
+    if (!countLines) return !chunk.bytes.empty();
+    chunk.lines = CountLineEnds(chunk.bytes);
+    if (chunk.last) {
+        // The final line without an end, unless only end-of-file marks.
+        std::size_t tail = chunk.bytes.size();
+        while (tail > 0 && chunk.bytes[tail - 1] != '\n' && chunk.bytes[tail - 1] != '\r') --tail;
+        if (chunk.bytes.find_first_not_of('\x1A', tail) != std::string::npos) ++chunk.lines;
+    }
+    nextLine_ += chunk.lines;
+    return !chunk.bytes.empty();
+}
+
+std::string_view PointFileStream::DecodeLine(std::string_view raw, bool asciiChunk, std::string& scratch) const {
+    if (asciiChunk) return raw;
+    switch (encoding_) {
+        case TextEncoding::Windows1253:
+            if (IsAscii(raw)) return raw;
+            scratch = DecodeWindows1253(raw);
+            return scratch;
+        case TextEncoding::Utf8WithBom:
+            // A byte-order mark does not make the rest well formed.
+            if (utf8::IsValid(raw)) return raw;
+            scratch = utf8::Sanitize(raw);
+            return scratch;
+        default:
+            return raw;  // UTF-8 as it stands; whole files come decoded
+    }
+}
 
 std::string PointFileStream::ReadAll() {
     std::string bytes;

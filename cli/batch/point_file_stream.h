@@ -5,19 +5,41 @@
 // whole-file reader does (byte-order mark, or UTF-8 that is well formed
 // throughout and holds Greek letters, else Windows-1253) and notices a file
 // that is not text; the second pass hands out the lines, decoded to UTF-8,
-// with the same line ends as SplitLines.
+// with the same line ends as SplitLines - one at a time, or as raw chunks of
+// whole lines that the caller cuts and decodes (on any thread) with
+// ForEachChunkLine and DecodeLine.
 #pragma once
 
 #include "data/text/text_file.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tessaro::cli {
+
+// A run of whole lines of the file.
+struct FileChunk {
+    std::string bytes;
+    std::uint64_t firstLine = 1;  // the number of its first line
+    std::uint64_t lines = 0;      // lines in it
+    bool atStart = false;         // its first line is the file's first (a byte-order mark may lead it)
+    bool last = false;            // the file's end: its final line may lack a line end
+    bool decoded = false;         // already UTF-8 (a file read whole)
+    std::uint64_t done = 0;       // bytes of the file read up to its end
+};
+
+// Calls each(line) for every line of `chunk` with its raw bytes, without
+// its line end (LF, CR, or CR LF); a final line without an end counts when
+// the chunk is the file's last, an end-of-file mark (0x1A) at its very end
+// dropped. The byte-order mark of a UTF-8 file is dropped from its first
+// line when `bom`.
+template <class Each>
+void ForEachChunkLine(const FileChunk& chunk, bool bom, Each&& each);
 
 class PointFileStream {
 public:
@@ -42,11 +64,20 @@ public:
     // Throws FileError when reading fails.
     bool NextLine(std::string& line);
 
-    // The lines of a file that NeedsWholeFile, decoded.
-    std::vector<std::string> TakeWholeLines() { return std::move(whole_); }
+    // The next chunk of whole lines, about `target` bytes (more when a line
+    // is longer), in the file's bytes - or, for a file that NeedsWholeFile,
+    // its decoded lines each ended by LF; false at the end of the file.
+    // Counts its lines (unless not `countLines`: the line numbers are then
+    // wrong until a Rewind). Not to be mixed with NextLine before a Rewind.
+    // Throws FileError when reading fails.
+    bool NextChunk(FileChunk& chunk, std::size_t target, bool countLines = true);
+
+    // A line of a chunk in UTF-8: `raw` itself when it needs no decoding,
+    // else decoded into `scratch`. `asciiChunk`: the whole chunk is ASCII
+    // (nothing to decode).
+    std::string_view DecodeLine(std::string_view raw, bool asciiChunk, std::string& scratch) const;
 
     std::uint64_t Size() const { return size_; }
-    std::uint64_t BytesDone() const { return consumed_; }
 
 private:
     bool FillBuffer();
@@ -67,6 +98,59 @@ private:
     bool eof_ = false;
     std::uint64_t consumed_ = 0;
     bool atStart_ = true;
+    std::uint64_t nextLine_ = 1;  // of the next chunk
+    std::size_t nextWhole_ = 0;   // the next of whole_, for chunks
 };
+
+// 0x80 in each byte of `w` that equals `byte`, 0 in the others (exact: no
+// carry crosses from byte to byte).
+inline std::uint64_t BytesEqual(std::uint64_t w, unsigned char byte) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t t = w ^ (0x0101010101010101ULL * byte);
+    return ~(((t & kLow7) + kLow7) | t | kLow7);
+}
+
+// The line ends from `p` on: the first LF or CR before `end`, or `end`.
+// Eight bytes a step (the first marked byte is the lowest: x86 and x64 are
+// little-endian).
+inline const char* FindLineEnd(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t marks = BytesEqual(w, '\n') | BytesEqual(w, '\r');
+        if (marks != 0) return p + (__builtin_ctzll(marks) >> 3);
+    }
+    while (p != end && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+template <class Each>
+void ForEachChunkLine(const FileChunk& chunk, bool bom, Each&& each) {
+    const char* p = chunk.bytes.data();
+    const char* const end = p + chunk.bytes.size();
+    bool first = chunk.atStart && bom;
+    auto give = [&](const char* from, const char* to) {
+        std::string_view line(from, static_cast<std::size_t>(to - from));
+        if (first) {
+            first = false;
+            if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+        }
+        each(line);
+    };
+    while (p != end) {
+        const char* e = FindLineEnd(p, end);
+        if (e == end) {
+            if (!chunk.last) break;  // never: chunks end at a line end
+            // The final line without an end; an end-of-file mark dropped.
+            const char* last = end;
+            while (last != p && last[-1] == '\x1A') --last;
+            if (last != p) give(p, last);
+            break;
+        }
+        give(p, e);
+        p = e + 1;
+        if (*e == '\r' && p != end && *p == '\n') ++p;
+    }
+}
 
 }  // namespace tessaro::cli

@@ -3,6 +3,9 @@
 #include "core/number_text.h"
 #include "data/text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tessaro {
 
 namespace {
@@ -18,8 +21,24 @@ bool ReadsAsText(const std::string& line) {
     if (line.size() > kMaxImportLineLength * 4 ||
         (line.size() > kMaxImportLineLength && utf8::Length(line) > kMaxImportLineLength))
         return false;
-    for (char c : line) {
-        const auto b = static_cast<unsigned char>(c);
+    // Eight bytes a step: a byte below 0x20 is one whose bit 7 is clear
+    // and stays clear when 0x60 is added to its low seven bits (no carry
+    // crosses bytes). Tabs are let through one by one.
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    auto equal = [](std::uint64_t w, unsigned char byte) {
+        const std::uint64_t t = w ^ (0x0101010101010101ULL * byte);
+        return ~(((t & kLow7) + kLow7) | t | kLow7);
+    };
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t control = ~(((w & kLow7) + 0x6060606060606060ULL) | w) & kHigh;
+        if (((control & ~equal(w, '\t')) | equal(w, 0x7F)) != 0) return false;
+    }
+    for (; p != end; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
         if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
     }
     return true;
@@ -69,23 +88,37 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
             beyond = true;
         }
     };
-    while (pos < line.size()) {
-        const std::size_t start = pos;
-        char32_t cp = utf8::Next(line, pos);
-        // A blank separator: every run of blanks is one separator, and so is
-        // an asterisk (the runs are folded into asterisks).
-        if (separator == U' ') {
-            if (cp == U' ') {
+    if (sep < 0x80) {
+        // An ASCII separator (the usual case) is never part of a longer
+        // sequence: the bytes between separators are passed over without
+        // decoding them.
+        const char sepByte = static_cast<char>(sep);
+        const bool blank = separator == U' ';
+        const std::size_t n = line.size();
+        while (pos < n) {
+            const std::size_t before = pos;
+            while (pos < n && line[pos] != sepByte && !(blank && line[pos] == ' ')) ++pos;
+            if (pos != before) inBlanks = false;
+            if (pos == n) break;
+            const std::size_t start = pos++;
+            if (blank && line[start] == ' ') {
                 if (inBlanks) {
                     run = pos;
                     continue;
                 }
                 inBlanks = true;
-                cp = U'*';
             } else {
                 inBlanks = false;
             }
+            flush(start);
+            run = pos;
+            if (current <= LineFields::kCount) NormalizeNumberText(fields[current]);
+            ++current;
         }
+    }
+    while (sep >= 0x80 && pos < line.size()) {
+        const std::size_t start = pos;
+        const char32_t cp = utf8::Next(line, pos);
         if (cp == sep) {
             flush(start);
             run = pos;
@@ -98,7 +131,7 @@ int SplitImportLine(const std::string& line, char32_t separator, LineFields& fie
     int r = 0;
     for (int k = 1; k <= LineFields::kCount; ++k) {
         if (fields[k].empty()) {
-            fields[k] = "0";
+            fields[k].push_back('0');
         } else {
             ++r;
         }
@@ -123,6 +156,17 @@ int ImportLineReader::Read(bool ask) {
         return kSkippedLine;
     }
     last_ = std::move(lines_[next_++]);
+    return Examine(ask);
+}
+
+int ImportLineReader::ReadGivenLine(std::string_view line, bool ask) {
+    moreFields_ = false;
+    unreadable_ = false;
+    last_.assign(line);
+    return Examine(ask);
+}
+
+int ImportLineReader::Examine(bool ask) {
     if (!ReadsAsText(last_)) {
         unreadable_ = true;
         if (!ask) return kSkippedLine;
@@ -131,7 +175,12 @@ int ImportLineReader::Read(bool ask) {
         return a == Answer::Yes ? kStopImport : kSkippedLine;
     }
     if (last_.size() < 8 && utf8::Length(last_) < 2) return kSkippedLine;  // 8 bytes hold 2 code points
-    if (utf8::Prefix(last_, 1) == settings_.Rem) return kCommentLine;
+    // The first code point against the comment mark (an ASCII lead byte is
+    // a whole code point: no text need be made).
+    const bool comment = static_cast<unsigned char>(last_[0]) < 0x80
+                             ? std::string_view(last_).substr(0, 1) == settings_.Rem
+                             : utf8::Prefix(last_, 1) == settings_.Rem;
+    if (comment) return kCommentLine;
     return SplitImportLine(last_, settings_.ImpSep, fields_, &moreFields_);
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaro {
@@ -56,6 +57,10 @@ public:
     // LastLineUnreadable tells it apart from a short line.
     int ReadImportLineWithoutAsking();
 
+    // The same reading of `line` instead of the next line of the list, for
+    // a caller that splits the lines itself (the list is left alone).
+    int ReadGivenLine(std::string_view line, bool ask);
+
     // True when the line just read could not be read as text.
     bool LastLineUnreadable() const { return unreadable_; }
 
@@ -67,6 +72,8 @@ public:
 
 private:
     int Read(bool ask);
+    // Reads last_.
+    int Examine(bool ask);
 
     std::vector<std::string> lines_;
     std::size_t next_ = 0;

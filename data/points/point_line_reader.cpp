@@ -31,7 +31,15 @@ PointLineReader::PointLineReader(ImportLineReader& lines, const LineFields& fiel
 
 PointLine PointLineReader::Next(std::uint64_t lineNumber, int initialKind) {
     const bool ask = policy_ == LineFailurePolicy::StopAndAsk;
-    const int r = ask ? lines_.ReadImportLine() : lines_.ReadImportLineWithoutAsking();
+    return Examine(ask ? lines_.ReadImportLine() : lines_.ReadImportLineWithoutAsking(), lineNumber, initialKind);
+}
+
+PointLine PointLineReader::Next(std::string_view line, std::uint64_t lineNumber, int initialKind) {
+    return Examine(lines_.ReadGivenLine(line, policy_ == LineFailurePolicy::StopAndAsk), lineNumber, initialKind);
+}
+
+PointLine PointLineReader::Examine(int r, std::uint64_t lineNumber, int initialKind) {
+    const bool ask = policy_ == LineFailurePolicy::StopAndAsk;
     if (r == kStopImport) return Ending(PointLine::Stop, LineFault::Unreadable);
     if (lines_.LastLineUnreadable()) {
         // Asked and answered No, or not asked at all.
@@ -95,8 +103,8 @@ PointLine PointLineReader::Fault(LineFault fault, const std::string& message) {
     return Ending(PointLine::Skipped, fault);
 }
 
-bool MayStartSystemLine(const std::string& line, const SettingsType& s) {
-    auto firstChar = [](const std::string& t) { return t.empty() ? std::string() : t.substr(0, 1); };
+bool MayStartSystemLine(std::string_view line, const SettingsType& s) {
+    auto firstChar = [](const std::string& t) { return std::string_view(t).substr(0, 1); };
     // A keyword that starts with a decimal mark may be written with the
     // other one; then every line is looked at.
     for (const std::string* k : {&s.SystA, &s.SystB}) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tessaro {
 
@@ -69,11 +70,17 @@ public:
     // `initialKind` is the initial system's kind.
     PointLine Next(std::uint64_t lineNumber, int initialKind);
 
+    // The same for `line`, given by a caller that splits the lines itself
+    // instead of the line list of the ImportLineReader.
+    PointLine Next(std::string_view line, std::uint64_t lineNumber, int initialKind);
+
     // Reports the line just read as one whose values did not read ("Error In
     // Line") and says what the policy makes of it: Stop or Skipped.
     PointLine FailedLine(std::uint64_t lineNumber);
 
 private:
+    // What the line just read (`r` its ImportLineReader answer) holds.
+    PointLine Examine(int r, std::uint64_t lineNumber, int initialKind);
     PointLine ReadPoint(std::uint64_t lineNumber, int fieldCount, int initialKind);
     PointLine Fault(LineFault fault, const std::string& message);
 
@@ -88,7 +95,7 @@ private:
 
 // A quick look before reading a line as a system line: false only for a line
 // that cannot start with either keyword of `settings`.
-bool MayStartSystemLine(const std::string& line, const SettingsType& settings);
+bool MayStartSystemLine(std::string_view line, const SettingsType& settings);
 
 // `line` read as a system line, silently: the count of its fields (into
 // `fields`) when its first field is a keyword of `settings` and it has no

@@ -9,10 +9,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessaro {
 
 namespace {
+
+// Room for one number written in place: a sign, up to 40 digits with a
+// grouping mark (up to 4 bytes) before every third, the decimal mark and
+// up to 19 decimals.
+constexpr std::size_t kNumberRoom = 128;
+// The longest separator written in place.
+constexpr std::size_t kSeparatorRoom = 64;
+
+char* Put(char* p, const std::string& text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
 
 // A separator in force that the rewriting of ResultFields finds only where
 // FormatNumber put it: one byte, no digit, sign or placeholder.
@@ -47,40 +60,48 @@ ResultLineText::ResultLineText(int kind, const SettingsType& settings, TextEncod
     decimals_ = std::clamp(settings.ExpNoDec, 0, kMaxExportDecimals);
     AppendInEncoding(decimal_, decimal, encoding);
     AppendInEncoding(grouping_, grouping, encoding);
+    // Written in place within fixed room (any other goes the general way).
+    direct_ = direct_ && separator_.size() <= kSeparatorRoom && decimal_.size() <= 4 && grouping_.size() <= 4;
 }
 
-// FormatNumber(value, decimals, true) with the settings' characters; false
-// (nothing appended) when the value needs the general way.
-bool ResultLineText::AppendNumber(real value, std::string& out) const {
-    std::string& digits = digits_;
-    digits.clear();
-    if (!AppendFixedDigits(value, decimals_, digits)) return false;
-    const std::size_t point = std::min(digits.find('.'), digits.size());
+// FormatNumber(value, decimals, true) with the settings' characters, at `p`;
+// the end, or nullptr when the value needs the general way.
+char* ResultLineText::WriteNumber(real value, char* p) const {
+    char digits[kFixedDigitsRoom];
+    const char* const end = WriteFixedDigits(value, decimals_, digits);
+    if (end == nullptr) return nullptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    const std::size_t point = decimals_ > 0 ? count - static_cast<std::size_t>(decimals_) - 1 : count;
     // A value that rounds to zero carries no sign.
-    if (value < 0 && digits.find_first_not_of("0.") != std::string::npos) out += '-';
-    for (std::size_t i = 0; i < point; ++i) {
-        if (i != 0 && (point - i) % 3 == 0) out += grouping_;
-        out += digits[i];
+    if (value < 0 && std::string_view(digits, count).find_first_not_of("0.") != std::string_view::npos) *p++ = '-';
+    if (grouping_.empty()) {
+        std::memcpy(p, digits, point);
+        p += point;
+    } else {
+        for (std::size_t i = 0; i < point; ++i) {
+            if (i != 0 && (point - i) % 3 == 0) p = Put(p, grouping_);
+            *p++ = digits[i];
+        }
     }
     if (decimals_ > 0) {
-        out += decimal_;
-        out.append(digits, point + 1);
+        p = Put(p, decimal_);
+        std::memcpy(p, digits + point + 1, static_cast<std::size_t>(decimals_));
+        p += decimals_;
     }
-    return true;
+    return p;
 }
 
 void ResultLineText::AppendFields(real x, real y, real height, std::string& out) const {
     if (direct_) {
-        const std::size_t start = out.size();
-        if (AppendNumber(x, out)) {
-            out += separator_;
-            if (AppendNumber(y, out)) {
-                if (!settings_.OutZ) return;
-                out += separator_;
-                if (AppendNumber(height, out)) return;
-            }
+        // The whole line in a buffer of its own, then one append.
+        char line[3 * kNumberRoom + 2 * kSeparatorRoom];
+        char* p = WriteNumber(x, line);
+        if (p != nullptr) p = WriteNumber(y, Put(p, separator_));
+        if (p != nullptr && settings_.OutZ) p = WriteNumber(height, Put(p, separator_));
+        if (p != nullptr) {
+            out.append(line, static_cast<std::size_t>(p - line));
+            return;
         }
-        out.resize(start);
     }
     AppendInEncoding(out, ResultFields(kind_, x, y, height, settings_), encoding_);
 }

@@ -17,7 +17,6 @@ namespace tessaro {
 // Windows-1253).
 void AppendInEncoding(std::string& out, std::string_view utf8, TextEncoding encoding);
 
-// One object per thread: it keeps a scratch buffer.
 class ResultLineText {
 public:
     // The separators in force are taken now; they must not change while
@@ -31,7 +30,7 @@ public:
     const std::string& Separator() const { return separator_; }
 
 private:
-    bool AppendNumber(real value, std::string& out) const;
+    char* WriteNumber(real value, char* p) const;
 
     int kind_;
     const SettingsType& settings_;
@@ -39,7 +38,6 @@ private:
     bool direct_ = false;  // the characters can be written in place
     int decimals_ = 0;
     std::string separator_, decimal_, grouping_;  // encoded
-    mutable std::string digits_;                    // scratch: one object per thread
 };
 
 }  // namespace tessaro

@@ -95,6 +95,32 @@ TEST(ImportLineReader, SortsOutCommentsShortLinesAndUnreadableLines) {
     EXPECT_TRUE(reader.AtEnd());
 }
 
+// Each byte at every place of a line long enough to be looked at several
+// bytes at a time: control characters and DEL make it unreadable wherever
+// they stand, a tab, a blank or a Greek letter's bytes never do.
+TEST(ImportLineReader, FindsAControlCharacterWhereverItStands) {
+    SettingsType s = DefaultSettings();
+    LineFields f;
+    ScriptedPrompter p;
+    const std::string base = "312456.789 4234567.891 12";
+    struct Byte {
+        char byte;
+        bool readable;
+    };
+    const Byte bytes[] = {{'\x01', false}, {'\x1F', false}, {'\x7F', false}, {'\0', false}, {'\t', true},
+                          {' ', true},      {'\xCE', true},  {'\xFF', true},  {'\x80', true}};
+    for (const Byte& b : bytes) {
+        for (std::size_t at = 0; at < base.size(); ++at) {
+            std::string line = base;
+            line[at] = b.byte;
+            ImportLineReader reader({line}, s, f, p);
+            reader.ReadImportLineWithoutAsking();
+            EXPECT_EQ(reader.LastLineUnreadable(), !b.readable)
+                << "byte " << static_cast<int>(static_cast<unsigned char>(b.byte)) << " at " << at;
+        }
+    }
+}
+
 TEST(ImportLineReader, ACommentMarkOfTwoCharactersMarksNoLine) {
     SettingsType s = DefaultSettings();
     s.Rem = "//";

@@ -3,6 +3,8 @@
 #include "data/text/utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tessaro {
 
@@ -31,9 +33,22 @@ constexpr std::array<char16_t, 128> kHighHalf = {
 }  // namespace
 
 bool IsAscii(std::string_view bytes) {
-    unsigned char any = 0;
-    for (char c : bytes) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
+    // Eight bytes a step: whole files of coordinates go through here.
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    std::uint64_t any = 0;
+    for (; end - p >= 32; p += 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, p, sizeof w);
+        any |= w[0] | w[1] | w[2] | w[3];
+    }
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        any |= w;
+    }
+    for (; p != end; ++p) any |= static_cast<unsigned char>(*p);
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 char32_t Windows1253ToCodePoint(unsigned char byte) {

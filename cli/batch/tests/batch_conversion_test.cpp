@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -237,6 +238,68 @@ TEST_F(BatchConversion, SeveralThreadsGiveTheBytesOfOne) {
         EXPECT_EQ(parallel.messages, single.messages);
         EXPECT_EQ(parallel.err, single.err);
     }
+}
+
+// A file of several chunks (about 1 MB), with faults spread through it - a
+// line of control characters, a bad number, a Greek name where a number
+// belongs, lines ended by CR alone - read with names or without, to a file
+// or the stream, with or without --strict: one thread, two, and as many as
+// can be asked give the same bytes, messages and summary.
+TEST_F(BatchConversion, OneTwoOrManyThreadsGiveTheSameBytesOverManyChunks) {
+    std::string plain = kSystA + " UTM 3\r\n" + kSystB + " UTM 0\r\n";
+    std::string named = plain;
+    std::uint64_t state = 11;
+    for (int i = 0; i < 45000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double e = 120000 + static_cast<double>(state >> 40) / 16777216.0 * 160000;
+        const double n = 100000 + static_cast<double>((state >> 16) & 0xffffff) / 16777216.0 * 800000;
+        char line[64];
+        std::snprintf(line, sizeof line, "%.3f %.3f", e, n);
+        const char* end = i % 997 == 0 ? "\r" : "\r\n";
+        plain += std::string(line) + end;
+        named += "\xD3\xE7\xEC" + std::to_string(i) + " " + line + end;  // "Σημ12"
+        if (i % 15001 == 15000) {  // past the first chunk
+            plain += "1 \x01\x02\r\n3124x6.78 4234567.89\r\n\xC1\xC2 1\r\n";
+            named += "P 1 \x01\x02\r\nP 3124x6.78 4234567.89\r\n";
+        }
+    }
+    struct Variant {
+        const char* what;
+        const std::string* file;
+        bool names, toFile, strict;
+    };
+    const std::vector<Variant> variants = {
+        {"numbered, to a file", &plain, false, true, false},
+        {"numbered, to the stream", &plain, false, false, false},
+        {"named, to a file", &named, true, true, false},
+        {"strict, to the stream", &plain, false, false, true},
+    };
+    for (const Variant& v : variants) {
+        settings.ImpNames = v.names;
+        auto request = [&](unsigned threads) {
+            BatchRequest r = v.toFile ? ToFile() : BatchRequest{};
+            r.strict = v.strict;
+            r.threads = threads;
+            return r;
+        };
+        const Outcome one = Convert(*v.file, request(1));
+        ASSERT_EQ(one.exit, v.strict ? kBatchFailed : kBatchSkipped) << v.what;
+        EXPECT_GE(one.messages.size(), v.strict ? 1u : 6u) << v.what;
+        for (const unsigned threads : {2u, 256u}) {
+            const Outcome many = Convert(*v.file, request(threads));
+            EXPECT_EQ(many.exit, one.exit) << v.what << ", " << threads << " threads";
+            EXPECT_TRUE(many.result == one.result) << v.what << ", " << threads << " threads";
+            EXPECT_EQ(many.messages, one.messages) << v.what << ", " << threads << " threads";
+            EXPECT_EQ(many.err, one.err) << v.what << ", " << threads << " threads";
+        }
+    }
+    // The line numbers count the lines ended by CR alone: two system
+    // lines, 15001 points, the line of control characters, then the bad
+    // number.
+    settings.ImpNames = false;
+    const Outcome one = Convert(plain, ToFile());
+    const std::string badNumber = "Error In Line: " + std::to_string(2 + 15001 + 2) + "\r3124x6.78 4234567.89";
+    EXPECT_NE(std::find(one.messages.begin(), one.messages.end(), badNumber), one.messages.end());
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The file read in raw chunks of whole lines, cut and decoded by the
+// workers, against the whole-file reader; and the ordered pipeline that
+// hands the chunks to the workers and takes their results back in order.
+#include "cli/batch/ordered_pipeline.h"
+#include "cli/batch/point_file_stream.h"
+#include "data/testing/temp_folder.h"
+#include "data/text/text_file.h"
+#include "data/text/windows1253.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tessaro::cli {
+namespace {
+
+// Every line of the file with its number, through chunks of about `target`
+// bytes; checks that each chunk's count and first number fit the others.
+std::vector<std::pair<std::uint64_t, std::string>> ChunkedLines(const std::filesystem::path& path,
+                                                                std::size_t target) {
+    PointFileStream stream(path);
+    std::vector<std::pair<std::uint64_t, std::string>> lines;
+    FileChunk chunk;
+    std::string scratch;
+    std::uint64_t expectedFirst = 1, done = 0;
+    const bool bom = stream.Encoding() == TextEncoding::Utf8WithBom;
+    while (stream.NextChunk(chunk, target)) {
+        EXPECT_EQ(chunk.firstLine, expectedFirst);
+        EXPECT_GE(chunk.done, done);
+        done = chunk.done;
+        const bool ascii = chunk.decoded || IsAscii(chunk.bytes);
+        std::uint64_t line = chunk.firstLine;
+        ForEachChunkLine(chunk, bom && !chunk.decoded, [&](std::string_view raw) {
+            lines.emplace_back(line++, std::string(stream.DecodeLine(raw, ascii, scratch)));
+        });
+        EXPECT_EQ(line - chunk.firstLine, chunk.lines) << "chunk from line " << chunk.firstLine;
+        expectedFirst += chunk.lines;
+    }
+    EXPECT_EQ(done, stream.Size());
+    return lines;
+}
+
+TEST(BatchFileChunks, GiveTheLinesAndNumbersOfTheWholeFileReaderWhereverTheyAreCut) {
+    const std::string longLine(70000, 'x');  // beyond one piece of a small target
+    const std::vector<std::string> files = {
+        "1 2\r\n3 4\r\n",
+        "1 2\n3 4",
+        "1 2\r3 4\r\r\n\n5 6",
+        "1 2\r\n\x1a",
+        "1 2\x1a\r\n3\x1a\x1a",
+        "\x1a\x1a",
+        "\r\n\r\n",
+        "\r",
+        "\xEF\xBB\xBF" "\xCE\xA3\xCF\x85\xCF\x83\xCF\x84" "A UTM 3\r\n1 2\r\n",  // UTF-8 with BOM
+        "\xEF\xBB\xBF",                                                      // the mark alone: one empty line
+        "\xEF\xBB\xBF" "1 2\xFF\r\n3 4\r\n",                                 // the mark, then a stray byte
+        "\xCE\xA3\xCF\x85\xCF\x83\xCF\x84\x41 UTM 3\r\n\xCE\xB1 1 2\r\n",    // UTF-8, no BOM
+        "\xD3\xF5\xF3\xF4\x41 UTM 3\r\n\xE1\xE2 1 2\r\n3 4\r\n",             // Windows-1253
+        std::string("\xFF\xFE" "1\0 \0" "2\0\r\0\n\0" "\xA3\x03\r\0", 14),   // UTF-16 LE, read whole
+        "a\r\n" + longLine + "\r\nb\r\n",
+    };
+    testing::TempFolder folder;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto path = folder.Write("f" + std::to_string(i), files[i]);
+        // The lines one at a time (the whole-file reader's for UTF-16), the
+        // way the batch read them before it read chunks: a file of the
+        // byte-order mark alone is one empty line there.
+        std::vector<std::pair<std::uint64_t, std::string>> expected;
+        PointFileStream stream(path);
+        if (stream.NeedsWholeFile()) {
+            for (const std::string& line : SplitLines(DecodeText(files[i]).text))
+                expected.emplace_back(expected.size() + 1, line);
+        } else {
+            std::string line;
+            while (stream.NextLine(line)) expected.emplace_back(expected.size() + 1, line);
+        }
+        // Targets that cut between CR and LF, inside a multi-byte letter,
+        // inside the byte-order mark, and not at all.
+        for (const std::size_t target : {1u, 2u, 3u, 5u, 64u, 1u << 20}) {
+            EXPECT_EQ(ChunkedLines(path, target), expected) << "file " << i << ", chunks of " << target;
+        }
+    }
+}
+
+// Items 0..n-1; each result is the item's square, worked on after a pause
+// that differs from item to item so that the workers finish out of order.
+struct Square {
+    std::uint64_t item = 0;
+    std::uint64_t value = 0;
+};
+
+void Pause(std::uint64_t item) { std::this_thread::sleep_for(std::chrono::microseconds((item * 7919) % 300)); }
+
+TEST(BatchOrderedPipeline, TakesEveryResultInReadingOrderWhateverTheWorkers) {
+    for (const unsigned workers : {1u, 2u, 3u, 8u}) {
+        for (const std::size_t slots : {1u, 4u, 32u}) {
+            OrderedPipeline<std::uint64_t, Square> pipeline(workers, slots);
+            std::uint64_t next = 0, taken = 0;
+            std::vector<bool> workerSeen(workers, false);
+            const bool complete = pipeline.Run(
+                [&](std::uint64_t& item) {
+                    if (next == 200) return false;
+                    item = next++;
+                    return true;
+                },
+                [&](unsigned w, const std::uint64_t& item, Square& r) {
+                    ASSERT_LT(w, workers);
+                    Pause(item);
+                    r = {item, item * item};
+                },
+                [&](std::uint64_t& item, Square& r) {
+                    EXPECT_EQ(item, taken);
+                    EXPECT_EQ(r.item, item);
+                    EXPECT_EQ(r.value, item * item);
+                    ++taken;
+                    return true;
+                });
+            EXPECT_TRUE(complete);
+            EXPECT_EQ(taken, 200u) << workers << " workers, " << slots << " slots";
+        }
+    }
+}
+
+TEST(BatchOrderedPipeline, AStopOrAFailureEndsTheRunAfterTheItemsBeforeIt) {
+    enum class Where { Take, Read, Work };
+    for (const Where where : {Where::Take, Where::Read, Where::Work}) {
+        for (const unsigned workers : {1u, 3u}) {
+            OrderedPipeline<std::uint64_t, Square> pipeline(workers, 2 * workers + 2);
+            std::uint64_t next = 0;
+            std::vector<std::uint64_t> taken;
+            bool complete = true;
+            auto run = [&] {
+                complete = pipeline.Run(
+                    [&](std::uint64_t& item) {
+                        if (where == Where::Read && next == 57) throw std::runtime_error("read");
+                        item = next++;
+                        return next <= 1000;
+                    },
+                    [&](unsigned, const std::uint64_t& item, Square& r) {
+                        if (where == Where::Work && item == 57) throw std::runtime_error("work");
+                        Pause(item);
+                        r = {item, item * item};
+                    },
+                    [&](std::uint64_t& item, Square&) {
+                        taken.push_back(item);
+                        return !(where == Where::Take && item == 57);
+                    });
+            };
+            if (where == Where::Take) {
+                run();
+                EXPECT_FALSE(complete);
+            } else {
+                EXPECT_THROW(run(), std::runtime_error);
+            }
+            // Items 0..56 (and the stopping one) taken in order, none after.
+            const std::size_t expected = where == Where::Take ? 58 : 57;
+            ASSERT_EQ(taken.size(), expected) << static_cast<int>(where) << ", " << workers << " workers";
+            for (std::size_t k = 0; k < taken.size(); ++k) EXPECT_EQ(taken[k], k);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessaro::cli
