@@ -5,6 +5,8 @@
 #include "core/tm3_projection.h"  // kFootpointRoundLimit
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 
@@ -43,6 +45,25 @@ real MeridianArc::Length(real delta, const MultipleAngles& m) const {
 
 real MeridianArc::Slope(const MultipleAngles& m) const {
     return g_ * (k_.A0 + 2.0L * k_.B0 * m.cos2 + 2.0L * k_.C0 * m.cos4 + 2.0L * k_.D0 * m.cos6);
+}
+
+real MeridianArc::Derivative(int k, const MultipleAngles& m) const {
+    // d^k/dphi^k sin(j phi) = j^k times sin, cos, -sin, -cos of j phi as k
+    // counts on modulo 4.
+    const auto turned = [k](real sine, real cosine) {
+        switch (k & 3) {
+            case 0: return sine;
+            case 1: return cosine;
+            case 2: return -sine;
+            default: return -cosine;
+        }
+    };
+    const real two = IntPower(2.0L, static_cast<unsigned>(k));
+    const real four = IntPower(4.0L, static_cast<unsigned>(k));
+    const real six = IntPower(6.0L, static_cast<unsigned>(k));
+    const real linear = k == 1 ? k_.A0 : 0.0L;
+    return g_ * (linear + b0_ * two * turned(m.sin2, m.cos2) + c0Half_ * four * turned(m.sin4, m.cos4) +
+                 d0Third_ * six * turned(m.sin6, m.cos6));
 }
 
 namespace {
@@ -151,6 +172,80 @@ constexpr double kReversionShort[8] = {
 
 constexpr real kFarArc = 1e9L;  // metres
 
+// The footpoint latitude near the anchors phi_i whose arcs from the origin
+// are (nearly) i * kAnchorStep: phi = phi_i + delta(x), x the arc less the
+// anchor's, delta the reversion of the arc's Taylor series at phi_i. Inside
+// the table no sine or cosine of the whole angle is taken: the anchor's are
+// turned by the small delta, and the series in x is short because |x| stays
+// below half a step.
+constexpr real kAnchorStep = 8192.0L;  // metres; a power of two, so q - i step is exact
+constexpr real kAnchorsPerMetre = 1.0L / kAnchorStep;
+constexpr int kAnchorCount = 129;  // arcs up to 1052 km: the whole country from 34 N, and more
+constexpr int kReversionOrder = 6;
+constexpr real kTableEnd = (kAnchorCount - 0.5L) * kAnchorStep;
+
+struct FootpointAnchor {
+    real phi, s, c;
+    real offset;  // the anchor's arc less i * kAnchorStep
+    real b1;      // d phi / d arc at the anchor
+    double b[kReversionOrder - 1];  // the reversion's coefficients of x^2 .. x^6
+};
+
+// delta(x) = sum b_k x^k from the arc's Taylor coefficients at the anchor,
+// arc - arc_i = sum m_k delta^k, by fixed-point iteration on truncated power
+// series: each round settles one more order.
+void RevertSeries(const real (&m)[kReversionOrder + 1], real (&b)[kReversionOrder + 1]) {
+    constexpr int n = kReversionOrder;
+    for (real& v : b) v = 0;
+    b[1] = 1.0L / m[1];
+    for (int round = 1; round < n; ++round) {
+        // power = delta^k, truncated to degree n; rest = sum_{k>=2} m_k delta^k
+        real power[n + 1] = {}, rest[n + 1] = {};
+        for (int j = 0; j <= n; ++j) power[j] = b[j];
+        for (int k = 2; k <= n; ++k) {
+            real next[n + 1] = {};
+            for (int i = 1; i <= n; ++i) {
+                for (int j = 1; i + j <= n; ++j) next[i + j] += power[i] * b[j];
+            }
+            for (int j = 0; j <= n; ++j) {
+                power[j] = next[j];
+                rest[j] += m[k] * next[j];
+            }
+        }
+        for (int j = 2; j <= n; ++j) b[j] = -rest[j] / m[1];
+    }
+}
+
+struct FootpointTable {
+    FootpointAnchor anchor[kAnchorCount];
+    explicit FootpointTable(const MeridianArc& arc);
+};
+
+real FootpointBySeries(real arc, real& s, real& c);
+
+FootpointTable::FootpointTable(const MeridianArc& arc) {
+    for (int i = 0; i < kAnchorCount; ++i) {
+        FootpointAnchor& a = anchor[i];
+        const real target = i * kAnchorStep;
+        // The origin itself for the first, so that a point on the origin
+        // parallel comes out at exactly phi0.
+        real s, c;
+        a.phi = i == 0 ? kPhi0Rad : FootpointBySeries(target, s, c);
+        SinCos(a.phi, a.s, a.c);
+        const MultipleAngles angles(a.s, a.c);
+        a.offset = arc.Length(a.phi - kPhi0Rad, angles) - target;
+        real m[kReversionOrder + 1] = {}, b[kReversionOrder + 1];
+        real factorial = 1;
+        for (int k = 1; k <= kReversionOrder; ++k) {
+            factorial *= k;
+            m[k] = arc.Derivative(k, angles) / factorial;
+        }
+        RevertSeries(m, b);
+        a.b1 = b[1];
+        for (int k = 2; k <= kReversionOrder; ++k) a.b[k - 2] = static_cast<double>(b[k]);
+    }
+}
+
 // The latitude whose arc from the origin is `arc` (0 < arc < kFarArc), to
 // about one unit in the last place, with its sine and cosine.
 real FootpointBySeries(real arc, real& s, real& c) {
@@ -172,6 +267,36 @@ real FootpointBySeries(real arc, real& s, real& c) {
     s = sm + (sm * cd1 + cm * sd);
     c = cm + (cm * cd1 - sm * sd);
     return mu + d;
+}
+
+const FootpointTable& Footpoints() {
+    static const FootpointTable table(Constants().inverseArc);
+    return table;
+}
+
+// The footpoint latitude of `arc` (0 <= arc < about 1052 km) from the
+// nearest anchor, with its sine and cosine; false beyond the table.
+[[gnu::always_inline]] inline bool FootpointByTable(real arc, real& fp, real& s, real& c) {
+    using sincos_detail::kRoundingShift;
+    if (!(arc < kTableEnd)) return false;  // also NaN
+    // The nearest anchor's index in the low bits of the shifted significand.
+    const real shifted = arc * kAnchorsPerMetre + kRoundingShift;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const FootpointAnchor& a = Footpoints().anchor[significand & 255u];
+    const real x = (arc - (shifted - kRoundingShift) * kAnchorStep) - a.offset;
+    const double* b = a.b;
+    const real x2 = x * x;
+    const real d = x * ((a.b1 + b[0] * x) + x2 * ((b[1] + b[2] * x) + x2 * (b[3] + b[4] * x)));
+    // sin d and cos d - 1 to d^5 and d^6 (|d| < 7e-4; the next terms are
+    // below 1e-25).
+    const real d2 = d * d;
+    const real sd = d * (1.0L - d2 * kSixth * (1.0L - d2 * kTwentieth));
+    const real cd1 = -d2 * 0.5L * (1.0L - d2 * kTwelfth * (1.0L - d2 * kThirtieth));
+    s = a.s + (a.s * cd1 + a.c * sd);
+    c = a.c + (a.c * cd1 - a.s * sd);
+    fp = a.phi + d;
+    return true;
 }
 
 // The same by Newton's method on the meridian arc from the plain start: on
@@ -252,7 +377,8 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     // the single round the iteration would take from there.
     real fp, s, c;
     int rounds = 1;
-    if (q0 != 0.0L && q0 < kFarArc) {
+    if (FootpointByTable(q0, fp, s, c)) {
+    } else if (q0 != 0.0L && q0 < kFarArc) {
         fp = FootpointBySeries(q0, s, c);
     } else {
         rounds = FootpointByNewton(arc_, q0, fp, s, c);

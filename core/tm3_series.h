@@ -46,6 +46,8 @@ public:
     real Length(real delta, const MultipleAngles& m) const;
     // d(arc)/d(phi).
     real Slope(const MultipleAngles& m) const;
+    // The k-th derivative of the arc by phi (k >= 1).
+    real Derivative(int k, const MultipleAngles& m) const;
     real G() const { return g_; }
     real A0() const { return k_.A0; }
     // phi0 + (B0 sin 2phi0 + C0/2 sin 4phi0 + D0/3 sin 6phi0) / A0: the arc
