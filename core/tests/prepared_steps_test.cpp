@@ -139,6 +139,36 @@ TEST(PreparedSteps, Tm3InverseAgreesWithPlainEvaluation) {
     }
 }
 
+// The inverse takes the footpoint from the nearest of a row of anchors 8192 m
+// of arc apart: on and beside the midpoints between two of them (where the
+// nearest one changes) and at the end of the row, either anchor or the
+// general series must give the same latitude as the literal terms.
+TEST(PreparedSteps, Tm3InverseHoldsWhereItsFootpointAnchorsChange) {
+    constexpr real kStep = 8192.0L;
+    std::vector<real> arcs;
+    for (real half : {0.5L, 1.5L, 37.5L, 64.5L, 127.5L, 128.5L, 129.5L}) {
+        for (real nudge : {-1e-9L, 0.0L, 1e-9L, -0.5L, 0.5L}) arcs.push_back(half * kStep + nudge);
+    }
+    for (real arc : {0.0L, 1e-9L, 4095.0L, kStep, 128 * kStep}) arcs.push_back(arc);
+    const Tm3Inverse prepared(0.0L);
+    for (real arc : arcs) {
+        for (real sign : {1.0L, -1.0L}) {
+            const real northing = sign * arc * bessel::kK0;
+            for (real easting : {200000.0L, 61234.5L, 338765.5L}) {
+                real f0, l0, f1, l1;
+                reference::UtmToBessel(f0, l0, easting, northing, 0.0L);
+                prepared.Apply(f1, l1, easting, northing);
+                const auto where = [&] {
+                    return ::testing::Message() << std::setprecision(21) << "easting " << easting << " northing "
+                                                << northing;
+                };
+                ASSERT_TRUE(Agrees("latitude", f0, f1, kDegrees)) << where();
+                ASSERT_TRUE(Agrees("longitude", l0, l1, kDegrees)) << where();
+            }
+        }
+    }
+}
+
 TEST(PreparedSteps, HattStepsMatchPlainEvaluation) {
     const std::vector<Pair> sheets = Cloud(37, 12, 34.0L, 42.0L, -3.5L, 3.5L);
     for (const Pair& sheet : sheets) {
