@@ -330,6 +330,59 @@ int FootpointByNewton(const MeridianArc& arc, real q0, real& fp, real& s, real& 
 
 }  // namespace
 
+// The sine and cosine of a latitude in degrees from anchors every eighth of
+// a degree: phi - k/8 is exact, so no multiple of pi has to be taken off
+// (in three parts, as a general sine must), and a remainder below 1/16
+// degree needs only short series.
+constexpr int kLatitudeAnchors = 721;  // 0 .. 90 degrees
+constexpr real kLatitudeLimit = 90.0L + 1.0L / 16;
+
+struct LatitudeAnchor {
+    real s, c;    // of the anchor's angle in radians as rounded to 80 bits
+    double low;   // k/8 kRho less that rounded angle
+};
+
+struct LatitudeTable {
+    LatitudeAnchor anchor[kLatitudeAnchors];
+    LatitudeTable() {
+        // kRho in two halves of 32 bits, so k/8 times either is exact.
+        const real rhoHigh = static_cast<real>(static_cast<float>(kRho)) +
+                             static_cast<real>(static_cast<float>(kRho - static_cast<float>(kRho)));
+        const real rhoLow = kRho - rhoHigh;
+        for (int k = 0; k < kLatitudeAnchors; ++k) {
+            const real degrees = k / 8.0L;
+            const real high = degrees * rhoHigh, low = degrees * rhoLow;
+            const real angle = high + low;
+            anchor[k].low = static_cast<double>((high - angle) + low);
+            SinCos(angle, anchor[k].s, anchor[k].c);
+        }
+    }
+};
+
+const LatitudeTable& LatitudeAnchors() {
+    static const LatitudeTable table;
+    return table;
+}
+
+// Sine and cosine of phi degrees (0 <= phi <= 90 1/16), to about one unit
+// in the last place; false beyond.
+[[gnu::always_inline]] inline bool SinCosOfLatitude(real phi, real& s, real& c) {
+    using sincos_detail::kRoundingShift;
+    if (!(phi <= kLatitudeLimit)) return false;  // also NaN
+    const real shifted = phi * 8.0L + kRoundingShift;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const LatitudeAnchor& a = LatitudeAnchors().anchor[significand & 1023u];
+    const real r = (phi - (shifted - kRoundingShift) * 0.125L) * kRho + a.low;  // |r| < 1.1e-3
+    const real z = r * r;
+    // sin r to r^5 and cos r - 1 to r^6: the next terms are below 1e-24.
+    const real sr = r + r * z * (-kSixth + z * (1.0 / 120));
+    const real cm = z * (-0.5L + z * (1.0 / 24 - z * (1.0 / 720)));
+    s = a.s + (a.s * cm + a.c * sr);
+    c = a.c + (a.c * cm - a.s * sr);
+    return true;
+}
+
 Tm3Forward::Tm3Forward(real zoneOffset) : lo_(zoneOffset), arc_(Constants().forwardArc) {}
 
 void Tm3Forward::Apply(real& easting, real& northing, real phi, real lambda) const {
@@ -339,14 +392,16 @@ void Tm3Forward::Apply(real& easting, real& northing, real phi, real lambda) con
     const real u = ((lambda - kAthens) - lo_) * 3600.0L * k.s1;  // radians
 
     real s, c;
-    SinCos(phiR, s, c);
+    if (!SinCosOfLatitude(phiA, s, c)) SinCos(phiR, s, c);
     const real s2 = s * s;
     const real c2 = c * c;
-    // One division for both N = a / sqrt(1 - e^2 s^2) and tan^2.
-    const real root = std::sqrt(1.0L - kE2 * s2);
-    const real inv = 1.0L / (c2 * root);
-    const real nuC = kA * c * (c2 * inv);  // N cos phi
-    const real t2 = s2 * root * inv;
+    // One division for both N = a / sqrt(1 - e^2 s^2) and tan^2, which
+    // waits for no root: the square root and the division run side by side.
+    const real w = 1.0L - kE2 * s2;
+    const real root = std::sqrt(w);
+    const real inv = 1.0L / (c2 * w);
+    const real nuC = kA * c * root * (c2 * inv);  // N cos phi = a c root / w
+    const real t2 = s2 * w * inv;
     const real t4 = t2 * t2;
 
     const real arc = arc_.Length((phiA - kPhi0) * kRho, MultipleAngles(s, c));

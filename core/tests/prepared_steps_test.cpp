@@ -139,6 +139,32 @@ TEST(PreparedSteps, Tm3InverseAgreesWithPlainEvaluation) {
     }
 }
 
+// The forward step turns the sine and cosine of the nearest eighth of a
+// degree: on and beside the midpoints between two of them, at the poles and
+// past the last anchor (where the general sine takes over).
+TEST(PreparedSteps, Tm3ForwardHoldsWhereItsLatitudeAnchorsChange) {
+    std::vector<real> latitudes = {0.0L, 1e-12L, 90.0L, 90.0L + 1.0L / 16, 90.0L + 1.0L / 16 + 1e-15L, 90.1L};
+    for (real half : {0.5L, 33.5L, 271.5L, 335.5L, 719.5L, 720.5L}) {
+        for (real nudge : {-1e-15L, 0.0L, 1e-15L, -1e-3L, 1e-3L}) latitudes.push_back(half / 8 + nudge);
+    }
+    const Tm3Forward prepared(0.0L);
+    for (real phi : latitudes) {
+        for (real sign : {1.0L, -1.0L}) {
+            for (real dl : {0.0L, -1.55L, 1.55L}) {
+                const real lambda = kAthens + dl;
+                real e0, n0, e1, n1;
+                reference::BesselToUtm(e0, n0, sign * phi, lambda, 0.0L);
+                prepared.Apply(e1, n1, sign * phi, lambda);
+                const auto where = [&] {
+                    return ::testing::Message() << std::setprecision(21) << "phi " << sign * phi << " lambda " << lambda;
+                };
+                ASSERT_TRUE(Agrees("easting", e0, e1, kMetres)) << where();
+                ASSERT_TRUE(Agrees("northing", n0, n1, kMetres)) << where();
+            }
+        }
+    }
+}
+
 // The inverse takes the footpoint from the nearest of a row of anchors 8192 m
 // of arc apart: on and beside the midpoints between two of them (where the
 // nearest one changes) and at the end of the row, either anchor or the
