@@ -229,8 +229,8 @@ FootpointTable::FootpointTable(const MeridianArc& arc) {
         const real target = i * kAnchorStep;
         // The origin itself for the first, so that a point on the origin
         // parallel comes out at exactly phi0.
-        real s, c;
-        a.phi = i == 0 ? kPhi0Rad : FootpointBySeries(target, s, c);
+        real unusedS, unusedC;
+        a.phi = i == 0 ? kPhi0Rad : FootpointBySeries(target, unusedS, unusedC);
         SinCos(a.phi, a.s, a.c);
         const MultipleAngles angles(a.s, a.c);
         a.offset = arc.Length(a.phi - kPhi0Rad, angles) - target;
@@ -345,7 +345,8 @@ struct LatitudeAnchor {
 struct LatitudeTable {
     LatitudeAnchor anchor[kLatitudeAnchors];
     LatitudeTable() {
-        // kRho in two halves of 32 bits, so k/8 times either is exact.
+        // kRho as a head of 48 bits and the rest, so k/8 (ten bits) times
+        // either is exact.
         const real rhoHigh = static_cast<real>(static_cast<float>(kRho)) +
                              static_cast<real>(static_cast<float>(kRho - static_cast<float>(kRho)));
         const real rhoLow = kRho - rhoHigh;
@@ -428,19 +429,21 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     const bool south = northing < 0.0L;
     const real q0 = std::fabs(northing) * kOneOverK0;
 
-    // The footpoint latitude: one series where it holds, which stands for
-    // the single round the iteration would take from there.
+    // The footpoint latitude from the nearest anchor, or one series where it
+    // holds, either standing for the single round the iteration would take
+    // from there.
     real fp, s, c;
     int rounds = 1;
-    if (FootpointByTable(q0, fp, s, c)) {
-    } else if (q0 != 0.0L && q0 < kFarArc) {
-        fp = FootpointBySeries(q0, s, c);
-    } else {
-        rounds = FootpointByNewton(arc_, q0, fp, s, c);
-        if (rounds == 0) {
-            phi = std::numeric_limits<real>::quiet_NaN();
-            lambda = std::numeric_limits<real>::quiet_NaN();
-            return kFootpointRoundLimit;
+    if (!FootpointByTable(q0, fp, s, c)) {
+        if (q0 != 0.0L && q0 < kFarArc) {
+            fp = FootpointBySeries(q0, s, c);
+        } else {
+            rounds = FootpointByNewton(arc_, q0, fp, s, c);
+            if (rounds == 0) {
+                phi = std::numeric_limits<real>::quiet_NaN();
+                lambda = std::numeric_limits<real>::quiet_NaN();
+                return kFootpointRoundLimit;
+            }
         }
     }
 
