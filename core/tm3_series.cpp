@@ -5,6 +5,8 @@
 #include "core/tm3_projection.h"  // kFootpointRoundLimit
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 
@@ -43,6 +45,25 @@ real MeridianArc::Length(real delta, const MultipleAngles& m) const {
 
 real MeridianArc::Slope(const MultipleAngles& m) const {
     return g_ * (k_.A0 + 2.0L * k_.B0 * m.cos2 + 2.0L * k_.C0 * m.cos4 + 2.0L * k_.D0 * m.cos6);
+}
+
+real MeridianArc::Derivative(int k, const MultipleAngles& m) const {
+    // d^k/dphi^k sin(j phi) = j^k times sin, cos, -sin, -cos of j phi as k
+    // counts on modulo 4.
+    const auto turned = [k](real sine, real cosine) {
+        switch (k & 3) {
+            case 0: return sine;
+            case 1: return cosine;
+            case 2: return -sine;
+            default: return -cosine;
+        }
+    };
+    const real two = IntPower(2.0L, static_cast<unsigned>(k));
+    const real four = IntPower(4.0L, static_cast<unsigned>(k));
+    const real six = IntPower(6.0L, static_cast<unsigned>(k));
+    const real linear = k == 1 ? k_.A0 : 0.0L;
+    return g_ * (linear + b0_ * two * turned(m.sin2, m.cos2) + c0Half_ * four * turned(m.sin4, m.cos4) +
+                 d0Third_ * six * turned(m.sin6, m.cos6));
 }
 
 namespace {
@@ -151,6 +172,80 @@ constexpr double kReversionShort[8] = {
 
 constexpr real kFarArc = 1e9L;  // metres
 
+// The footpoint latitude near the anchors phi_i whose arcs from the origin
+// are (nearly) i * kAnchorStep: phi = phi_i + delta(x), x the arc less the
+// anchor's, delta the reversion of the arc's Taylor series at phi_i. Inside
+// the table no sine or cosine of the whole angle is taken: the anchor's are
+// turned by the small delta, and the series in x is short because |x| stays
+// below half a step.
+constexpr real kAnchorStep = 8192.0L;  // metres; a power of two, so q - i step is exact
+constexpr real kAnchorsPerMetre = 1.0L / kAnchorStep;
+constexpr int kAnchorCount = 129;  // arcs up to 1052 km: the whole country from 34 N, and more
+constexpr int kReversionOrder = 6;
+constexpr real kTableEnd = (kAnchorCount - 0.5L) * kAnchorStep;
+
+struct FootpointAnchor {
+    real phi, s, c;
+    real offset;  // the anchor's arc less i * kAnchorStep
+    real b1;      // d phi / d arc at the anchor
+    double b[kReversionOrder - 1];  // the reversion's coefficients of x^2 .. x^6
+};
+
+// delta(x) = sum b_k x^k from the arc's Taylor coefficients at the anchor,
+// arc - arc_i = sum m_k delta^k, by fixed-point iteration on truncated power
+// series: each round settles one more order.
+void RevertSeries(const real (&m)[kReversionOrder + 1], real (&b)[kReversionOrder + 1]) {
+    constexpr int n = kReversionOrder;
+    for (real& v : b) v = 0;
+    b[1] = 1.0L / m[1];
+    for (int round = 1; round < n; ++round) {
+        // power = delta^k, truncated to degree n; rest = sum_{k>=2} m_k delta^k
+        real power[n + 1] = {}, rest[n + 1] = {};
+        for (int j = 0; j <= n; ++j) power[j] = b[j];
+        for (int k = 2; k <= n; ++k) {
+            real next[n + 1] = {};
+            for (int i = 1; i <= n; ++i) {
+                for (int j = 1; i + j <= n; ++j) next[i + j] += power[i] * b[j];
+            }
+            for (int j = 0; j <= n; ++j) {
+                power[j] = next[j];
+                rest[j] += m[k] * next[j];
+            }
+        }
+        for (int j = 2; j <= n; ++j) b[j] = -rest[j] / m[1];
+    }
+}
+
+struct FootpointTable {
+    FootpointAnchor anchor[kAnchorCount];
+    explicit FootpointTable(const MeridianArc& arc);
+};
+
+real FootpointBySeries(real arc, real& s, real& c);
+
+FootpointTable::FootpointTable(const MeridianArc& arc) {
+    for (int i = 0; i < kAnchorCount; ++i) {
+        FootpointAnchor& a = anchor[i];
+        const real target = i * kAnchorStep;
+        // The origin itself for the first, so that a point on the origin
+        // parallel comes out at exactly phi0.
+        real unusedS, unusedC;
+        a.phi = i == 0 ? kPhi0Rad : FootpointBySeries(target, unusedS, unusedC);
+        SinCos(a.phi, a.s, a.c);
+        const MultipleAngles angles(a.s, a.c);
+        a.offset = arc.Length(a.phi - kPhi0Rad, angles) - target;
+        real m[kReversionOrder + 1] = {}, b[kReversionOrder + 1];
+        real factorial = 1;
+        for (int k = 1; k <= kReversionOrder; ++k) {
+            factorial *= k;
+            m[k] = arc.Derivative(k, angles) / factorial;
+        }
+        RevertSeries(m, b);
+        a.b1 = b[1];
+        for (int k = 2; k <= kReversionOrder; ++k) a.b[k - 2] = static_cast<double>(b[k]);
+    }
+}
+
 // The latitude whose arc from the origin is `arc` (0 < arc < kFarArc), to
 // about one unit in the last place, with its sine and cosine.
 real FootpointBySeries(real arc, real& s, real& c) {
@@ -172,6 +267,36 @@ real FootpointBySeries(real arc, real& s, real& c) {
     s = sm + (sm * cd1 + cm * sd);
     c = cm + (cm * cd1 - sm * sd);
     return mu + d;
+}
+
+const FootpointTable& Footpoints() {
+    static const FootpointTable table(Constants().inverseArc);
+    return table;
+}
+
+// The footpoint latitude of `arc` (0 <= arc < about 1052 km) from the
+// nearest anchor, with its sine and cosine; false beyond the table.
+[[gnu::always_inline]] inline bool FootpointByTable(real arc, real& fp, real& s, real& c) {
+    using sincos_detail::kRoundingShift;
+    if (!(arc < kTableEnd)) return false;  // also NaN
+    // The nearest anchor's index in the low bits of the shifted significand.
+    const real shifted = arc * kAnchorsPerMetre + kRoundingShift;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const FootpointAnchor& a = Footpoints().anchor[significand & 255u];
+    const real x = (arc - (shifted - kRoundingShift) * kAnchorStep) - a.offset;
+    const double* b = a.b;
+    const real x2 = x * x;
+    const real d = x * ((a.b1 + b[0] * x) + x2 * ((b[1] + b[2] * x) + x2 * (b[3] + b[4] * x)));
+    // sin d and cos d - 1 to d^5 and d^6 (|d| < 7e-4; the next terms are
+    // below 1e-25).
+    const real d2 = d * d;
+    const real sd = d * (1.0L - d2 * kSixth * (1.0L - d2 * kTwentieth));
+    const real cd1 = -d2 * 0.5L * (1.0L - d2 * kTwelfth * (1.0L - d2 * kThirtieth));
+    s = a.s + (a.s * cd1 + a.c * sd);
+    c = a.c + (a.c * cd1 - a.s * sd);
+    fp = a.phi + d;
+    return true;
 }
 
 // The same by Newton's method on the meridian arc from the plain start: on
@@ -205,6 +330,60 @@ int FootpointByNewton(const MeridianArc& arc, real q0, real& fp, real& s, real& 
 
 }  // namespace
 
+// The sine and cosine of a latitude in degrees from anchors every eighth of
+// a degree: phi - k/8 is exact, so no multiple of pi has to be taken off
+// (in three parts, as a general sine must), and a remainder below 1/16
+// degree needs only short series.
+constexpr int kLatitudeAnchors = 721;  // 0 .. 90 degrees
+constexpr real kLatitudeLimit = 90.0L + 1.0L / 16;
+
+struct LatitudeAnchor {
+    real s, c;    // of the anchor's angle in radians as rounded to 80 bits
+    double low;   // k/8 kRho less that rounded angle
+};
+
+struct LatitudeTable {
+    LatitudeAnchor anchor[kLatitudeAnchors];
+    LatitudeTable() {
+        // kRho as a head of 48 bits and the rest, so k/8 (ten bits) times
+        // either is exact.
+        const real rhoHigh = static_cast<real>(static_cast<float>(kRho)) +
+                             static_cast<real>(static_cast<float>(kRho - static_cast<float>(kRho)));
+        const real rhoLow = kRho - rhoHigh;
+        for (int k = 0; k < kLatitudeAnchors; ++k) {
+            const real degrees = k / 8.0L;
+            const real high = degrees * rhoHigh, low = degrees * rhoLow;
+            const real angle = high + low;
+            anchor[k].low = static_cast<double>((high - angle) + low);
+            SinCos(angle, anchor[k].s, anchor[k].c);
+        }
+    }
+};
+
+const LatitudeTable& LatitudeAnchors() {
+    static const LatitudeTable table;
+    return table;
+}
+
+// Sine and cosine of phi degrees (0 <= phi <= 90 1/16), to about one unit
+// in the last place; false beyond.
+[[gnu::always_inline]] inline bool SinCosOfLatitude(real phi, real& s, real& c) {
+    using sincos_detail::kRoundingShift;
+    if (!(phi <= kLatitudeLimit)) return false;  // also NaN
+    const real shifted = phi * 8.0L + kRoundingShift;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    const LatitudeAnchor& a = LatitudeAnchors().anchor[significand & 1023u];
+    const real r = (phi - (shifted - kRoundingShift) * 0.125L) * kRho + a.low;  // |r| < 1.1e-3
+    const real z = r * r;
+    // sin r to r^5 and cos r - 1 to r^6: the next terms are below 1e-24.
+    const real sr = r + r * z * (-kSixth + z * (1.0 / 120));
+    const real cm = z * (-0.5L + z * (1.0 / 24 - z * (1.0 / 720)));
+    s = a.s + (a.s * cm + a.c * sr);
+    c = a.c + (a.c * cm - a.s * sr);
+    return true;
+}
+
 Tm3Forward::Tm3Forward(real zoneOffset) : lo_(zoneOffset), arc_(Constants().forwardArc) {}
 
 void Tm3Forward::Apply(real& easting, real& northing, real phi, real lambda) const {
@@ -214,14 +393,16 @@ void Tm3Forward::Apply(real& easting, real& northing, real phi, real lambda) con
     const real u = ((lambda - kAthens) - lo_) * 3600.0L * k.s1;  // radians
 
     real s, c;
-    SinCos(phiR, s, c);
+    if (!SinCosOfLatitude(phiA, s, c)) SinCos(phiR, s, c);
     const real s2 = s * s;
     const real c2 = c * c;
-    // One division for both N = a / sqrt(1 - e^2 s^2) and tan^2.
-    const real root = std::sqrt(1.0L - kE2 * s2);
-    const real inv = 1.0L / (c2 * root);
-    const real nuC = kA * c * (c2 * inv);  // N cos phi
-    const real t2 = s2 * root * inv;
+    // One division for both N = a / sqrt(1 - e^2 s^2) and tan^2, which
+    // waits for no root: the square root and the division run side by side.
+    const real w = 1.0L - kE2 * s2;
+    const real root = std::sqrt(w);
+    const real inv = 1.0L / (c2 * w);
+    const real nuC = kA * c * root * (c2 * inv);  // N cos phi = a c root / w
+    const real t2 = s2 * w * inv;
     const real t4 = t2 * t2;
 
     const real arc = arc_.Length((phiA - kPhi0) * kRho, MultipleAngles(s, c));
@@ -248,18 +429,21 @@ int Tm3Inverse::Apply(real& phi, real& lambda, real easting, real northing) cons
     const bool south = northing < 0.0L;
     const real q0 = std::fabs(northing) * kOneOverK0;
 
-    // The footpoint latitude: one series where it holds, which stands for
-    // the single round the iteration would take from there.
+    // The footpoint latitude from the nearest anchor, or one series where it
+    // holds, either standing for the single round the iteration would take
+    // from there.
     real fp, s, c;
     int rounds = 1;
-    if (q0 != 0.0L && q0 < kFarArc) {
-        fp = FootpointBySeries(q0, s, c);
-    } else {
-        rounds = FootpointByNewton(arc_, q0, fp, s, c);
-        if (rounds == 0) {
-            phi = std::numeric_limits<real>::quiet_NaN();
-            lambda = std::numeric_limits<real>::quiet_NaN();
-            return kFootpointRoundLimit;
+    if (!FootpointByTable(q0, fp, s, c)) {
+        if (q0 != 0.0L && q0 < kFarArc) {
+            fp = FootpointBySeries(q0, s, c);
+        } else {
+            rounds = FootpointByNewton(arc_, q0, fp, s, c);
+            if (rounds == 0) {
+                phi = std::numeric_limits<real>::quiet_NaN();
+                lambda = std::numeric_limits<real>::quiet_NaN();
+                return kFootpointRoundLimit;
+            }
         }
     }
 

@@ -3,10 +3,12 @@
 // points costs only the per-point series.
 //
 // The series are those of BesselToUtm / UtmToBessel, arranged for speed: one
-// sine/cosine pair per latitude (SinCos), the multiple angles of the
-// meridian arc from it by exact identities (2 sin d cos s = sin 2phi -
-// sin 2phi0 and so on), the powers of the longitude difference and of the
-// easting nested, the constant divisors folded into factors. The results
+// sine/cosine pair per latitude, turned from the nearest of a row of anchors
+// (every eighth of a degree forward; every 8192 m of meridian arc for the
+// inverse's footpoint, with the reversion of the arc there), the multiple
+// angles of the meridian arc from it by exact identities (2 sin d cos s =
+// sin 2phi - sin 2phi0 and so on), the powers of the longitude difference
+// and of the easting nested, the constant divisors folded into factors. The results
 // agree with the term-by-term evaluation to far below a micrometre
 // (1e-9 m, 1e-14 degree inside the zones), not bit for bit.
 #pragma once
@@ -46,6 +48,8 @@ public:
     real Length(real delta, const MultipleAngles& m) const;
     // d(arc)/d(phi).
     real Slope(const MultipleAngles& m) const;
+    // The k-th derivative of the arc by phi (k >= 1).
+    real Derivative(int k, const MultipleAngles& m) const;
     real G() const { return g_; }
     real A0() const { return k_.A0; }
     // phi0 + (B0 sin 2phi0 + C0/2 sin 4phi0 + D0/3 sin 6phi0) / A0: the arc

@@ -139,6 +139,62 @@ TEST(PreparedSteps, Tm3InverseAgreesWithPlainEvaluation) {
     }
 }
 
+// The forward step turns the sine and cosine of the nearest eighth of a
+// degree: on and beside the midpoints between two of them, at the poles and
+// past the last anchor (where the general sine takes over).
+TEST(PreparedSteps, Tm3ForwardHoldsWhereItsLatitudeAnchorsChange) {
+    std::vector<real> latitudes = {0.0L, 1e-12L, 90.0L, 90.0L + 1.0L / 16, 90.0L + 1.0L / 16 + 1e-15L, 90.1L};
+    for (real half : {0.5L, 33.5L, 271.5L, 335.5L, 719.5L, 720.5L}) {
+        for (real nudge : {-1e-15L, 0.0L, 1e-15L, -1e-3L, 1e-3L}) latitudes.push_back(half / 8 + nudge);
+    }
+    const Tm3Forward prepared(0.0L);
+    for (real phi : latitudes) {
+        for (real sign : {1.0L, -1.0L}) {
+            for (real dl : {0.0L, -1.55L, 1.55L}) {
+                const real lambda = kAthens + dl;
+                real e0, n0, e1, n1;
+                reference::BesselToUtm(e0, n0, sign * phi, lambda, 0.0L);
+                prepared.Apply(e1, n1, sign * phi, lambda);
+                const auto where = [&] {
+                    return ::testing::Message() << std::setprecision(21) << "phi " << sign * phi << " lambda " << lambda;
+                };
+                ASSERT_TRUE(Agrees("easting", e0, e1, kMetres)) << where();
+                ASSERT_TRUE(Agrees("northing", n0, n1, kMetres)) << where();
+            }
+        }
+    }
+}
+
+// The inverse takes the footpoint from the nearest of a row of anchors 8192 m
+// of arc apart: on and beside the midpoints between two of them (where the
+// nearest one changes) and at the end of the row, either anchor or the
+// general series must give the same latitude as the literal terms.
+TEST(PreparedSteps, Tm3InverseHoldsWhereItsFootpointAnchorsChange) {
+    constexpr real kStep = 8192.0L;
+    std::vector<real> arcs;
+    for (real half : {0.5L, 1.5L, 37.5L, 64.5L, 127.5L, 128.5L, 129.5L}) {
+        for (real nudge : {-1e-9L, 0.0L, 1e-9L, -0.5L, 0.5L}) arcs.push_back(half * kStep + nudge);
+    }
+    for (real arc : {0.0L, 1e-9L, 4095.0L, kStep, 128 * kStep}) arcs.push_back(arc);
+    const Tm3Inverse prepared(0.0L);
+    for (real arc : arcs) {
+        for (real sign : {1.0L, -1.0L}) {
+            const real northing = sign * arc * bessel::kK0;
+            for (real easting : {200000.0L, 61234.5L, 338765.5L}) {
+                real f0, l0, f1, l1;
+                reference::UtmToBessel(f0, l0, easting, northing, 0.0L);
+                prepared.Apply(f1, l1, easting, northing);
+                const auto where = [&] {
+                    return ::testing::Message() << std::setprecision(21) << "easting " << easting << " northing "
+                                                << northing;
+                };
+                ASSERT_TRUE(Agrees("latitude", f0, f1, kDegrees)) << where();
+                ASSERT_TRUE(Agrees("longitude", l0, l1, kDegrees)) << where();
+            }
+        }
+    }
+}
+
 TEST(PreparedSteps, HattStepsMatchPlainEvaluation) {
     const std::vector<Pair> sheets = Cloud(37, 12, 34.0L, 42.0L, -3.5L, 3.5L);
     for (const Pair& sheet : sheets) {
