@@ -75,13 +75,21 @@ TEST(RowParts, LargeRangeIsSharedAmongCores) {
 TEST(RowParts, FailureComesBackAfterEveryPartAndTheNextCallRuns) {
     if (!SeveralCores()) GTEST_SKIP() << "one core";
     for (int round = 0; round < 20; ++round) {
+        std::atomic<bool> started{false};
         std::atomic<int> ended{0};
         try {
-            ForRowParts(1, 100000, [&](int from, int) {
-                // The calling thread's part fails at once; the other is slow.
-                if (from == 1) throw std::runtime_error("part failed");
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                ++ended;
+            ForRowParts(1, 20000, [&](int from, int) {
+                if (from != 1) {
+                    started = true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    ++ended;
+                    return;
+                }
+                // The calling thread's part fails once the other part runs
+                // elsewhere, long before that one ends.
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!started && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+                throw std::runtime_error("part failed");
             });
             ADD_FAILURE() << "no exception";
         } catch (const std::runtime_error& e) {
