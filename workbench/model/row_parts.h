@@ -8,7 +8,8 @@ namespace tessaro {
 
 // Runs work(from, to) over rows [first, last] in contiguous parts, one per
 // hardware thread (a single part for few rows; the first part on the calling
-// thread), and returns when all are done. An exception in a part is passed
+// thread, the others on threads kept from call to call), and returns when all
+// are done. An exception in a part is passed
 // on after every part has ended. `work` must be safe to run on several parts
 // at once.
 void ForRowParts(int first, int last, const std::function<void(int from, int to)>& work);
