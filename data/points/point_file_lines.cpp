@@ -3,6 +3,7 @@
 #include "data/text/text_file.h"
 #include "data/text/windows1253.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tessaro {
@@ -35,6 +36,8 @@ PointFileProblem PointFileLines::Take(std::string bytes) {
     // an end counts; end-of-file marks (Ctrl+Z) at the very end are dropped.
     std::size_t size = text_.size();
     while (size > 0 && text_[size - 1] == '\x1A') --size;
+    // Room for one line per LF, the usual end (a file of lone CRs grows past it).
+    spans_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(size), '\n')) + 1);
     std::size_t start = 0;
     for (std::size_t k = 0; k < size; ++k) {
         const char c = text_[k];

@@ -24,7 +24,7 @@ public:
     void ShowSystemDialog() override { spoke = true; }
 };
 
-// One line read silently.
+// One line read silently: a point's values, or what became of the line.
 struct SilentLine {
     enum Kind : unsigned char {
         Nothing,  // a comment, a short line
@@ -32,8 +32,10 @@ struct SilentLine {
         Aloud,    // to be read again by the calling thread
     };
     Kind kind = Nothing;
-    std::string name, x, y;
-    real height = 0;
+    bool angles = false;  // shown as degrees-minutes-seconds
+    int row = 0;          // of a point, once the line order gave it one
+    real x = 0, y = 0, h = 0;
+    std::string name;
 };
 
 bool IsLidra(const PointFileRules& rules) { return rules.format == PointFileFormat::Lidra; }
@@ -43,14 +45,13 @@ int KindForLines(const PointFileRules& rules, SystemLineSets& target) {
     return IsLidra(rules) ? static_cast<int>(skNone) : target.InitialSet().Kind;
 }
 
-// A point as the grid shows it.
-void ShowAsCells(const PointFileRules& rules, const PointLine& read, int initialKind, SilentLine& out) {
-    const bool angles = !IsLidra(rules) && (read.layout >= 4 || IsAngleKind(initialKind));
+void TakePoint(const PointFileRules& rules, PointLine& read, int initialKind, SilentLine& out) {
     out.kind = SilentLine::Point;
-    out.name = read.name;
-    out.x = angles ? DegreesToDms(read.x) : CellN10_3(read.x);
-    out.y = angles ? DegreesToDms(read.y) : CellN10_3(read.y);
-    out.height = CellNumberOrZero(CellN10_3(read.h));
+    out.angles = !IsLidra(rules) && (read.layout >= 4 || IsAngleKind(initialKind));
+    out.x = read.x;
+    out.y = read.y;
+    out.h = read.h;
+    out.name = std::move(read.name);
 }
 
 // Lines [from, to) of the file into out[0 ..], read while `initialKind` is
@@ -67,14 +68,12 @@ void ReadSilently(const PointFileLines& file, std::size_t from, std::size_t to, 
                            LineFailurePolicy::StopAndAsk, quiet);
     for (std::size_t i = from; i < to; ++i) {
         quiet.spoke = false;
-        const PointLine read = reader.Next(i + 1, initialKind);
+        PointLine read = reader.Next(i + 1, initialKind);
         SilentLine& line = out[i - from];
         if (quiet.spoke || (read.kind != PointLine::Point && read.kind != PointLine::Nothing)) {
             line.kind = SilentLine::Aloud;
-        } else if (read.kind == PointLine::Nothing) {
-            line.kind = SilentLine::Nothing;
-        } else {
-            ShowAsCells(rules, read, initialKind, line);
+        } else if (read.kind == PointLine::Point) {
+            TakePoint(rules, read, initialKind, line);
         }
     }
 }
@@ -90,11 +89,20 @@ PointLine ReadAloud(std::string text, std::uint64_t number, int initialKind, con
     return SettleSystemLine(read, number, reader, rules.pointSettings, fields, target, prompter);
 }
 
-void Keep(SilentLine& line, bool named, ImportedPoints& points) {
-    if (named) points.names.push_back(std::move(line.name));
-    points.xs.push_back(std::move(line.x));
-    points.ys.push_back(std::move(line.y));
-    points.heights.push_back(line.height);
+// The points of lines[0, count) into their rows of the columns, as the grid
+// shows them; on every core.
+void ShowInRows(std::vector<SilentLine>& lines, std::size_t count, bool named, ImportedPoints& points) {
+    ForRowParts(0, static_cast<int>(count) - 1, [&](int first, int last) {
+        for (int k = first; k <= last; ++k) {
+            SilentLine& line = lines[static_cast<std::size_t>(k)];
+            if (line.kind != SilentLine::Point) continue;
+            const auto row = static_cast<std::size_t>(line.row);
+            if (named) points.names[row] = std::move(line.name);
+            points.xs[row] = line.angles ? DegreesToDms(line.x) : CellN10_3(line.x);
+            points.ys[row] = line.angles ? DegreesToDms(line.y) : CellN10_3(line.y);
+            points.heights[row] = CellNumberOrZero(CellN10_3(line.h));
+        }
+    });
 }
 
 }  // namespace
@@ -106,17 +114,19 @@ ImportOutcome ImportPointsInParts(const PointFileLines& file, const PointFileRul
     const bool named = IsLidra(rules) || rules.hasNames;
     const std::size_t n = file.Count();
     points = ImportedPoints{};
-    // Element 0 stands for the header row.
-    for (std::vector<std::string>* column : {&points.xs, &points.ys}) {
-        column->reserve(n + 1);
-        column->emplace_back();
-    }
-    if (named) {
-        points.names.reserve(n + 1);
-        points.names.emplace_back();
-    }
+    // Element 0 stands for the header row; each column is as long as the
+    // rows shown so far.
+    const auto sizeColumns = [&](std::size_t rows) {
+        if (named) points.names.resize(rows + 1);
+        points.xs.resize(rows + 1);
+        points.ys.resize(rows + 1);
+        points.heights.resize(rows + 1);
+    };
+    if (named) points.names.reserve(n + 1);
+    points.xs.reserve(n + 1);
+    points.ys.reserve(n + 1);
     points.heights.reserve(n + 1);
-    points.heights.push_back(0);
+    sizeColumns(0);
 
     blockLines = std::max<std::size_t>(blockLines, 1);
     std::vector<SilentLine> block;
@@ -129,28 +139,43 @@ ImportOutcome ImportPointsInParts(const PointFileLines& file, const PointFileRul
             ReadSilently(file, static_cast<std::size_t>(first), static_cast<std::size_t>(last) + 1, rules, initialKind,
                          block.data() + (static_cast<std::size_t>(first) - next));
         });
+        // In line order: the lines that speak, and the rows of the points.
         std::size_t i = next;
-        while (i < end) {
-            SilentLine& line = block[i - next];
-            ++i;  // lines read, with this one
-            bool readAgain = false;
-            if (line.kind == SilentLine::Aloud) {
-                const PointLine read = ReadAloud(file.Line(i - 1), i, initialKind, rules, fields, target, prompter);
-                if (read.kind == PointLine::Stop) {
-                    outcome.end = EndOfStop(read);
-                    points.lastLine = file.Line(i - 1);
-                    return outcome;
+        bool stopped = false;
+        const auto showWalked = [&] {
+            sizeColumns(static_cast<std::size_t>(outcome.points));
+            ShowInRows(block, i - next, named, points);
+        };
+        try {
+            while (i < end) {
+                SilentLine& line = block[i - next];
+                ++i;  // lines read, with this one
+                bool readAgain = false;
+                if (line.kind == SilentLine::Aloud) {
+                    PointLine read = ReadAloud(file.Line(i - 1), i, initialKind, rules, fields, target, prompter);
+                    if (read.kind == PointLine::Stop) {
+                        outcome.end = EndOfStop(read);
+                        stopped = true;
+                        break;
+                    }
+                    if (read.kind == PointLine::Point) TakePoint(rules, read, initialKind, line);
+                    // A system line changed how the lines after it read.
+                    readAgain = KindForLines(rules, target) != initialKind;
                 }
-                if (read.kind == PointLine::Point) ShowAsCells(rules, read, initialKind, line);
-                // A system line changed how the lines after it read.
-                readAgain = KindForLines(rules, target) != initialKind;
+                if (line.kind == SilentLine::Point) {
+                    line.row = ++outcome.points;
+                    if (meter) meter->AdvanceTo(static_cast<std::int64_t>(i));
+                }
+                if (readAgain) break;
             }
-            if (line.kind == SilentLine::Point) {
-                Keep(line, named, points);
-                ++outcome.points;
-                if (meter) meter->AdvanceTo(static_cast<std::int64_t>(i));
-            }
-            if (readAgain) break;
+        } catch (...) {
+            showWalked();
+            throw;
+        }
+        showWalked();
+        if (stopped) {
+            points.lastLine = file.Line(i - 1);
+            return outcome;
         }
         next = i;
     }
