@@ -294,14 +294,17 @@ ExportPoint WorkbenchFiles::ExportPointAt(int i) const {
 }
 
 bool IsLidraFile(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
+    PointFileLines file;
     try {
-        if (LoadPointFileLines(path, lines) != PointFileProblem::None) return false;
+        if (file.Load(path) != PointFileProblem::None) return false;
     } catch (const FileError&) {
         return false;
     }
-    for (const std::string& line : lines)
+    // Only the lines up to the first that is not blank are decoded.
+    for (std::size_t i = 0; i < file.Count(); ++i) {
+        const std::string line = file.Line(i);
         if (line.find_first_not_of(" \t") != std::string::npos) return line.find('~') != std::string::npos;
+    }
     return false;
 }
 
