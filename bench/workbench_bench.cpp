@@ -1,15 +1,20 @@
-// The workbench model with a large job: 100 000 points imported or typed into
-// the point grid, converted UTM -> EGSA with the intermediate systems shown,
-// and the memory the grid and the sets take per point.
+// The workbench model with a large job: a point file of 100 000 or a million
+// points opened, 100 000 points imported or typed into the point grid,
+// converted UTM -> EGSA with the intermediate systems shown, and the memory
+// the grid and the sets take per point.
 #include "core/number_text.h"
 #include "core/system_kind.h"
 #include "core/testing/scripted_prompter.h"
 #include "data/table/coef_table.h"
+#include "workbench/model/point_files.h"
 #include "workbench/model/workbench.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -99,6 +104,45 @@ void BM_ConvertUtmToEgsaShowingIntermediates(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The open command on a point file of n points as the timing tour writes it
+// (two system lines in Windows-1253, then "X Y H" lines): reading, the grid,
+// the count and the headings, on every core.
+class NoSheets : public tessaro::SheetLookup {
+public:
+    bool OriginByArea(const std::string&, std::string&, std::string&) override { return false; }
+    void FindSheet(const std::string&, tessaro::SystType&) override {}
+};
+
+std::filesystem::path PointFile(int n) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tessaro-bench-open-" + std::to_string(n) + ".txt");
+    std::ofstream out(path, std::ios::binary);
+    out << "\xD3\xF5\xF3\xF4" "A UTM 0\r\n" "\xD3\xF5\xF3\xF4" "B EGSA 20\r\n";
+    char line[64];
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(line, sizeof line, "%.3f %.3f %.1f\r\n", 200000.0 + (i % 500) * 20.0, 420000.0 + (i / 500) * 20.0,
+                      100.0 + i % 7);
+        out << line;
+    }
+    return path;
+}
+
+void BM_OpenPointFile(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::filesystem::path path = PointFile(n);
+    tessaro::testing::ScriptedPrompter prompter;
+    NoSheets sheets;
+    Workbench wb(prompter, &Sheets());
+    tessaro::WorkbenchFiles files(wb, sheets);
+    files.Settings = tessaro::DefaultSettings();
+    for (auto _ : state) {
+        if (!files.OpenActExecute(path) || wb.Sets().InitialSet.Count != n) state.SkipWithError("the file did not open");
+        benchmark::DoNotOptimize(wb.HG().Cell(2, n));
+    }
+    std::filesystem::remove(path);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 // Import, convert and the memory held afterwards, per point.
 void BM_WholeJobAndMemory(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -138,6 +182,7 @@ void Setup() {
 }  // namespace
 
 BENCHMARK(BM_ImportPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPointFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypePoints)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertUtmToEgsaShowingIntermediates)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeJobAndMemory)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/service_region.h"
 #include "core/system_kind.h"
+#include "data/points/point_file_lines.h"
 #include "data/points/point_line_reader.h"
 #include "data/points/system_name.h"
 #include "data/system/path_text.h"
@@ -58,12 +59,11 @@ std::string TooManyFieldsMessage(int line) {
 
 PointFileProblem LoadPointFileLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     lines.clear();
-    const std::string bytes = ReadFileBytes(path);
-    if (bytes.empty()) return PointFileProblem::Empty;
-    DecodedText decoded = DecodeText(bytes);
-    if (decoded.text.find('\0') != std::string::npos) return PointFileProblem::NotText;
-    lines = SplitLines(decoded.text);
-    return PointFileProblem::None;
+    PointFileLines file;
+    const PointFileProblem problem = file.Load(path);
+    lines.reserve(file.Count());
+    for (std::size_t i = 0; i < file.Count(); ++i) lines.push_back(file.Line(i));
+    return problem;
 }
 
 std::string CannotOpenMessage(const std::filesystem::path& path, const std::string& reason) {
@@ -79,7 +79,7 @@ std::string PointFileProblemMessage(PointFileProblem problem, const std::filesys
     return {};
 }
 
-void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportTarget& target, Prompter& prompter) {
+void ReadSystemLine(SystType& set, int r, const LineFields& fields, SystemLineSets& target, Prompter& prompter) {
     const std::string name = NormalizeSystemName(fields[2]);
     set.Kind = static_cast<std::int8_t>(SystemKindOfName(name));
     // The layouts that carry a height are judged by the initial kind as it
@@ -117,6 +117,30 @@ void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportT
     }
 }
 
+ImportEnd EndOfStop(const PointLine& stop) {
+    return stop.fault == LineFault::Unreadable ? ImportEnd::Stopped : ImportEnd::Failed;
+}
+
+PointLine SettleSystemLine(PointLine read, std::uint64_t line, PointLineReader& reader, const SettingsType& settings,
+                           const LineFields& fields, SystemLineSets& target, Prompter& prompter) {
+    if (read.kind != PointLine::SystemLine) return read;
+    try {
+        SystType& set = fields[1] == settings.SystA ? target.InitialSet() : target.FinalSet();
+        ReadSystemLine(set, read.fieldCount, fields, target, prompter);
+        const SystemParameterFault fault = CheckSystemParameters(set);
+        if (fault != SystemParameterFault::None) {
+            // The conversion's pre-check then refuses the system.
+            prompter.ShowMessage(SystemParameterMessage(fault, static_cast<int>(line)), IconKind::Error,
+                                 ButtonSet::Ok);
+            set.Kind = kUnknownSystemKind;
+        }
+        return PointLine{};
+    } catch (const std::exception&) {
+        // A sheet code that is not a whole number has shown its message.
+        return reader.FailedLine(line);
+    }
+}
+
 ImportOutcome ImportPointFile(ImportLineReader& lines, const SettingsType& settings, bool hasNames,
                               const LineFields& fields, PointImportTarget& target, Prompter& prompter) {
     ImportOutcome outcome;
@@ -125,26 +149,10 @@ ImportOutcome ImportPointFile(ImportLineReader& lines, const SettingsType& setti
                            prompter);
     for (std::uint64_t line = 1; !reader.AtEnd(); ++line) {
         const int initialKind = target.InitialSet().Kind;
-        PointLine read = reader.Next(line, initialKind);
-        if (read.kind == PointLine::SystemLine) {
-            try {
-                SystType& set = fields[1] == settings.SystA ? target.InitialSet() : target.FinalSet();
-                ReadSystemLine(set, read.fieldCount, fields, target, prompter);
-                const SystemParameterFault fault = CheckSystemParameters(set);
-                if (fault != SystemParameterFault::None) {
-                    // The conversion's pre-check then refuses the system.
-                    prompter.ShowMessage(SystemParameterMessage(fault, static_cast<int>(line)), IconKind::Error,
-                                         ButtonSet::Ok);
-                    set.Kind = kUnknownSystemKind;
-                }
-                continue;
-            } catch (const std::exception&) {
-                // A sheet code that is not a whole number has shown its message.
-                read = reader.FailedLine(line);
-            }
-        }
+        const PointLine read =
+            SettleSystemLine(reader.Next(line, initialKind), line, reader, settings, fields, target, prompter);
         if (read.kind == PointLine::Stop) {
-            outcome.end = read.fault == LineFault::Unreadable ? ImportEnd::Stopped : ImportEnd::Failed;
+            outcome.end = EndOfStop(read);
             return outcome;
         }
         if (read.kind != PointLine::Point) continue;
@@ -166,7 +174,7 @@ ImportOutcome ImportLidraFile(ImportLineReader& lines, const LineFields& fields,
     for (std::uint64_t line = 1; !reader.AtEnd(); ++line) {
         const PointLine read = reader.Next(line, skNone);
         if (read.kind == PointLine::Stop) {
-            outcome.end = read.fault == LineFault::Unreadable ? ImportEnd::Stopped : ImportEnd::Failed;
+            outcome.end = EndOfStop(read);
             return outcome;
         }
         if (read.kind != PointLine::Point) continue;

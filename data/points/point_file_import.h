@@ -8,6 +8,7 @@
 #include "core/real.h"
 #include "core/syst_type.h"
 #include "data/points/import_line_reader.h"
+#include "data/points/point_line_reader.h"
 #include "data/settings/settings.h"
 
 #include <filesystem>
@@ -16,19 +17,25 @@
 
 namespace tessaro {
 
-class PointImportTarget {
+// What a system line reads into: the initial and the final set, and the
+// sheet lookup of a grid system.
+class SystemLineSets {
 public:
-    virtual ~PointImportTarget() = default;
+    virtual ~SystemLineSets() = default;
     virtual SystType& InitialSet() = 0;
     virtual SystType& FinalSet() = 0;
-    // One read point into row `row` of the point grid, column group `group`;
-    // the height goes to the column after the group.
-    virtual void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
-                                 int displayKind) = 0;
     // The sheet named by a code or an area name becomes the sheet of `set`
     // (the initial or the final set, by the system line); a sheet that is
     // not in the table is reported.
     virtual void FindSheet(const std::string& text, SystType& set) = 0;
+};
+
+class PointImportTarget : public SystemLineSets {
+public:
+    // One read point into row `row` of the point grid, column group `group`;
+    // the height goes to the column after the group.
+    virtual void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
+                                 int displayKind) = 0;
     // Moves the heights of points 1..n from the grid into Heights.
     virtual void TakeHeightsFromGrid(int n) = 0;
 };
@@ -73,10 +80,20 @@ struct ImportOutcome {
 ImportOutcome ImportPointFile(ImportLineReader& reader, const SettingsType& settings, bool hasNames,
                               const LineFields& fields, PointImportTarget& target, Prompter& prompter);
 
+// How a line that stops the reading (PointLine::Stop) ends the import.
+ImportEnd EndOfStop(const PointLine& stop);
+
+// The own format's handling of a system line the reader gave (line `line`,
+// its fields in `fields`): read into the initial or the final set by its
+// keyword, and given back as Nothing; a sheet code there that does not read
+// ends the import as a bad number does. Any other line comes back as it was.
+PointLine SettleSystemLine(PointLine read, std::uint64_t line, PointLineReader& reader, const SettingsType& settings,
+                           const LineFields& fields, SystemLineSets& target, Prompter& prompter);
+
 // A system line in `fields` (field 1 the keyword, field 2 the name) with `r`
 // fields that are not empty, for `set`. A failure to read a number leaves
 // through TextToNumber.
-void ReadSystemLine(SystType& set, int r, const LineFields& fields, PointImportTarget& target, Prompter& prompter);
+void ReadSystemLine(SystType& set, int r, const LineFields& fields, SystemLineSets& target, Prompter& prompter);
 
 // --- Lidra2 ----------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tessaro {
 
@@ -64,6 +65,19 @@ bool ReadPlainCellNumber(std::string_view text, real& value) {
     if (v > kLargestNumber) return false;
     value = negative ? -v : v;
     return true;
+}
+
+real CellNumberOrZero(std::string_view cell) {
+    real value = 0;
+    if (ReadPlainCellNumber(cell, value)) return value;
+    std::string text(cell);
+    // '.' and ',' are left to NormalizeNumberText, which knows them as marks.
+    const std::string& grouping = ThousandSep();
+    if (!grouping.empty() && grouping != "." && grouping != ",") {
+        for (std::size_t at; (at = text.find(grouping)) != std::string::npos;) text.erase(at, grouping.size());
+    }
+    NormalizeNumberText(text);
+    return TryTextToNumber(text, value) ? value : 0;
 }
 
 }  // namespace tessaro

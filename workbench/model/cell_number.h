@@ -17,4 +17,9 @@ namespace tessaro {
 // general way (it may still be a number).
 bool ReadPlainCellNumber(std::string_view text, real& value);
 
+// The number of a cell as the heights are taken from the grid: the quick way
+// above, else the general reader after the grouping marks of the locale in
+// force are dropped; 0 for a text that is no number.
+real CellNumberOrZero(std::string_view text);
+
 }  // namespace tessaro

@@ -36,20 +36,6 @@ private:
     char32_t kept_;
 };
 
-// Points the import target at the reader and the meter of the file being
-// read, and lets go of them however the reading ends.
-template <typename T>
-class Watching {
-public:
-    Watching(T*& slot, T* value) : slot_(slot) { slot_ = value; }
-    ~Watching() { slot_ = nullptr; }
-    Watching(const Watching&) = delete;
-    Watching& operator=(const Watching&) = delete;
-
-private:
-    T*& slot_;
-};
-
 }  // namespace
 
 std::string FolderOf(const std::filesystem::path& path) {
@@ -86,54 +72,55 @@ std::string WorkbenchFiles::SaveDialogFolder() const {
 
 // --- Import -------------------------------------------------------------------
 
-void WorkbenchFiles::ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
-                                     int displayKind) {
-    PointGrid& hg = workbench_.HG();
-    // The grid grows with the file (in steps, so that a long file does not
-    // resize it for every point); the row count is set exactly at the end.
-    if (row >= hg.RowCount()) hg.SetRowCount(std::max(row + 1, 2 * hg.RowCount()));
-    if (hg.ColCount() < 2 * group + 2) hg.SetColCount(2 * group + 2);
-    workbench_.ShowPointInGrid(name, row, group, x, y, height, displayKind);
-    if (importMeter_ && reader_) importMeter_->AdvanceTo(static_cast<std::int64_t>(reader_->LinesRead()));
-}
-
 void WorkbenchFiles::FindSheet(const std::string& text, SystType& set) { sheets_.FindSheet(text, set); }
 
-void WorkbenchFiles::TakeHeightsFromGrid(int n) {
-    n = std::max(n, 0);
-    // Entries beyond the points read would be heights of an earlier file.
-    Heights.assign(static_cast<std::size_t>(n) + 100, 0);
-    PointGrid& hg = workbench_.HG();
-    const std::string& grouping = ThousandSep();
-    const bool exoticGrouping = !grouping.empty() && grouping != "." && grouping != ",";
-    ForRowParts(1, std::min(n, hg.RowCount() - 1), [&](int first, int last) {
-        std::string text;
-        for (int row = first; row <= last; ++row) {
-            real h = 0;
-            if (ReadPlainCellNumber(hg.Cell(3, row), h)) {
-                Heights[static_cast<std::size_t>(row)] = h;
-                continue;
-            }
-            text = hg.Cell(3, row);
-            if (exoticGrouping) {
-                for (std::size_t at; (at = text.find(grouping)) != std::string::npos;) text.erase(at, grouping.size());
-            }
-            NormalizeNumberText(text);
-            if (TryTextToNumber(text, h)) Heights[static_cast<std::size_t>(row)] = h;
-        }
-    });
-    hg.ClearColumnCells(3, 1, n);
-}
-
-bool WorkbenchFiles::LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+bool WorkbenchFiles::LoadLines(const std::filesystem::path& path, PointFileLines& file) {
     try {
-        const PointFileProblem problem = LoadPointFileLines(path, lines);
+        const PointFileProblem problem = file.Load(path);
         if (problem == PointFileProblem::None) return true;
         workbench_.Messages().ShowMessage(PointFileProblemMessage(problem, path), IconKind::Warning, ButtonSet::Ok);
     } catch (const FileError& e) {
         workbench_.Messages().ShowMessage(CannotOpenMessage(path, e.Reason()), IconKind::Error, ButtonSet::Ok);
     }
     return false;
+}
+
+ImportOutcome WorkbenchFiles::ImportLines(const PointFileLines& file, const PointFileRules& rules, ProgressMeter& meter) {
+    ImportedPoints points;
+    ImportOutcome outcome;
+    try {
+        outcome = ImportPointsInParts(file, rules, fields_, *this, workbench_.Messages(), &meter, points);
+    } catch (...) {
+        // The points read before stay, as after a line that stops the reading.
+        ShowImportedPoints(points, std::max(static_cast<int>(points.xs.size()) - 1, 0));
+        throw;
+    }
+    lastImportLine_ = std::move(points.lastLine);
+    ShowImportedPoints(points, outcome.points);
+    return outcome;
+}
+
+void WorkbenchFiles::ShowImportedPoints(ImportedPoints& points, int count) {
+    PointGrid& hg = workbench_.HG();
+    InitialSet().Count = count;
+    if (count > 0) {
+        PointGrid::Batch batch(hg);
+        if (hg.RowCount() <= count) hg.SetRowCount(count + 1);
+        if (hg.ColCount() < 4) hg.SetColCount(4);
+        if (!points.names.empty()) {
+            // A point without a name would leave its cell as it was.
+            for (int r = 1; r <= count; ++r) {
+                std::string& name = points.names[static_cast<std::size_t>(r)];
+                if (name.empty()) name = std::string(hg.Cell(0, r));
+            }
+            hg.SetColumnCells(0, std::move(points.names));
+        }
+        hg.SetColumnCells(1, std::move(points.xs));
+        hg.SetColumnCells(2, std::move(points.ys));
+    }
+    // Entries beyond the points read would be heights of an earlier file.
+    Heights = std::move(points.heights);
+    Heights.resize(static_cast<std::size_t>(count) + 100, 0);
 }
 
 void WorkbenchFiles::AskForSourceSystem() {
@@ -144,28 +131,19 @@ void WorkbenchFiles::AskForSourceSystem() {
 }
 
 bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    if (!LoadLines(path, lines)) return false;
+    PointFileLines file;
+    if (!LoadLines(path, file)) return false;
     // Units: the lines of the file.
-    ProgressMeter meter(workbench_.Progress(), static_cast<std::int64_t>(lines.size()));
+    ProgressMeter meter(workbench_.Progress(), static_cast<std::int64_t>(file.Count()));
     workbench_.New();
     workbench_.SetImportHasNames(Settings.ImpNames);
-
-    ImportOutcome outcome;
-    {
-        PointGrid::Batch batch(workbench_.HG());
-        ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
-        const Watching<const ImportLineReader> watchReader(reader_, &reader);
-        const Watching<ProgressMeter> watchMeter(importMeter_, &meter);
-        outcome = ImportPointFile(reader, Settings, Settings.ImpNames, fields_, *this, workbench_.Messages());
-        lastImportLine_ = reader.LastImportLine();
-    }
+    const ImportOutcome outcome = ImportLines(file, {PointFileFormat::Own, Settings, Settings, Settings.ImpNames}, meter);
 
     // After a failed line the points read so far stay; the rows, the point
     // count and the headings still follow them, only the question is left out.
     const int count = InitialSet().Count;
     workbench_.SetHGRows(workbench_.HG(), count);
-    workbench_.SetSp1(count);
+    workbench_.SetImportedCount(count);
     workbench_.SetLabel4("Αρχείο " + PathText(path.filename()));
     workbench_.Session().SetLastLoadPath(FolderOf(path));
     meter.Finish();  // the file is in; what follows waits for the user
@@ -178,27 +156,24 @@ bool WorkbenchFiles::OpenActExecute(const std::filesystem::path& path) {
 }
 
 bool WorkbenchFiles::OpenLidraActExecute(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    if (!LoadLines(path, lines)) return false;
-    ProgressMeter meter(workbench_.Progress(), static_cast<std::int64_t>(lines.size()));
+    PointFileLines file;
+    if (!LoadLines(path, file)) return false;
+    ProgressMeter meter(workbench_.Progress(), static_cast<std::int64_t>(file.Count()));
     workbench_.New();
 
     ImportOutcome outcome;
     {
         ImpSepSwap swap(Settings, kLidraSeparator);
-        PointGrid::Batch batch(workbench_.HG());
-        ImportLineReader reader(std::move(lines), Settings, fields_, workbench_.Messages());
-        const Watching<const ImportLineReader> watchReader(reader_, &reader);
-        const Watching<ProgressMeter> watchMeter(importMeter_, &meter);
-        outcome = ImportLidraFile(reader, fields_, *this, workbench_.Messages());
-        lastImportLine_ = reader.LastImportLine();
+        // Lidra2 files have no system lines: the separator is the only setting.
+        const SettingsType lidra;
+        outcome = ImportLines(file, {PointFileFormat::Lidra, Settings, lidra, true}, meter);
     }
 
     // The label first: its "Lidra2" keeps SetHGRows from numbering over the names.
     workbench_.SetLabel4("Αρχείο Lidra2: " + PathText(path.filename()));
     const int count = InitialSet().Count;
     workbench_.SetHGRows(workbench_.HG(), count);
-    workbench_.SetSp1(count);
+    workbench_.SetImportedCount(count);
     workbench_.Session().SetLastLoadPath(FolderOf(path));
     workbench_.BuildHeadings(InitialSet(), FinalSet());
     meter.Finish();
@@ -319,14 +294,17 @@ ExportPoint WorkbenchFiles::ExportPointAt(int i) const {
 }
 
 bool IsLidraFile(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
+    PointFileLines file;
     try {
-        if (LoadPointFileLines(path, lines) != PointFileProblem::None) return false;
+        if (file.Load(path) != PointFileProblem::None) return false;
     } catch (const FileError&) {
         return false;
     }
-    for (const std::string& line : lines)
+    // Only the lines up to the first that is not blank are decoded.
+    for (std::size_t i = 0; i < file.Count(); ++i) {
+        const std::string line = file.Line(i);
         if (line.find_first_not_of(" \t") != std::string::npos) return line.find('~') != std::string::npos;
+    }
     return false;
 }
 

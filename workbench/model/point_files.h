@@ -5,10 +5,11 @@
 
 #include "core/line_fields.h"
 #include "core/real.h"
-#include "data/points/import_line_reader.h"
 #include "data/points/point_file_import.h"
+#include "data/points/point_file_lines.h"
 #include "data/results/export_format.h"
 #include "data/settings/settings.h"
+#include "workbench/model/point_import_parts.h"
 #include "workbench/model/progress.h"
 #include "workbench/model/sheet_lookup.h"
 #include "workbench/model/workbench.h"
@@ -36,7 +37,7 @@ inline constexpr const char* kSaveJobDefaultExtension = "txt";
 inline constexpr const char* kNoSourceSystemQuestion =
     "Στο αρχείο δεν περιγράφεται το σύστημα στο οποίο βρίσκονται οι συντεταγμένες\rΝα οριστεί τώρα;";
 
-class WorkbenchFiles : private PointImportTarget, private WorkbenchListener {
+class WorkbenchFiles : private SystemLineSets, private WorkbenchListener {
 public:
     WorkbenchFiles(Workbench& workbench, SheetLookup& sheets);
     ~WorkbenchFiles() override;
@@ -49,7 +50,8 @@ public:
     SettingsType Settings;
     std::vector<real> Heights;
 
-    // The fields of the input line being read, and its text.
+    // The fields of the last line read out loud (a system line, a line with
+    // a message), and the text of the last line read.
     const LineFields& Fields() const { return fields_; }
     const std::string& LastImportLine() const { return lastImportLine_; }
 
@@ -70,9 +72,6 @@ public:
 
     // Offers the system dialog when the file named no initial system.
     void AskForSourceSystem();
-
-    // Moves the heights of points 1..n from grid column 3 into Heights.
-    void TakeHeightsFromGrid(int n) override;
 
     // --- Result file ---------------------------------------------------------
     // The export command after its dialog. The file type of the name picks
@@ -116,13 +115,17 @@ private:
     std::string DefaultDialogFolder() const;
     SystType& InitialSet() override { return workbench_.Sets().InitialSet; }
     SystType& FinalSet() override { return workbench_.Sets().FinalSet; }
-    void ShowPointInGrid(const std::string& name, int row, int group, real x, real y, real height,
-                         int displayKind) override;
     void FindSheet(const std::string& text, SystType& set) override;
     void PointsCleared() override { std::vector<real>().swap(Heights); }
 
-    // Reads the file's lines; reports a refusal.
-    bool LoadLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+    // Reads the file; reports a refusal.
+    bool LoadLines(const std::filesystem::path& path, PointFileLines& file);
+    // Reads the lines of `file` into the grid (emptied by New before) by
+    // `rules`, the meter counting its lines.
+    ImportOutcome ImportLines(const PointFileLines& file, const PointFileRules& rules, ProgressMeter& meter);
+    // The points read into grid rows 1..count, the count into InitialSet
+    // and the heights into Heights.
+    void ShowImportedPoints(ImportedPoints& points, int count);
     std::vector<std::string> ResultLines(ProgressMeter* meter) const;
     // FinalSet's point i (1-based) as it leaves the program.
     ExportPoint ExportPointAt(int i) const;
@@ -134,9 +137,6 @@ private:
     SheetLookup& sheets_;
     LineFields fields_;
     std::string lastImportLine_;
-    // While a file is read: its reader, and the meter counting its lines.
-    const ImportLineReader* reader_ = nullptr;
-    ProgressMeter* importMeter_ = nullptr;
     PointExporter* exporter_ = nullptr;
 };
 

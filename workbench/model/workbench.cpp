@@ -115,6 +115,18 @@ void Workbench::SetSp1(int value) {
     Recorded(std::max(std::min(value, job_.sp1_), 0) + 1, kPointCountMax + 1, [&] { ChangeSp1(value); });
 }
 
+void Workbench::SetImportedCount(int count) {
+    const int value = std::clamp(count, kPointCountMin, kPointCountMax);
+    // More rows than the box takes: the user decides what goes.
+    if (value != count) {
+        SetSp1(count);
+        return;
+    }
+    if (value == job_.sp1_) return;
+    job_.sp1_ = value;
+    Changed();
+}
+
 void Workbench::ChangeSp1(int value) {
     // A count of 0 keeps one empty row.
     const int firstDropped = std::max(value, 1) + 1;

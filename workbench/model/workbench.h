@@ -104,6 +104,9 @@ public:
     // failure there is ignored). Rows that hold data are dropped only when
     // the user agrees; otherwise the count stays as it was.
     void SetSp1(int value);
+    // Sp1 after a file is read, its rows laid out by SetHGRows already: no
+    // question and no undo step, since the job then starts afresh (StartJob).
+    void SetImportedCount(int count);
     // The job's Label4 (where the points came from) and its names mark.
     void SetLabel4(std::string label);
     void SetImportHasNames(bool names);
