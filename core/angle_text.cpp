@@ -60,8 +60,12 @@ real DmsToDegrees(std::string_view text, Prompter& prompter) {
     return DmsPartsToDegrees(degrees, minutes, seconds, prompter);
 }
 
-std::string DegreesToDms(real v) {
-    if (!std::isfinite(v)) return FormatNumber(v, 0);
+void DegreesToDmsInto(real v, std::string& out) {
+    out.clear();
+    if (!std::isfinite(v)) {
+        out = FormatNumber(v, 0);
+        return;
+    }
     const bool negative = v < 0;
     real d = std::trunc(v);
     const real m = (v - d) * 60.0L;
@@ -79,11 +83,6 @@ std::string DegreesToDms(real v) {
         }
     }
 
-    // Built in a buffer that each thread keeps, then copied at its exact
-    // length: one allocation per text, which matters when a million of them
-    // are made on several threads at once over a heap with one lock.
-    thread_local std::string out;
-    out.clear();
     if (negative) out += '-';
     out += TwoDigits(FormatNumber(d, 0));
     out += kDegreeMark;
@@ -98,6 +97,14 @@ std::string DegreesToDms(real v) {
         out += sec;
         out += kSecondsMark;
     }
+}
+
+std::string DegreesToDms(real v) {
+    // Built in a buffer that each thread keeps, then copied at its exact
+    // length: one allocation per text, which matters when a million of them
+    // are made on several threads at once over a heap with one lock.
+    thread_local std::string out;
+    DegreesToDmsInto(v, out);
     return std::string(out);
 }
 

@@ -29,5 +29,8 @@ real DmsToDegrees(std::string_view text, Prompter& prompter);
 // 38.5125 -> 38o 30΄ 45.00000" (decimal separator in force); no seconds
 // part when the seconds are exactly zero; -0.5 -> -00o 30΄.
 std::string DegreesToDms(real degrees);
+// The same text written over `out`, whose room is kept: no allocation once
+// `out` has grown to a text's length.
+void DegreesToDmsInto(real degrees, std::string& out);
 
 }  // namespace tessaro

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace tessaro {
 namespace {
@@ -31,8 +32,13 @@ TEST(DegreesToDms, WritesDegreesMinutesAndSeconds) {
         {-0.00003L / 3600, "-00o 00΄ 00.00003\""},
         {23.71633889L, "23o 42΄ 58.82000\""},
     };
+    // One buffer written over case after case, a short text after a long one:
+    // nothing of the text before may stay in it.
+    std::string reused = "left over from an earlier text, longer than any angle";
     for (const Case& c : cases) {
         EXPECT_EQ(DegreesToDms(c.value), c.text) << static_cast<double>(c.value);
+        DegreesToDmsInto(c.value, reused);
+        EXPECT_EQ(reused, c.text) << static_cast<double>(c.value);
     }
 }
 

@@ -148,7 +148,7 @@ int Timing(int n, WorkbenchApp& program, NoDialogs& dialogs) {
     report(("open " + std::to_string(program.Model().Sets().InitialSet.Count) + " points").c_str(), "");
     program.Convert();
     Settle();
-    report("convert UTM -> grid with intermediate systems", " (" + program.Model().HG().Cell(7, n) + ")");
+    report("convert UTM -> grid with intermediate systems", " (" + std::string(program.Model().HG().Cell(7, n)) + ")");
     dialogs.answer = folder + QStringLiteral("/tessaro-timing.OUT");
     program.ToAscii();
     report("export", "");

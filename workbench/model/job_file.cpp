@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace tessaro {
 
@@ -71,10 +72,10 @@ std::string NameField(std::string name, char32_t separator) {
     return name;
 }
 
-std::string Trimmed(const std::string& s) {
+std::string Trimmed(std::string_view s) {
     const std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ SystType JobPoints(const Workbench& workbench, SystType system) {
     std::int32_t n = 0;
     std::vector<real> xs{0}, ys{0};
     for (int r = 1; r < grid.RowCount(); ++r) {
-        const std::string& tx = grid.Cell(1, r);
-        const std::string& ty = grid.Cell(2, r);
+        const std::string_view tx = grid.Cell(1, r);
+        const std::string_view ty = grid.Cell(2, r);
         if (tx.empty() || ty.empty()) break;
         real x, y;
         try {
-            ReadCoordinateCells(tx, ty, angles, quiet, x, y);
+            ReadCoordinateCells(std::string(tx), std::string(ty), angles, quiet, x, y);
         } catch (const ConversionFailure&) {
             break;
         }

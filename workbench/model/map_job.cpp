@@ -69,12 +69,12 @@ SystType FinalPoints(const Workbench& workbench) {
     SilentPrompter quiet;
     std::vector<real> xs{0}, ys{0};
     for (int r = 1; r < grid.RowCount(); ++r) {
-        const std::string& tx = grid.Cell(cx, r);
-        const std::string& ty = grid.Cell(cy, r);
+        const std::string_view tx = grid.Cell(cx, r);
+        const std::string_view ty = grid.Cell(cy, r);
         if (tx.empty() || ty.empty()) break;
         real x, y;
         try {
-            ReadCoordinateCells(tx, ty, IsAngleKind(points.Kind), quiet, x, y);
+            ReadCoordinateCells(std::string(tx), std::string(ty), IsAngleKind(points.Kind), quiet, x, y);
         } catch (const ConversionFailure&) {
             break;
         }

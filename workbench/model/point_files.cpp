@@ -240,8 +240,11 @@ bool WorkbenchFiles::ExportResults(const std::filesystem::path& path) {
                 const real h = k < Heights.size() ? Heights[k] : 0;
                 std::string& line = block[static_cast<std::size_t>(i - from)];
                 line.clear();
-                const std::string& name = names.Cell(0, i);
-                AppendInEncoding(line, name.empty() ? std::to_string(i) : name, TextEncoding::Windows1253);
+                const std::string_view name = names.Cell(0, i);
+                if (name.empty())
+                    AppendInEncoding(line, std::to_string(i), TextEncoding::Windows1253);
+                else
+                    AppendInEncoding(line, name, TextEncoding::Windows1253);
                 line += writer.Separator();
                 writer.AppendFields(x, y, h, line);
                 line += "\r\n";

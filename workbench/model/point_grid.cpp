@@ -65,16 +65,16 @@ void PointGrid::SetRowCount(int rows) {
     }
 }
 
-const std::string& PointGrid::Cell(int col, int row) const {
-    if (!InGrid(col, row)) return kEmpty;
+std::string_view PointGrid::Cell(int col, int row) const {
+    if (!InGrid(col, row)) return {};
     const Column& c = columns_[static_cast<std::size_t>(col)];
     if (row == 0) return c.title;
-    return row < static_cast<int>(c.cells.size()) ? c.cells[static_cast<std::size_t>(row)] : kEmpty;
+    return row < static_cast<int>(c.cells.size()) ? c.cells[static_cast<std::size_t>(row)].View() : std::string_view();
 }
 
 void PointGrid::SetCell(int col, int row, std::string text) {
     if (row == 0 || !InGrid(col, row)) return;
-    std::vector<std::string>& cells = columns_[static_cast<std::size_t>(col)].cells;
+    std::vector<CompactText>& cells = columns_[static_cast<std::size_t>(col)].cells;
     const auto at = static_cast<std::size_t>(row);
     if (at >= cells.size()) {
         if (text.empty()) return;
@@ -84,17 +84,29 @@ void PointGrid::SetCell(int col, int row, std::string text) {
             cells.reserve(std::max(at + 1, std::min(static_cast<std::size_t>(rowCount_), 2 * cells.capacity())));
         cells.resize(at + 1);
     }
-    cells[at] = std::move(text);
+    cells[at].Assign(text);
     CellsTouched(row, col, row, col);
 }
 
 void PointGrid::SetColumnCells(int col, std::vector<std::string> texts) {
     if (col < 0 || col >= ColCount()) return;
+    const std::size_t n = std::min(texts.size(), static_cast<std::size_t>(rowCount_));
+    if (n < 2) return;
+    std::vector<CompactText> cells(n);
+    for (std::size_t r = 1; r < n; ++r) {
+        cells[r].Assign(texts[r]);
+        std::string().swap(texts[r]);  // the two copies never all live at once
+    }
+    SetColumnCells(col, std::move(cells));
+}
+
+void PointGrid::SetColumnCells(int col, std::vector<CompactText> texts) {
+    if (col < 0 || col >= ColCount()) return;
     if (texts.size() > static_cast<std::size_t>(rowCount_)) texts.resize(static_cast<std::size_t>(rowCount_));
     if (texts.size() < 2) return;
-    std::vector<std::string>& cells = columns_[static_cast<std::size_t>(col)].cells;
+    std::vector<CompactText>& cells = columns_[static_cast<std::size_t>(col)].cells;
     const int last = static_cast<int>(texts.size()) - 1;
-    texts[0].clear();
+    texts[0].Clear();
     if (texts.size() >= cells.size()) {
         cells.swap(texts);  // the old cells go with `texts`
     } else {
@@ -137,23 +149,22 @@ void PointGrid::CopyRowsDown(int first, int last) {
     // Dropping row last + 1 and duplicating row first gives the same cells as
     // copying every row one down, without touching each cell.
     for (Column& c : columns_) {
-        std::vector<std::string>& cells = c.cells;
+        std::vector<CompactText>& cells = c.cells;
         if (last + 1 < static_cast<int>(cells.size())) cells.erase(cells.begin() + last + 1);
         // A column that ends above `first` is empty from there on either way.
         if (first < static_cast<int>(cells.size())) {
-            std::string copy = cells[static_cast<std::size_t>(first)];
+            CompactText copy = cells[static_cast<std::size_t>(first)];
             cells.insert(cells.begin() + first, std::move(copy));
         }
     }
     CellsTouched(first, 0, last + 1, ColCount() - 1);
 }
 
-void PointGrid::EmptyCells(std::vector<std::string>& cells, int from, int to) {
+void PointGrid::EmptyCells(std::vector<CompactText>& cells, int from, int to) {
     const int size = static_cast<int>(cells.size());
     if (from >= size || from > to) return;
     if (to < size - 1) {
-        // Swapped out, not cleared: a cleared text keeps its memory.
-        for (int r = from; r <= to; ++r) std::string().swap(cells[static_cast<std::size_t>(r)]);
+        for (int r = from; r <= to; ++r) cells[static_cast<std::size_t>(r)].Clear();
         return;
     }
     // The column's end goes: its room goes with it when most of it is free.

@@ -11,9 +11,11 @@
 // count grows again, so results of an earlier job never reappear.
 #pragma once
 
+#include "workbench/model/compact_text.h"
 #include "workbench/model/grid_listener.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaro {
@@ -42,12 +44,16 @@ public:
     // New rows are empty; dropped rows are forgotten.
     void SetRowCount(int rows);
 
-    const std::string& Cell(int col, int row) const;
+    // The view is good until the grid is next changed: copy it before any
+    // write to the grid (a cell, a row, a column, the counts).
+    std::string_view Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
     // A whole column at once: cell (col, r) takes texts[r] for rows
     // r = 1 .. min(texts.size(), RowCount()) - 1; texts[0] is not used.
     // Rows below the texts keep their cells. One notification.
     void SetColumnCells(int col, std::vector<std::string> texts);
+    // The same without a std::string per cell: a column made in place.
+    void SetColumnCells(int col, std::vector<CompactText> texts);
     // Empties cells [fromCol, ColCount) of rows [fromRow, toRow].
     void ClearCells(int fromCol, int fromRow, int toRow);
     // Empties the cells of column `col` alone, rows [fromRow, toRow].
@@ -104,12 +110,12 @@ private:
         std::string title;
         // cells[row]; may be shorter than RowCount: missing cells are empty.
         // cells[0] stays empty (the header row shows the title).
-        std::vector<std::string> cells;
+        std::vector<CompactText> cells;
     };
 
     bool InGrid(int col, int row) const { return col >= 0 && row >= 0 && col < ColCount() && row < RowCount(); }
     // Empties cells [from, to] of a column, giving their memory back.
-    static void EmptyCells(std::vector<std::string>& cells, int from, int to);
+    static void EmptyCells(std::vector<CompactText>& cells, int from, int to);
     void CellsTouched(int top, int left, int bottom, int right);
     void HeadingsTouched();
     template <typename F> void Notify(F f);

@@ -65,7 +65,7 @@ std::string ReportData::MY_FUNC(real column) const {
     const int row = reportRow_;
     // A point without a name is printed with its number.
     if (c == 0 && !workbench_.HG().Cell(1, row).empty()) return workbench_.Job().PointName(row);
-    return workbench_.HG().Cell(c, row);
+    return std::string(workbench_.HG().Cell(c, row));
 }
 
 bool ReportData::Call(const std::string& name, const std::vector<real>& args, std::string& result) const {

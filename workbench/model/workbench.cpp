@@ -39,19 +39,24 @@ void ShowSetInGrid(const SystType& set, PointGrid& grid, int displayKind, int gr
     // The texts are made on every core, a block of rows at a time so the
     // meter moves, and go into the grid as whole columns.
     constexpr int kBlock = 1 << 16;
-    std::vector<std::string> xs(static_cast<std::size_t>(n) + 1), ys(static_cast<std::size_t>(n) + 1);
+    std::vector<CompactText> xs(static_cast<std::size_t>(n) + 1), ys(static_cast<std::size_t>(n) + 1);
     const bool angles = displayKind == kDisplayAngles;
     for (int from = 1; from <= n; from += kBlock) {
         const int to = std::min(n, from + kBlock - 1);
         ForRowParts(from, to, [&](int first, int last) {
+            // Each text is made in this part's own buffer and kept in its
+            // cell: no heap call per point.
+            std::string text;
             for (int i = first; i <= last; ++i) {
                 const auto k = static_cast<std::size_t>(i);
                 if (angles) {
-                    xs[k] = DegreesToDms(set.X[k]);  // made at their exact length
-                    ys[k] = DegreesToDms(set.Y[k]);
+                    DegreesToDmsInto(set.X[k], text);
+                    xs[k].Assign(text);
+                    DegreesToDmsInto(set.Y[k], text);
+                    ys[k].Assign(text);
                 } else {
-                    xs[k] = CellF10_3(set.X[k]);
-                    ys[k] = CellF10_3(set.Y[k]);
+                    xs[k].Assign(CellF10_3(set.X[k]));
+                    ys[k].Assign(CellF10_3(set.Y[k]));
                 }
             }
         });
@@ -248,9 +253,9 @@ void Workbench::SetHGRows(PointGrid& grid, int count) {
     PointGrid::Batch batch(grid);
     grid.SetRowCount(count == 0 ? 2 : count + 1);
     if (!job_.NumberingMode() || count == 0) return;
-    std::vector<std::string> numbers(static_cast<std::size_t>(count) + 1);
+    std::vector<CompactText> numbers(static_cast<std::size_t>(count) + 1);
     ForRowParts(1, count, [&](int first, int last) {
-        for (int r = first; r <= last; ++r) numbers[static_cast<std::size_t>(r)] = std::to_string(r);
+        for (int r = first; r <= last; ++r) numbers[static_cast<std::size_t>(r)].Assign(std::to_string(r));
     });
     grid.SetColumnCells(0, std::move(numbers));
 }
@@ -472,7 +477,7 @@ void Workbench::CellEdited(int col, int row) {
     PointGrid::Batch batch(job_.hg_);
     SetLabel4(kLabelEdited);
     if (IsAngleKind(job_.sets_.InitialSet.Kind) && (col == 1 || col == 2))
-        job_.hg_.SetCell(col, row, TypedAngleText(job_.hg_.Cell(col, row)));
+        job_.hg_.SetCell(col, row, TypedAngleText(std::string(job_.hg_.Cell(col, row))));
     InputsEdited(row);
 }
 
@@ -548,7 +553,7 @@ InputState Workbench::Inputs(int first, int last) const {
     s.count = job_.sp1_;
     s.label = job_.label4_;
     last = std::min(last, job_.hg_.RowCount() - 1);
-    for (int r = first; r <= last; ++r) s.rows.push_back({job_.hg_.Cell(0, r), job_.hg_.Cell(1, r), job_.hg_.Cell(2, r)});
+    for (int r = first; r <= last; ++r) s.rows.push_back({std::string(job_.hg_.Cell(0, r)), std::string(job_.hg_.Cell(1, r)), std::string(job_.hg_.Cell(2, r))});
     return s;
 }
 

@@ -29,8 +29,8 @@ int WorkbenchJob::LastRowWithData(int from) const {
 }
 
 std::string WorkbenchJob::PointName(int row) const {
-    const std::string& name = hg_.Cell(0, row);
-    return name.empty() ? std::to_string(row) : name;
+    const std::string_view name = hg_.Cell(0, row);
+    return name.empty() ? std::to_string(row) : std::string(name);
 }
 
 }  // namespace tessaro

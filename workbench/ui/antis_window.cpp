@@ -44,7 +44,7 @@ void RunCheck(TAntisF& w, Workbench& workbench) {
     PointGrid& grid = w.View().Grid();
     const PointGrid& hg = workbench.HG();
     PointGrid::Batch batch(grid);
-    for (int r = 1; r < grid.RowCount() && r < hg.RowCount(); ++r) grid.SetCell(0, r, hg.Cell(0, r));
+    for (int r = 1; r < grid.RowCount() && r < hg.RowCount(); ++r) grid.SetCell(0, r, std::string(hg.Cell(0, r)));
 }
 
 }  // namespace

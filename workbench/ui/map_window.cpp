@@ -168,8 +168,8 @@ MapLayers TMapF::Layers() const {
     l.hoveredBlock = hovered_;
     const PointGrid& grid = wb_.HG();
     l.label = [&grid](int row) {
-        const std::string& name = row < grid.RowCount() ? grid.Cell(0, row) : std::string();
-        return name.empty() ? QString::number(row) : QString::fromStdString(name);
+        const std::string_view name = grid.Cell(0, row);
+        return name.empty() ? QString::number(row) : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     };
     return l;
 }

@@ -27,8 +27,10 @@ QVariant PointGridModel::data(const QModelIndex& index, int role) const {
     const int col = index.column();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole:
-            return QString::fromStdString(grid_.Cell(col, index.row() + 1));
+        case Qt::EditRole: {
+            const std::string_view text = grid_.Cell(col, index.row() + 1);
+            return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(
                 (grid_.Alignment(col) == CellAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));

@@ -81,8 +81,9 @@ void PointGridView::FitWideTexts() {
     for (int c = 1; c < grid.ColCount(); ++c) {
         int need = 0;
         for (int r = 1; r < rows; ++r) {
-            const std::string& t = grid.Cell(c, r);
-            if (!t.empty()) need = std::max(need, fm.horizontalAdvance(QString::fromStdString(t)));
+            const std::string_view t = grid.Cell(c, r);
+            if (!t.empty())
+                need = std::max(need, fm.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))));
         }
         need += 10;  // the cell's margins
         if (need > header_->sectionSize(c)) header_->resizeSection(c, need);

@@ -12,7 +12,7 @@ protected:
     InverseCheckView view{wb};
     std::vector<std::string> ViewCol(int col) {
         std::vector<std::string> out;
-        for (int r = 1; r < view.Grid().RowCount(); ++r) out.push_back(view.Grid().Cell(col, r));
+        for (int r = 1; r < view.Grid().RowCount(); ++r) out.emplace_back(view.Grid().Cell(col, r));
         return out;
     }
 };
@@ -46,7 +46,7 @@ TEST_F(InverseCheckViewTest, UtmToBesselAndBackShowsZeroDifferencesInMetres) {
     for (int c = 0; c < 9; ++c) titles.push_back(g.ColumnTitle(c));
     EXPECT_EQ(titles, (V{"AA", "EAST", "NORTH", "φ", "λ", "EAST", "NORTH", "EAST", "NORTH"}));
     EXPECT_EQ(ViewCol(1), (V{"200000.000 ", "215000.500 ", ""}));
-    EXPECT_EQ(ViewCol(3), (V{hg().Cell(3, 1), hg().Cell(3, 2), ""})) << "the final points as the grid shows them";
+    EXPECT_EQ(ViewCol(3), (V{std::string(hg().Cell(3, 1)), std::string(hg().Cell(3, 2)), ""})) << "the final points as the grid shows them";
     EXPECT_EQ(ViewCol(5), (V{"200000.000 ", "215000.500 ", ""}));
     EXPECT_EQ(ViewCol(7), (V{"0.000", "0.000", ""}));
     EXPECT_EQ(ViewCol(8), (V{"0.000", "0.000", ""}));

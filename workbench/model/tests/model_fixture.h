@@ -66,7 +66,7 @@ protected:
 
     std::vector<std::string> Col(int col) const {
         std::vector<std::string> out;
-        for (int r = 1; r < wb.HG().RowCount(); ++r) out.push_back(wb.HG().Cell(col, r));
+        for (int r = 1; r < wb.HG().RowCount(); ++r) out.emplace_back(wb.HG().Cell(col, r));
         return out;
     }
     std::vector<std::string> Titles() const {

@@ -53,7 +53,7 @@ protected:
 
     SystType& Initial() { return wb_.Sets().InitialSet; }
     SystType& Final() { return wb_.Sets().FinalSet; }
-    const std::string& Cell(int c, int r) { return wb_.HG().Cell(c, r); }
+    std::string Cell(int c, int r) { return std::string(wb_.HG().Cell(c, r)); }
 
     RegionalSampleScope regional_;
     TempFolder dir_;

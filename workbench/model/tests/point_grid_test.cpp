@@ -28,7 +28,7 @@ struct RecordingListener : GridListener {
 
 std::vector<std::string> Column(const PointGrid& g, int col) {
     std::vector<std::string> out;
-    for (int r = 1; r < g.RowCount(); ++r) out.push_back(g.Cell(col, r));
+    for (int r = 1; r < g.RowCount(); ++r) out.emplace_back(g.Cell(col, r));
     return out;
 }
 
@@ -100,6 +100,48 @@ TEST(ModelPointGrid, ClearCellsEmptiesFromAColumnOn) {
     EXPECT_EQ(g.Cell(3, 2), "");
     EXPECT_EQ(g.Cell(4, 3), "");
     EXPECT_EQ(g.Cell(4, 1), "v");
+}
+
+TEST(ModelPointGrid, WholeColumnsOfShortAndLongTextsGoInEitherWay) {
+    // Long texts (a typed name, an imported note) live apart from the short
+    // ones; both must follow the rows they belong to.
+    const std::string longName(40, 'N');
+    const std::vector<std::string> texts{"ignored", "1", std::string(23, 'x'), longName, "  485032.071 ", "beyond"};
+    for (const bool compact : {false, true}) {
+        SCOPED_TRACE(compact ? "compact texts" : "std::string texts");
+        PointGrid g(3, 6);
+        g.SetCell(1, 5, "kept below");
+        // Written over a longer column: the rows below the texts keep theirs.
+        std::vector<std::string> head(texts.begin(), texts.begin() + 5);
+        if (compact) {
+            std::vector<CompactText> cells(head.begin(), head.end());
+            g.SetColumnCells(1, std::move(cells));
+        } else {
+            g.SetColumnCells(1, head);
+        }
+        EXPECT_EQ(g.Cell(1, 0), "");  // the title, not texts[0]
+        EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"1", texts[2], longName, texts[4], "kept below"}));
+
+        // More texts than rows: the extra ones are dropped.
+        PointGrid h(3, 4);
+        if (compact) {
+            g.SetColumnCells(2, std::vector<CompactText>(texts.begin(), texts.end()));
+            h.SetColumnCells(2, std::vector<CompactText>(texts.begin(), texts.end()));
+        } else {
+            g.SetColumnCells(2, texts);
+            h.SetColumnCells(2, texts);
+        }
+        EXPECT_EQ(Column(h, 2), (std::vector<std::string>{"1", texts[2], longName}));
+
+        g.CopyRowsDown(3, 4);
+        EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"1", texts[2], longName, longName, texts[4]}));
+        g.RemoveRow(1);
+        EXPECT_EQ(Column(g, 1), (std::vector<std::string>{texts[2], longName, longName, texts[4]}));
+        EXPECT_EQ(Column(g, 2), (std::vector<std::string>{texts[2], longName, longName, texts[4]}));
+        g.SetCell(1, 2, "short again");
+        g.ClearColumnCells(1, 3, 3);
+        EXPECT_EQ(Column(g, 1), (std::vector<std::string>{texts[2], "short again", "", texts[4]}));
+    }
 }
 
 TEST(ModelPointGrid, ListenersHearPairedStructuralChangesAndOneBatchedCellChange) {

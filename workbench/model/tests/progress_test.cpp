@@ -116,7 +116,7 @@ struct Bench {
         std::vector<std::string> out;
         const PointGrid& hg = wb.HG();
         for (int r = 0; r < hg.RowCount(); ++r)
-            for (int c = 0; c < hg.ColCount(); ++c) out.push_back(hg.Cell(c, r));
+            for (int c = 0; c < hg.ColCount(); ++c) out.emplace_back(hg.Cell(c, r));
         for (int g = 1; g <= hg.GroupCount(); ++g) out.push_back(hg.BandText(g));
         return out;
     }

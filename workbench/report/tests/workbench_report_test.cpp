@@ -159,7 +159,7 @@ TEST_F(WorkbenchReport, AConversionToTheGridPrintsAsTheGridShowsIt) {
     const QStringList csv = QString::fromUtf8(ExportCsv(report).mid(3)).split(QStringLiteral("\r\n"));
     QStringList first;
     for (int c = 0; c < 9; ++c) {
-        QString cell = QString::fromStdString(wb.HG().Cell(c, 1)).trimmed();
+        QString cell = QString::fromStdString(std::string(wb.HG().Cell(c, 1))).trimmed();
         // Angle texts end in a double quote, which the delimited text quotes.
         if (cell.contains(u'"')) cell = u'"' + cell.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
         first << cell;

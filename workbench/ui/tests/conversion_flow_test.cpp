@@ -43,7 +43,7 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
     }
-    QString Cell(int col, int row) { return QString::fromStdString(wb().HG().Cell(col, row)); }
+    QString Cell(int col, int row) { return QString::fromStdString(std::string(wb().HG().Cell(col, row))); }
 
     TSystF* OpenSystemDialog() {
         main().SelSystAct->trigger();

@@ -49,7 +49,7 @@ protected:
         QTest::keyClicks(editor, text.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
     }
-    std::string Cell(int c, int r) { return wb().HG().Cell(c, r); }
+    std::string Cell(int c, int r) { return std::string(wb().HG().Cell(c, r)); }
     int questions = 0;
     void Answer(tessaro::Answer a) {
         app->SetUnsavedQuestion([this, a] {

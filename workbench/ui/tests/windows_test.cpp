@@ -42,7 +42,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QString Cell(Workbench& wb, int col, int row) { return QString::fromStdString(wb.HG().Cell(col, row)); }
+QString Cell(Workbench& wb, int col, int row) { return QString::fromStdString(std::string(wb.HG().Cell(col, row))); }
 
 TEST_F(WindowsTest, OpenCommandAsksWithItsDialogAndReadsThePointFile) {
     ShowMain();  // reads the settings: defaults, the file is missing
