@@ -110,8 +110,8 @@ void WorkbenchFiles::ShowImportedPoints(ImportedPoints& points, int count) {
         if (!points.names.empty()) {
             // A point without a name would leave its cell as it was.
             for (int r = 1; r <= count; ++r) {
-                std::string& name = points.names[static_cast<std::size_t>(r)];
-                if (name.empty()) name = std::string(hg.Cell(0, r));
+                CompactText& name = points.names[static_cast<std::size_t>(r)];
+                if (name.Empty()) name.Assign(hg.Cell(0, r));
             }
             hg.SetColumnCells(0, std::move(points.names));
         }

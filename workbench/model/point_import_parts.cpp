@@ -93,13 +93,24 @@ PointLine ReadAloud(std::string text, std::uint64_t number, int initialKind, con
 // shows them; on every core.
 void ShowInRows(std::vector<SilentLine>& lines, std::size_t count, bool named, ImportedPoints& points) {
     ForRowParts(0, static_cast<int>(count) - 1, [&](int first, int last) {
+        // Angles are made in this part's own buffer and kept in their cells:
+        // no heap call per point.
+        std::string text;
+        const auto show = [&](CompactText& cell, real value, bool angle) {
+            if (angle) {
+                DegreesToDmsInto(value, text);
+                cell.Assign(text);
+            } else {
+                cell.Assign(CellN10_3(value));
+            }
+        };
         for (int k = first; k <= last; ++k) {
             SilentLine& line = lines[static_cast<std::size_t>(k)];
             if (line.kind != SilentLine::Point) continue;
             const auto row = static_cast<std::size_t>(line.row);
-            if (named) points.names[row] = std::move(line.name);
-            points.xs[row] = line.angles ? DegreesToDms(line.x) : CellN10_3(line.x);
-            points.ys[row] = line.angles ? DegreesToDms(line.y) : CellN10_3(line.y);
+            if (named) points.names[row].Assign(line.name);
+            show(points.xs[row], line.x, line.angles);
+            show(points.ys[row], line.y, line.angles);
             points.heights[row] = CellNumberOrZero(CellN10_3(line.h));
         }
     });

@@ -16,6 +16,7 @@
 #include "data/points/point_file_lines.h"
 #include "data/points/point_line_reader.h"
 #include "data/settings/settings.h"
+#include "workbench/model/compact_text.h"
 #include "workbench/model/progress.h"
 
 #include <cstddef>
@@ -38,9 +39,9 @@ struct PointFileRules {
 // The points read, as the grid shows them: element r (r >= 1) is grid row r.
 struct ImportedPoints {
     // Column 0, only when the file names its points.
-    std::vector<std::string> names;
+    std::vector<CompactText> names;
     // Columns 1 and 2: "%10.3n " numbers, or angles.
-    std::vector<std::string> xs, ys;
+    std::vector<CompactText> xs, ys;
     // The heights as the grid's "%10.3n " text reads back.
     std::vector<real> heights;
     // The last line read, where the reading ended.

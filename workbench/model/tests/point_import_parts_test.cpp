@@ -108,9 +108,9 @@ protected:
         r.shown = prompter.shown;
         const PointGrid& hg = sets.Bench().HG();
         for (int row = 1; row <= r.outcome.points; ++row) {
-            if (c.lidra || c.names) r.names.push_back(hg.Cell(0, row));
-            r.xs.push_back(hg.Cell(1, row));
-            r.ys.push_back(hg.Cell(2, row));
+            if (c.lidra || c.names) r.names.emplace_back(hg.Cell(0, row));
+            r.xs.emplace_back(hg.Cell(1, row));
+            r.ys.emplace_back(hg.Cell(2, row));
         }
         r.heights.assign(sets.heights.begin() + 1, sets.heights.end());
         r.lastLine = reader.LastImportLine();
@@ -133,8 +133,10 @@ protected:
         Reading r;
         r.outcome = ImportPointsInParts(file, rules, fields, sets, prompter, nullptr, points, blockLines);
         r.shown = prompter.shown;
-        const auto rows = [](const std::vector<std::string>& column) {
-            return column.empty() ? column : std::vector<std::string>(column.begin() + 1, column.end());
+        const auto rows = [](const std::vector<CompactText>& column) {
+            std::vector<std::string> texts;
+            for (std::size_t r = 1; r < column.size(); ++r) texts.emplace_back(column[r].View());
+            return texts;
         };
         r.names = rows(points.names);
         r.xs = rows(points.xs);
