@@ -30,8 +30,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 namespace tessaro::cli {
 
@@ -171,7 +174,8 @@ int SetUpSystems(const ConvertOptions& opt, StreamPrompter& prompter, std::ostre
 
 // The points of standard input, converted a block at a time and formatted
 // into the spool: memory stays bounded, and nothing is written unless every
-// point converts.
+// point converts. While one block converts on the cores, the next is read:
+// the blocks are still finished, and their messages told, in input order.
 class BlockConverter {
 public:
     BlockConverter(const ConversionPlan& plan, int initialKind, bool angles, int decimals, std::ostream& err)
@@ -182,29 +186,50 @@ public:
           hepos_(plan.Needs().heposGrid),
           threads_(plan.Threads(WorkerThreads(0))),
           err_(err) {
-        xs_.reserve(kPointsPerBlock);
-        ys_.reserve(kPointsPerBlock);
-        if (hepos_) hs_.reserve(kPointsPerBlock);
+        for (Block* block : {&filling_, &running_}) {
+            block->xs.reserve(kPointsPerBlock);
+            block->ys.reserve(kPointsPerBlock);
+            if (hepos_) block->hs.reserve(kPointsPerBlock);
+        }
     }
+    ~BlockConverter() {
+        if (worker_.joinable()) worker_.join();
+    }
+    BlockConverter(const BlockConverter&) = delete;
+    BlockConverter& operator=(const BlockConverter&) = delete;
 
-    // Adds the point of line `lineNo`; false when the block it filled did
-    // not convert (after the reason on err).
+    // Adds the point of line `lineNo`; false when a block did not convert
+    // (after the reason on err).
     bool Add(const real (&v)[3], int lineNo) {
-        xs_.push_back(v[0]);
-        ys_.push_back(v[1]);
-        if (hepos_) hs_.push_back(v[2]);
-        lineNos_.push_back(lineNo);
-        return xs_.size() < kPointsPerBlock || ConvertBlock();
+        filling_.xs.push_back(v[0]);
+        filling_.ys.push_back(v[1]);
+        if (hepos_) filling_.hs.push_back(v[2]);
+        filling_.lineNos.push_back(lineNo);
+        return filling_.xs.size() < kPointsPerBlock || Launch();
     }
     // Converts what is left; false as Add.
-    bool Flush() { return xs_.empty() || ConvertBlock(); }
+    bool Flush() { return (filling_.xs.empty() || Launch()) && Finish(); }
+    // Finishes the block in work, if any: before the input's own messages,
+    // so that they keep their order with the blocks'. False as Add.
+    bool Finish();
 
     ResultSpool& Spool() { return spool_; }
     const OutOfRegionCount& Outside() const { return outside_; }
 
 private:
-    bool ConvertBlock();
-    void ConvertPart(std::size_t first, std::size_t last, std::string& text, std::size_t& noResult);
+    struct Block {
+        std::vector<real> xs, ys, hs;
+        std::vector<int> lineNos;
+        std::vector<unsigned> marks;
+        std::vector<std::string> texts;
+        std::vector<std::size_t> noResult;
+        // Points of the blocks before this one.
+        std::uint64_t before = 0;
+    };
+
+    bool Launch();
+    void ConvertBlock(Block& block) const;
+    void ConvertPart(Block& block, std::size_t first, std::size_t last, std::string& text, std::size_t& noResult) const;
 
     const ConversionPlan& plan_;
     int initialKind_;
@@ -214,9 +239,11 @@ private:
     unsigned threads_;
     std::ostream& err_;
     ResultSpool spool_;
-    std::vector<real> xs_, ys_, hs_;
-    std::vector<int> lineNos_;
-    std::vector<unsigned> marks_;
+    Block filling_, running_;
+    std::thread worker_;
+    bool inWork_ = false;
+    // What the worker thread threw, passed on by Finish.
+    std::exception_ptr failure_;
     std::uint64_t converted_ = 0;
     // Points far outside the region of the series: counted, warned of once.
     OutOfRegionCount outside_;
@@ -225,11 +252,13 @@ private:
 // Converts points [first, last) of the block and formats them into `text`;
 // at a point without a result, stops there and sets `noResult` to it.
 // Parts run on several threads at once, each on its own range.
-void BlockConverter::ConvertPart(std::size_t first, std::size_t last, std::string& text, std::size_t& noResult) {
-    real* xs = xs_.data();
-    real* ys = ys_.data();
-    ApplyNotingRegions(plan_.Chain(), xs + first, ys + first, marks_.data() + first, last - first,
-                       hepos_ ? hs_.data() + first : nullptr);
+void BlockConverter::ConvertPart(Block& block, std::size_t first, std::size_t last, std::string& text,
+                                 std::size_t& noResult) const {
+    real* xs = block.xs.data();
+    real* ys = block.ys.data();
+    ApplyNotingRegions(plan_.Chain(), xs + first, ys + first, block.marks.data() + first, last - first,
+                       hepos_ ? block.hs.data() + first : nullptr);
+    text.clear();
     text.reserve((last - first) * 32);
     char number[24];
     for (std::size_t i = first; i < last; ++i) {
@@ -237,7 +266,7 @@ void BlockConverter::ConvertPart(std::size_t first, std::size_t last, std::strin
             noResult = i;
             return;
         }
-        const auto [end, ec] = std::to_chars(number, number + sizeof number, converted_ + i + 1);
+        const auto [end, ec] = std::to_chars(number, number + sizeof number, block.before + i + 1);
         text.append(number, end);
         text += ' ';
         text += angles_ ? DegreesToDms(xs[i]) : FormatNumber(xs[i], decimals_);
@@ -247,33 +276,63 @@ void BlockConverter::ConvertPart(std::size_t first, std::size_t last, std::strin
     }
 }
 
-bool BlockConverter::ConvertBlock() {
-    const std::size_t n = xs_.size();
-    marks_.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i) marks_[i] = RegionMark(initialKind_, xs_[i], ys_[i]);
+void BlockConverter::ConvertBlock(Block& block) const {
+    const std::size_t n = block.xs.size();
+    block.marks.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) block.marks[i] = RegionMark(initialKind_, block.xs[i], block.ys[i]);
     const unsigned parts = PartCount(n, threads_, kPointsPerBlock / 16);
-    std::vector<std::string> texts(parts);
-    std::vector<std::size_t> noResult(parts, n);
+    block.texts.resize(parts);
+    block.noResult.assign(parts, n);
     RunInParts(n, parts, [&](unsigned p, std::size_t first, std::size_t last) {
-        ConvertPart(first, last, texts[p], noResult[p]);
+        ConvertPart(block, first, last, block.texts[p], block.noResult[p]);
     });
-    for (std::size_t p = 0; p < parts; ++p) {
-        if (noResult[p] != n) {
-            err_ << "tessaro-cli: point " << converted_ + noResult[p] + 1 << " has no result in the target system"
-                 << (hepos_ ? kOutsideHeposGrids : "") << "\n";
+}
+
+bool BlockConverter::Launch() {
+    if (!Finish()) return false;
+    std::swap(filling_, running_);
+    running_.before = converted_;
+    inWork_ = true;
+    // A chain through PROJ keeps to one thread at a time (threads_ is then
+    // 1): its block converts here, before the next is read.
+    if (threads_ > 1) {
+        worker_ = std::thread([this] {
+            try {
+                ConvertBlock(running_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+        });
+    } else {
+        ConvertBlock(running_);
+    }
+    return true;
+}
+
+bool BlockConverter::Finish() {
+    if (!inWork_) return true;
+    if (worker_.joinable()) worker_.join();
+    inWork_ = false;
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    Block& block = running_;
+    const std::size_t n = block.xs.size();
+    for (std::size_t p = 0; p < block.texts.size(); ++p) {
+        if (block.noResult[p] != n) {
+            err_ << "tessaro-cli: point " << block.before + block.noResult[p] + 1
+                 << " has no result in the target system" << (hepos_ ? kOutsideHeposGrids : "") << "\n";
             return false;
         }
-        if (!spool_.Append(texts[p])) {
+        if (!spool_.Append(block.texts[p])) {
             err_ << "tessaro-cli: " << spool_.Problem() << "\n";
             return false;
         }
     }
-    for (std::size_t i = 0; i < n; ++i) outside_.Note(static_cast<std::uint64_t>(lineNos_[i]), marks_[i]);
+    for (std::size_t i = 0; i < n; ++i) outside_.Note(static_cast<std::uint64_t>(block.lineNos[i]), block.marks[i]);
     converted_ += n;
-    xs_.clear();
-    ys_.clear();
-    hs_.clear();
-    lineNos_.clear();
+    block.xs.clear();
+    block.ys.clear();
+    block.hs.clear();
+    block.lineNos.clear();
     return true;
 }
 
@@ -335,6 +394,7 @@ bool ReadPoints(std::istream& in, BlockConverter& converter, bool hepos, Prompte
         SplitBlanks(line, words);
         if (words.empty() || words[0][0] == '$' || words[0][0] == '#') continue;
         if (words.size() != 2 && !(hepos && words.size() == 3)) {
+            if (!converter.Finish()) return false;
             err << "tessaro-cli: line " << lineNo << (hepos ? ": expected X Y or X Y H, found " : ": expected two values X Y, found ")
                 << words.size() << "\n";
             return false;
@@ -343,6 +403,10 @@ bool ReadPoints(std::istream& in, BlockConverter& converter, bool hepos, Prompte
         for (std::size_t k = 0; k < words.size(); ++k) {
             text.assign(words[k]);
             NormalizeNumberText(text);
+            if (TryTextToNumber(text, v[k])) continue;
+            // The block in work is told first, as if it had been converted
+            // before this line was read.
+            if (!converter.Finish()) return false;
             try {
                 v[k] = TextToNumber(text, prompter);
             } catch (const ConversionFailure&) {

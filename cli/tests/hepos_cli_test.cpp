@@ -203,3 +203,36 @@ TEST(HeposCli, DamagedGridIsToldOnceAndItsPointsHaveNoResult) {
 }
 
 }  // namespace
+
+// Standard input converts a block of points while the next is read: what the
+// input says after a block must still come after that block's own message,
+// and nothing of the result may be written when either fails.
+TEST(HeposCli, MessagesKeepTheirOrderAcrossBlocksOfStandardInput) {
+    const std::string good = "566446.108 2529618.096\n";
+    std::string many;
+    for (int i = 0; i < 70000; ++i) many += good;
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* told;
+        const char* untold;
+    };
+    const Case cases[] = {
+        {"a point without a result, then a bad number in the next block", "30000 2529618\n" + many + "x y\n",
+         "point 1 has no result", "line 70002"},
+        {"a bad number in the second block", many + "x y\n", "line 70001", "has no result"},
+        {"a line of four values in the second block", many + "1 2 3 4\n", "line 70001: expected", "has no result"},
+        {"a point without a result in the second block", many + "30000 2529618\n" + good,
+         "point 70001 has no result", "line 7000"},
+    };
+    tessaro::testing::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path in = folder.Write("in.txt", c.input);
+        const ProgramRun r = Shell("'" + std::string(TESSARO_CLI) + "' convert --from TM07 --to EGSA < '" + in.string() + "'");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(Contains(r.out, c.told)) << r.out.substr(0, 300);
+        EXPECT_FALSE(Contains(r.out, c.untold)) << r.out.substr(0, 300);
+        EXPECT_FALSE(Contains(r.out, "\n1 ") || r.out.rfind("1 ", 0) == 0) << "a result was written";
+    }
+}
