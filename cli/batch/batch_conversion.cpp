@@ -17,6 +17,7 @@
 #include "core/service_region.h"
 #include "core/system_kind.h"
 #include "data/points/import_line_reader.h"
+#include "data/points/plain_point_line.h"
 #include "data/points/point_file_import.h"
 #include "data/points/point_line_reader.h"
 #include "data/results/result_file.h"
@@ -175,6 +176,7 @@ public:
           lines_({}, settings_, fields_, prompter_),
           reader_(lines_, fields_, settings_, c.request.lidra ? PointFileFormat::Lidra : PointFileFormat::Own,
                   settings_.ImpNames, LineFailurePolicy::SkipAndCount, prompter_),
+          plain_(settings_, c.request.lidra ? PointFileFormat::Lidra : PointFileFormat::Own),
           text_(c.finalKind, c.settings, c.encoding) {}
 
     void Run(const FileChunk& chunk, PartResult& part) {
@@ -207,8 +209,15 @@ private:
         const bool bom = stream_.Encoding() == TextEncoding::Utf8WithBom && !chunk.decoded;
         std::uint64_t line = chunk.firstLine;
         ForEachChunkLine(chunk, bom, [&](std::string_view raw) {
-            prompter_.line = line;
             ++part.summary.lines;
+            // Bare coordinates are ASCII, the same in every encoding read.
+            real x, y, h;
+            if (plain_.Read(raw, c_.kinds.At(line), x, y, h)) {
+                part.points.push_back({line, {}, x, y, h});
+                ++line;
+                return;
+            }
+            prompter_.line = line;
             // System lines were read before.
             PointLine read = reader_.Next(stream_.DecodeLine(raw, ascii, scratch_), line, c_.kinds.At(line));
             if (read.kind == PointLine::Skipped) Skip(part, SkipReasonOf(read.fault), line);
@@ -271,6 +280,7 @@ private:
     RecordingPrompter prompter_;
     ImportLineReader lines_;
     PointLineReader reader_;
+    PlainPointLines plain_;
     ResultLineText text_;
     std::string scratch_;  // a decoded line
     std::vector<real> xs_, ys_, hs_;
@@ -621,7 +631,8 @@ bool ConvertAndWrite(BatchRun& run) {
 int RunBatchConversion(const BatchRequest& request, BatchEnvironment& env) {
     BatchRun run(request, env);
     if (!OpenInput(run) || !ReadSystemLines(run)) return kBatchFailed;
-    const ConversionSources sources{env.sheets, env.datumShift, env.heposGrid};
+    const bool wgs84 = run.state.InitialSet.Kind == skWgs84 || run.state.FinalSet.Kind == skWgs84;
+    const ConversionSources sources{env.sheets, wgs84 && env.datumShift ? env.datumShift() : nullptr, env.heposGrid};
     if (!CheckConversion(run.state, sources, env.prompter) || !NameWgs84Sheet(run)) return kBatchFailed;
     const std::optional<ConversionPlan> plan = PrepareConversion(run.state, sources, env.prompter);
     if (!plan) return kBatchFailed;
