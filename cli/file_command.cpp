@@ -245,8 +245,13 @@ int RunBatch(const FileOptions& opt, const SettingsType& settings, bool mayMeetW
              std::unique_ptr<PointExporter> exporter, StreamPrompter& prompter, std::ostream& out, std::ostream& err) {
     BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
     std::unique_ptr<GridDatumShift> datumShift;
-    if (mayMeetWgs84 && BuildHasWgs84()) datumShift = OpenDatumShift(err);
-    env.datumShift = datumShift.get();
+    if (mayMeetWgs84 && BuildHasWgs84()) {
+        env.datumShift = [&datumShift, &err, tried = false]() mutable {
+            if (!tried) datumShift = OpenDatumShift(err);
+            tried = true;
+            return static_cast<const GridDatumShift*>(datumShift.get());
+        };
+    }
     env.heposGrid = [&err] { return HeposGridOnce(err); };
     env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
         CliSheetTable* t = table.Open();
@@ -287,8 +292,9 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     if (const int status = ReadSystemOptions(opt, prompter, err, from, to); status != kExitOk) return status;
     TableOnDemand table(openTable, err);
     if (const int status = FindNamedSheets(opt, from, to, table, prompter, err); status != kExitOk) return status;
-    // PROJ is set up only for a file that may meet WGS84 (a system line
-    // may name it too, so any file without --from/--to).
+    // PROJ may be set up only for a file that may meet WGS84 (a system line
+    // may name it too, so any file without --from/--to), and is set up when
+    // the systems of the run turn out to be WGS84.
     const bool mayMeetWgs84 = !from || !to || from->kind == skWgs84 || to->kind == skWgs84;
     return RunBatch(opt, settings, mayMeetWgs84, table, std::move(exporter), prompter, out, err);
 }

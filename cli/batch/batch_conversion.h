@@ -56,9 +56,11 @@ struct BatchEnvironment {
     std::function<bool(const std::string& codeOrArea, SystType& finalSet)> findSheet;
     SheetCoefficientSource* sheets = nullptr;
     PointExporter* exporter = nullptr;  // the exchange formats; null in builds without them
-    // The grid <-> WGS84 datum shift; null in a build without PROJ (WGS84 is
-    // then refused by the pre-check).
-    const GridDatumShift* datumShift = nullptr;
+    // The grid <-> WGS84 datum shift, asked for only when a system of the
+    // run is WGS84 (setting it up costs more than a small conversion); null
+    // (or a null answer) in a build without PROJ: WGS84 is then refused by
+    // the pre-check.
+    std::function<const GridDatumShift*()> datumShift = nullptr;
     // The HEPOS correction grids for TM07 and HTRS07, asked for only when the
     // chain meets them; null (or a null answer) leaves those points without
     // a result.

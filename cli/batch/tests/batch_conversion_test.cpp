@@ -92,11 +92,17 @@ protected:
     testing::TempFolder folder;
     SettingsType settings = DefaultSettings();
 
+    int datumShiftAsked = 0;  // how often the run asked for the datum shift
+
     Outcome Convert(const std::string& fileBytes, BatchRequest request) {
         request.input = folder.Write("points.txt", fileBytes);
         testing::ScriptedPrompter prompter;
         std::ostringstream out, err;
         BatchEnvironment env{settings, prompter, out, err, {}, nullptr};
+        env.datumShift = [this]() -> const GridDatumShift* {
+            ++datumShiftAsked;
+            return nullptr;  // as in a build without PROJ
+        };
         Outcome run;
         run.exit = RunBatchConversion(request, env);
         run.messages = prompter.Texts();
@@ -199,6 +205,28 @@ TEST_F(BatchConversion, SystemLinesHoldForEveryPointWhereverTheyStand) {
     const Outcome run = Convert(late, ToFile());
     EXPECT_EQ(run.exit, kBatchOk);
     EXPECT_EQ(run.result, WorkbenchResult(late, settings));
+}
+
+// Setting up the datum shift costs more than converting a small file: only
+// a run with a WGS84 system, from the file or from the command, asks for it.
+TEST_F(BatchConversion, AsksForTheDatumShiftOnlyWhenASystemIsWgs84) {
+    const std::string utm = kSystA + " UTM 3\r\n" + kSystB + " UTM 0\r\n312456.78 4234567.89\r\n";
+    EXPECT_EQ(Convert(utm, ToFile()).exit, kBatchOk);
+    EXPECT_EQ(datumShiftAsked, 0);
+
+    SystType wgs84;
+    wgs84.Kind = skWgs84;
+    for (const bool fromFile : {true, false}) {
+        datumShiftAsked = 0;
+        std::filesystem::remove(folder / "result.out");
+        BatchRequest request = ToFile();
+        if (!fromFile) request.to = wgs84;
+        const Outcome run = Convert(fromFile ? kSystA + " EGSA\r\n" + kSystB + " WGS84\r\n312456.78 4234567.89\r\n" : utm,
+                                    request);
+        EXPECT_EQ(datumShiftAsked, 1) << fromFile;
+        EXPECT_EQ(run.exit, kBatchFailed) << fromFile;  // no datum shift: WGS84 refused, nothing written
+        EXPECT_FALSE(std::filesystem::exists(folder / "result.out")) << fromFile;
+    }
 }
 
 TEST_F(BatchConversion, RefusedSystemsAndMissingFilesWriteNothing) {
