@@ -59,8 +59,8 @@ TEST(PlainPointLines, ReadsWhatTheReaderReadsAndLeavesTheRestToIt) {
         {"   -0.5    7.   ", skEgsa, true},
         {"1 2", skHatt, true},
         {"38.1530 23.4512", skBessel, true},
-        {"0.1234567890123456789 1", skUTM, true},          // 19 digits: still exact
-        {"12345678901234.567890123 1", skUTM, true},       // beyond, the long way of the same reader
+        {"0.123456789012345678 1", skUTM, true},           // 19 figures: still exact
+        {"12345678901234.567890123 1", skUTM, false},      // beyond: the reader's long way
         {"38.1530 23.4512 100", skBessel, false},          // the reader refuses the layout, with a message
         {"1 2 3 4", skUTM, false},                         // degrees and minutes
         {"1,5 2", skUTM, false},                           // a grouping or decimal comma to weigh
