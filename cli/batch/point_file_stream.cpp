@@ -8,6 +8,10 @@
 #include <cstring>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tessaro::cli {
 
 namespace {
@@ -228,6 +232,25 @@ std::uint64_t CountLineEnds(std::string_view bytes) {
     const std::size_t size = bytes.size();
     std::uint64_t n = 0;
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a step, each next to the byte after it, the same way;
+    // each byte's count is kept in its own lane (a mark is -1), at most 1 a
+    // step (a byte is an LF or a CR), and the lanes are summed before they
+    // can pass 255.
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+    while (i + 17 <= size) {
+        __m128i lanes = zero;
+        for (int step = 0; step < 255 && i + 17 <= size; ++step, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 1));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(v, lf));
+            lanes = _mm_sub_epi8(lanes, _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(v, cr)));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        n += static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    }
+#endif
     for (; i + 9 <= size; i += 8) {
         std::uint64_t w, next;
         std::memcpy(&w, b + i, 8);

@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tessaro::cli {
 
 // A run of whole lines of the file.
@@ -111,9 +115,18 @@ inline std::uint64_t BytesEqual(std::uint64_t w, unsigned char byte) {
 }
 
 // The line ends from `p` on: the first LF or CR before `end`, or `end`.
-// Eight bytes a step (the first marked byte is the lowest: x86 and x64 are
+// Sixteen bytes a step where the processor has SSE2 (every x64 one), else
+// eight (the first marked byte is the lowest: x86 and x64 are
 // little-endian).
 inline const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int marks = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        if (marks != 0) return p + __builtin_ctz(static_cast<unsigned>(marks));
+    }
+#endif
     for (; end - p >= 8; p += 8) {
         std::uint64_t w;
         std::memcpy(&w, p, 8);

@@ -64,6 +64,10 @@ TEST(BatchFileChunks, GiveTheLinesAndNumbersOfTheWholeFileReaderWhereverTheyAreC
         "\xD3\xF5\xF3\xF4\x41 UTM 3\r\n\xE1\xE2 1 2\r\n3 4\r\n",             // Windows-1253
         std::string("\xFF\xFE" "1\0 \0" "2\0\r\0\n\0" "\xA3\x03\r\0", 14),   // UTF-16 LE, read whole
         "a\r\n" + longLine + "\r\nb\r\n",
+        // Long runs of line ends of each kind: counts held byte by byte
+        // must not overflow.
+        std::string(5000, '\n') + std::string(5000, '\r') + "1 2" + std::string(2000, '\r') + "\n\r\n\r\n" +
+            std::string(1000, '\n') + "3",
     };
     testing::TempFolder folder;
     for (std::size_t i = 0; i < files.size(); ++i) {
