@@ -5,6 +5,7 @@
 #include "cli/file_command.h"
 #include "cli/hepos_grid.h"
 #include "cli/sheets_command.h"
+#include "cli/short_decimal_words.h"
 
 #include "cli/batch/split_work.h"
 #include "cli/result_spool.h"
@@ -45,7 +46,6 @@ constexpr int kMaxDecimals = 15;
 // Points read, converted and formatted together.
 constexpr std::size_t kPointsPerBlock = 65536;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The words of `line` between blanks (the characters the C locale counts
 // as space).
@@ -269,9 +269,15 @@ void BlockConverter::ConvertPart(Block& block, std::size_t first, std::size_t la
         const auto [end, ec] = std::to_chars(number, number + sizeof number, block.before + i + 1);
         text.append(number, end);
         text += ' ';
-        text += angles_ ? DegreesToDms(xs[i]) : FormatNumber(xs[i], decimals_);
-        text += ' ';
-        text += angles_ ? DegreesToDms(ys[i]) : FormatNumber(ys[i], decimals_);
+        if (angles_) {
+            text += DegreesToDms(xs[i]);
+            text += ' ';
+            text += DegreesToDms(ys[i]);
+        } else {
+            AppendNumber(xs[i], decimals_, text);
+            text += ' ';
+            AppendNumber(ys[i], decimals_, text);
+        }
         text += '\n';
     }
 }
@@ -391,6 +397,13 @@ bool ReadPoints(std::istream& in, BlockConverter& converter, bool hepos, Prompte
     std::vector<std::string_view> words;
     StreamLines lines(in);
     for (int lineNo = 1; lines.Next(line); ++lineNo) {
+        // The usual line, in one pass.
+        real v[3] = {0, 0, 0};
+        const int count = ReadShortDecimalWords(line, v);
+        if (count == 2 || (hepos && count == 3)) {
+            if (!converter.Add(v, lineNo)) return false;
+            continue;
+        }
         SplitBlanks(line, words);
         if (words.empty() || words[0][0] == '$' || words[0][0] == '#') continue;
         if (words.size() != 2 && !(hepos && words.size() == 3)) {
@@ -399,7 +412,7 @@ bool ReadPoints(std::istream& in, BlockConverter& converter, bool hepos, Prompte
                 << words.size() << "\n";
             return false;
         }
-        real v[3] = {0, 0, 0};
+        v[2] = 0;
         for (std::size_t k = 0; k < words.size(); ++k) {
             text.assign(words[k]);
             NormalizeNumberText(text);

@@ -72,6 +72,32 @@ std::string FormatNumber(real value, int decimals, bool grouping, int width) {
     return PadLeft(std::move(out), width);
 }
 
+void AppendNumber(real value, int decimals, std::string& out) {
+    // Room for the digits, a sign and a decimal mark of up to four bytes.
+    char text[kFixedDigitsRoom + 5];
+    char* const digits = text + 1;
+    const char* const end = decimals >= 0 ? WriteFixedDigits(value, decimals, digits) : nullptr;
+    if (end == nullptr) {
+        out += FormatNumber(value, decimals);
+        return;
+    }
+    const auto count = static_cast<std::size_t>(end - digits);
+    const std::size_t point = decimals > 0 ? count - static_cast<std::size_t>(decimals) - 1 : count;
+    // A value that rounds to zero carries no sign.
+    const bool negative = value < 0 && std::string_view(digits, count).find_first_not_of("0.") != std::string_view::npos;
+    const std::string& mark = DecimalSep();
+    if (decimals == 0 || (mark.size() == 1 && mark[0] == '.')) {
+        char* const first = negative ? text : digits;
+        *text = '-';
+        out.append(first, static_cast<std::size_t>(end - first));
+        return;
+    }
+    if (negative) out += '-';
+    out.append(digits, point);
+    out += mark;
+    out.append(digits + point + 1, static_cast<std::size_t>(decimals));
+}
+
 std::string FormatF10_3(real value) { return FormatNumber(value, 3, false, 10) + " "; }
 
 std::string FormatN10_3(real value) { return FormatNumber(value, 3, true, 10) + " "; }

@@ -16,6 +16,10 @@ namespace tessaro {
 // the left with blanks to `width` characters.
 std::string FormatNumber(real value, int decimals, bool grouping = false, int width = 0);
 
+// Appends FormatNumber(value, decimals) to `out` without a text of its own:
+// the way of long lists of numbers.
+void AppendNumber(real value, int decimals, std::string& out);
+
 // "%10.3f " - three decimals, right-aligned in 10, then a blank.
 std::string FormatF10_3(real value);
 

@@ -149,41 +149,46 @@ bool PlainForm(std::string_view t) {
     return i == t.size();
 }
 
-// The usual coordinate ("-123456.789": a sign, at most 19 digits and a
-// point, nothing else) is an integer below 2^64 over a power of ten up to
-// 10^19: both hold exactly in the 64-bit significand, so one rounded
-// division gives the correctly rounded value std::from_chars would, in a
-// fraction of its time. False (value untouched) for any other text, which
-// then takes the general way.
+// The usual coordinate ("-123456.789", a whole field) the short way; false
+// (value untouched) for any other text, which then takes the general way.
 bool ExactShortDecimal(std::string_view t, real& value) {
-    static constexpr real kTens[20] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-                                       1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
-    const std::size_t n = t.size();
-    std::size_t i = 0;
-    const bool negative = n != 0 && t[0] == '-';
-    if (n != 0 && (t[0] == '-' || t[0] == '+')) ++i;
-    // Digits, a point, digits: a loop of its own for each run. Past 19
-    // digits the sum may wrap, and the count refuses it.
-    std::uint64_t digits = 0;
-    const std::size_t integerStart = i;
-    for (unsigned d; i < n && (d = static_cast<unsigned char>(t[i]) - unsigned{'0'}) <= 9; ++i) digits = digits * 10 + d;
-    int count = static_cast<int>(i - integerStart), fraction = 0;
-    if (i < n && t[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        for (unsigned d; i < n && (d = static_cast<unsigned char>(t[i]) - unsigned{'0'}) <= 9; ++i)
-            digits = digits * 10 + d;
-        fraction = static_cast<int>(i - fractionStart);
-        count += fraction;
-    }
-    if (i != n || count > 19) return false;
-    if (count == 0) return false;
-    const real whole = static_cast<real>(digits);
-    const real v = fraction > 0 ? whole / kTens[fraction] : whole;
-    value = negative ? -v : v;
+    const char* const end = t.data() + t.size();
+    real v = 0;
+    if (ReadShortDecimal(t.data(), end, v) != end) return false;
+    value = v;
     return true;
 }
 
 }  // namespace
+
+const char* ReadShortDecimal(const char* p, const char* end, real& value) {
+    // An integer below 2^64 over a power of ten up to 10^19: both hold
+    // exactly in the 64-bit significand, so one rounded division gives the
+    // correctly rounded value std::from_chars would, in a fraction of its
+    // time.
+    static constexpr real kTens[20] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                       1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    // Digits, a point, digits: a loop of its own for each run. Past 19
+    // figures the sum may wrap, and the count refuses it.
+    std::uint64_t digits = 0;
+    const char* const start = p;
+    for (unsigned d; p != end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) digits = digits * 10 + d;
+    int figures = static_cast<int>(p - start), fraction = 0;
+    if (p != end && *p == '.') {
+        const char* const fractionStart = ++p;
+        for (unsigned d; p != end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+            digits = digits * 10 + d;
+        fraction = static_cast<int>(p - fractionStart);
+        figures += fraction;
+    }
+    if (figures == 0 || figures > 19) return nullptr;
+    const real whole = static_cast<real>(digits);
+    const real v = fraction > 0 ? whole / kTens[fraction] : whole;
+    value = negative ? -v : v;
+    return p;
+}
 
 bool TryTextToNumber(std::string_view text, real& value) {
     real v = 0;

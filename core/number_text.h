@@ -51,6 +51,16 @@ SeparatorPair SeparatorTexts();
 // height or coefficient (1e15 m is beyond the solar system).
 inline constexpr real kLargestNumber = 1e15L;
 
+// The usual coordinate read where it stands, from `p` up to the first byte
+// that is not part of it (or `end`): an optional sign, digits, an optional
+// point and digits, 19 figures at most. Where the decimal separator in
+// force is the point, the value is the one ReadNumberForm gives for that
+// text (one rounded division of two exact values); TryTextToNumber gives it
+// too when its magnitude is at most kLargestNumber. Returns the end of the
+// number, or nullptr (value untouched) for anything else, which the general
+// reading decides.
+const char* ReadShortDecimal(const char* p, const char* end, real& value);
+
 // Reads `text` as a number: blanks (0x20) around it, an optional sign,
 // digits with an optional DecimalSep and fraction, an optional exponent,
 // a magnitude of at most kLargestNumber. An empty text is 0. Anything else

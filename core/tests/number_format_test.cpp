@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <string>
 
 namespace tessaro {
 namespace {
@@ -59,6 +61,34 @@ TEST(NumberFormat, GeneralForm) {
     for (const Case& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.text);
     ScopedSeparators comma("1.500,3");
     EXPECT_EQ(FormatGeneral(120.5L), "120,5");
+}
+
+// A list of numbers appended in place reads as the numbers formatted one
+// by one, whatever the separators, the decimals and the values.
+TEST(NumberFormat, AppendedNumbersAreTheFormattedOnes) {
+    const real inf = std::numeric_limits<real>::infinity();
+    const real values[] = {0.0L,       -0.0L,        12.5L,         -0.0004L,          0.0005L,
+                           -1234.5L,   421769.2655L, 4206310.4549L, 1e15L,             -1e19L,
+                           3e25L,      inf,          -inf,          std::numeric_limits<real>::quiet_NaN()};
+    std::mt19937_64 random(20261218);
+    for (const char* sample : {"1,500.3", "1.500,3", "1500٫3"}) {
+        ScopedSeparators scope(sample);
+        std::vector<real> all(std::begin(values), std::end(values));
+        for (int k = 0; k < 2000; ++k) {
+            all.push_back(static_cast<real>(static_cast<std::int64_t>(random() % 2000000000000ULL) - 1000000000000LL) /
+                          1e5L);
+        }
+        for (const int decimals : {-1, 0, 1, 3, 6, 19, 20}) {
+            std::string appended = "x", expected = "x";
+            for (const real v : all) {
+                AppendNumber(v, decimals, appended);
+                expected += FormatNumber(v, decimals);
+                appended += ' ';
+                expected += ' ';
+            }
+            EXPECT_EQ(appended, expected) << sample << ", " << decimals << " decimals";
+        }
+    }
 }
 
 TEST(NumberFormat, NonFiniteValues) {
