@@ -56,8 +56,12 @@ bool AppendFixedDigits(real value, int decimals, std::string& out) {
     return true;
 }
 
-char* WriteFixedDigits(real value, int decimals, char* out) {
-    if (decimals < 0 || decimals > 19 || !std::isfinite(value)) return nullptr;
+namespace {
+
+// |value| * 10^decimals rounded to a whole number, a tie to the even one;
+// false when |value| is 2^64 or more, not finite, or `decimals` above 19.
+bool ScaledWhole(real value, int decimals, u128& result) {
+    if (decimals < 0 || decimals > 19 || !std::isfinite(value)) return false;
     // The x87 layout: 64-bit significand with its leading bit, then sign and
     // a 15-bit exponent biased by 16383.
     static_assert(sizeof(real) >= 10);
@@ -68,7 +72,7 @@ char* WriteFixedDigits(real value, int decimals, char* out) {
     const int biased = signExponent & 0x7fff;
     // value = mantissa * 2^-shift
     const int shift = 16383 + 63 - (biased == 0 ? 1 : biased);
-    if (shift < 0) return nullptr;  // 2^64 or more
+    if (shift < 0) return false;  // 2^64 or more
 
     const u128 scaled = static_cast<u128>(mantissa) * kPowersOfTen[decimals];  // below 2^128
     u128 whole = 0;
@@ -82,6 +86,40 @@ char* WriteFixedDigits(real value, int decimals, char* out) {
     } else if (shift == 128 && scaled > (static_cast<u128>(1) << 127)) {
         whole = 1;  // above one half of the last decimal
     }
+    result = whole;
+    return true;
+}
+
+}  // namespace
+
+bool ScaledDecimal(real value, int decimals, std::uint64_t& whole) {
+    u128 w = 0;
+    if (!ScaledWhole(value, decimals, w) || w >= kPowersOfTen[19]) return false;
+    whole = static_cast<std::uint64_t>(w);
+    return true;
+}
+
+char* WriteScaledDigits(std::uint64_t whole, int decimals, char mark, char* out) {
+    // The digits end in the middle of the buffer, so that a fixed 24 bytes
+    // can be copied from any of them: the copies need no call and write
+    // past the text into the room the caller gives.
+    char buf[48];
+    char* const end = buf + 24;
+    std::memset(end, '0', 24);
+    char* p = Digits(whole, end);
+    while (end - p < decimals + 1) *--p = '0';
+    const auto intDigits = static_cast<std::size_t>(end - p - decimals);
+    std::memcpy(out, p, 24);
+    out += intDigits;
+    if (decimals == 0) return out;
+    *out++ = mark;
+    std::memcpy(out, p + intDigits, 24);
+    return out + decimals;
+}
+
+char* WriteFixedDigits(real value, int decimals, char* out) {
+    u128 whole = 0;
+    if (!ScaledWhole(value, decimals, whole)) return nullptr;
 
     // whole < 2^128: split into two 64-bit pieces of at most 19 digits.
     constexpr std::uint64_t kTen19 = kPowersOfTen[19];

@@ -6,6 +6,7 @@
 
 #include "core/real.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tessaro {
@@ -21,5 +22,16 @@ bool AppendFixedDigits(real value, int decimals, std::string& out);
 // returns false.
 inline constexpr int kFixedDigitsRoom = 64;
 char* WriteFixedDigits(real value, int decimals, char* out);
+
+// Those digits as one whole number, |value| * 10^decimals rounded, when it
+// is below 10^19 (any coordinate to a few decimals); false otherwise.
+bool ScaledDecimal(real value, int decimals, std::uint64_t& whole);
+
+// The digits of ScaledDecimal's `whole` at `out`, with `mark` before the
+// last `decimals` (none for 0 decimals) and at least one integer digit:
+// WriteFixedDigits's text with `mark` for its point. Returns the end; `out`
+// needs room for kScaledDigitsRoom bytes (more than it keeps).
+inline constexpr int kScaledDigitsRoom = 56;
+char* WriteScaledDigits(std::uint64_t whole, int decimals, char mark, char* out);
 
 }  // namespace tessaro

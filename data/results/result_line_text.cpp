@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace tessaro {
@@ -17,8 +18,9 @@ namespace {
 
 // Room for one number written in place: a sign, up to 40 digits with a
 // grouping mark (up to 4 bytes) before every third, the decimal mark and
-// up to 19 decimals.
+// up to 19 decimals; at least the room WriteScaledDigits writes into.
 constexpr std::size_t kNumberRoom = 128;
+static_assert(kNumberRoom >= 1 + kScaledDigitsRoom);
 // The longest separator written in place.
 constexpr std::size_t kSeparatorRoom = 64;
 
@@ -67,6 +69,14 @@ ResultLineText::ResultLineText(int kind, const SettingsType& settings, TextEncod
 // FormatNumber(value, decimals, true) with the settings' characters, at `p`;
 // the end, or nullptr when the value needs the general way.
 char* ResultLineText::WriteNumber(real value, char* p) const {
+    // The usual number, no grouping and a one-byte mark: its digits go to
+    // their place at once. It rounds to zero exactly when the whole is 0,
+    // and then carries no sign.
+    std::uint64_t whole = 0;
+    if (grouping_.empty() && decimal_.size() == 1 && ScaledDecimal(value, decimals_, whole)) {
+        if (value < 0 && whole != 0) *p++ = '-';
+        return WriteScaledDigits(whole, decimals_, decimal_[0], p);
+    }
     char digits[kFixedDigitsRoom];
     const char* const end = WriteFixedDigits(value, decimals_, digits);
     if (end == nullptr) return nullptr;
