@@ -1,6 +1,7 @@
 #include "cli/batch/batch_conversion.h"
 
 #include "cli/batch/batch_summary.h"
+#include "cli/batch/chunk_numbering.h"
 #include "cli/batch/ordered_pipeline.h"
 #include "cli/batch/point_file_stream.h"
 #include "cli/batch/progress_line.h"
@@ -136,6 +137,7 @@ struct BlockContext {
     int finalKind;
     TextEncoding encoding;  // of the result
     bool hepos = false;     // the chain meets the HEPOS correction grids
+    ChunkNumbering* numbering;  // the points of the chunks before each
 };
 
 // Appends UTF-8 text in the result's encoding.
@@ -188,8 +190,13 @@ public:
         part.summary = {};
         part.outside = {};
         prompter_.messages = &part.messages;
-        Read(chunk, part);
-        Convert(part);
+        try {
+            Read(chunk, part);
+        } catch (...) {
+            c_.numbering->Count(chunk.index, 0);  // the chunks after it must not wait for it
+            throw;
+        }
+        Convert(part, c_.numbering->Count(chunk.index, part.points.size()));
         // Messages in line order: the conversion's come after the reading's.
         std::stable_sort(part.messages.begin(), part.messages.end(),
                          [](const Message& a, const Message& b) { return a.line < b.line; });
@@ -227,8 +234,9 @@ private:
         part.summary.pointsRead = part.points.size();
     }
 
-    // The points converted and their result lines formatted.
-    void Convert(PartResult& part) {
+    // The points converted and their result lines formatted; `before`:
+    // the points of the chunks before this one.
+    void Convert(PartResult& part, std::uint64_t before) {
         const std::size_t n = part.points.size();
         xs_.resize(n);
         ys_.resize(n);
@@ -243,7 +251,8 @@ private:
         ApplyNotingRegions(c_.chain, xs_.data(), ys_.data(), marks_.data(), n, hs_.data());
         const bool named = c_.settings.ImpNames || c_.request.lidra;
         const bool exchange = c_.request.format != ExportFormat::Result;
-        part.text.reserve(n * 32);
+        part.text.reserve(n * 40);
+        char number[24];
         part.ends.reserve(n);
         for (std::size_t k = 0; k < n; ++k) {
             PointEntry& p = part.points[k];
@@ -262,7 +271,14 @@ private:
             if (exchange) {
                 part.text += '\n';  // only marks that the point has a result
             } else {
-                if (named) AppendEncoded(part.text, p.name, c_.encoding);
+                if (named) {
+                    AppendEncoded(part.text, p.name, c_.encoding);
+                } else {
+                    // Points are numbered in file order, those without a
+                    // result too.
+                    const auto [end, ec] = std::to_chars(number, number + sizeof number, before + k + 1);
+                    part.text.append(number, end);
+                }
                 part.text += text_.Separator();
                 text_.AppendFields(xs_[k], ys_[k], p.h, part.text);
                 part.text += "\r\n";
@@ -464,26 +480,16 @@ void WriteResultBytes(BatchRun& run, const std::string& bytes) {
     if (!run.env.out) throw FileError(kStandardOutput, WriteFailureReason());
 }
 
-// The points of one chunk, numbered in file order: their result lines onto
-// `block`, or kept for the exchange format.
-void CollectPoints(BatchRun& run, const PartResult& r, std::string& block) {
+// The points of one chunk that have a result, numbered in file order, into
+// the exchange format.
+void AddToExchangeFile(BatchRun& run, const PartResult& r) {
     const bool numbered = !(run.env.settings.ImpNames || run.request.lidra);
     std::size_t from = 0;
-    char digits[24];
     for (std::size_t k = 0; k < r.ends.size(); ++k) {
         ++run.pointNumber;
         if (r.ends[k] == from) continue;  // no result
-        if (run.exchange) {
-            const PointEntry& p = r.points[k];
-            run.exchangeFile->Add({numbered ? std::to_string(run.pointNumber) : p.name, p.finalX, p.finalY, p.h});
-            from = r.ends[k];
-            continue;
-        }
-        if (numbered) {
-            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, run.pointNumber);
-            block.append(digits, end);
-        }
-        block.append(r.text, from, r.ends[k] - from);
+        const PointEntry& p = r.points[k];
+        run.exchangeFile->Add({numbered ? std::to_string(run.pointNumber) : p.name, p.finalX, p.finalY, p.h});
         from = r.ends[k];
     }
 }
@@ -511,13 +517,10 @@ public:
                          << (run_.file || run_.exchange ? "nothing written" : "the output is incomplete") << "\n";
             return false;
         }
-        const bool numbered = !(run_.env.settings.ImpNames || run_.request.lidra);
-        if (run_.exchange || numbered) {
-            block_.clear();
-            CollectPoints(run_, r, block_);
-            Write(block_);
+        if (run_.exchange) {
+            AddToExchangeFile(run_, r);
         } else {
-            // Named points: the chunk's text is the block as it stands.
+            // The chunk's lines, numbered by its worker, as they stand.
             run_.pointNumber += r.ends.size();
             Write(r.text);
         }
@@ -540,7 +543,6 @@ private:
     BatchRun& run_;
     ProgressLine& progress_;
     std::string heading_;
-    std::string block_;
 };
 
 // Converts the whole input chunk by chunk, writing each chunk's result
@@ -551,8 +553,12 @@ private:
 bool ConvertBlocks(BatchRun& run, ProgressLine& progress) {
     const BatchRequest& request = run.request;
     const unsigned threads = run.plan->Threads(WorkerThreads(request.threads));
-    const BlockContext context{request, run.env.settings, run.kinds, run.plan->Chain(), run.state.InitialSet.Kind,
-                               run.state.FinalSet.Kind, run.encoding, run.plan->Needs().heposGrid};
+    ChunkNumbering numbering;
+    const BlockContext context{request,         run.env.settings,
+                               run.kinds,       run.plan->Chain(),
+                               run.state.InitialSet.Kind, run.state.FinalSet.Kind,
+                               run.encoding,    run.plan->Needs().heposGrid,
+                               &numbering};
     run.input->Rewind();
     std::vector<std::unique_ptr<ChunkWorker>> workers;
     for (unsigned w = 0; w < threads; ++w) workers.push_back(std::make_unique<ChunkWorker>(context, *run.input));

@@ -120,6 +120,7 @@ void PointFileStream::Rewind() {
     atStart_ = true;
     nextLine_ = 1;
     nextWhole_ = 0;
+    nextIndex_ = 0;
 }
 
 bool PointFileStream::FillBuffer() {
@@ -268,6 +269,7 @@ std::uint64_t CountLineEnds(std::string_view bytes) {
 
 bool PointFileStream::NextChunk(FileChunk& chunk, std::size_t target, bool countLines) {
     chunk.bytes.clear();
+    chunk.index = nextIndex_++;
     chunk.firstLine = nextLine_;
     chunk.atStart = nextLine_ == 1;
     chunk.decoded = NeedsWholeFile();

@@ -35,6 +35,7 @@ struct FileChunk {
     bool last = false;            // the file's end: its final line may lack a line end
     bool decoded = false;         // already UTF-8 (a file read whole)
     std::uint64_t done = 0;       // bytes of the file read up to its end
+    std::uint64_t index = 0;      // its place among the chunks since the file's start, from 0
 };
 
 // Calls each(line) for every line of `chunk` with its raw bytes, without
@@ -104,6 +105,7 @@ private:
     bool atStart_ = true;
     std::uint64_t nextLine_ = 1;  // of the next chunk
     std::size_t nextWhole_ = 0;   // the next of whole_, for chunks
+    std::uint64_t nextIndex_ = 0; // of the next chunk
 };
 
 // 0x80 in each byte of `w` that equals `byte`, 0 in the others (exact: no

@@ -1,6 +1,7 @@
 // The file read in raw chunks of whole lines, cut and decoded by the
 // workers, against the whole-file reader; and the ordered pipeline that
 // hands the chunks to the workers and takes their results back in order.
+#include "cli/batch/chunk_numbering.h"
 #include "cli/batch/ordered_pipeline.h"
 #include "cli/batch/point_file_stream.h"
 #include "data/testing/temp_folder.h"
@@ -167,6 +168,32 @@ TEST(BatchOrderedPipeline, AStopOrAFailureEndsTheRunAfterTheItemsBeforeIt) {
             ASSERT_EQ(taken.size(), expected) << static_cast<int>(where) << ", " << workers << " workers";
             for (std::size_t k = 0; k < taken.size(); ++k) EXPECT_EQ(taken[k], k);
         }
+    }
+}
+
+// Chunks told on threads that reach them in any order: each learns the
+// points of all the chunks before it, never one of its own or of a later one.
+TEST(BatchChunkNumbering, EachChunkLearnsThePointsBeforeItWhateverTheOrderOfTheThreads) {
+    constexpr std::uint64_t kChunks = 64;
+    auto pointsOf = [](std::uint64_t index) { return (index * 37) % 11; };
+    ChunkNumbering numbering;
+    std::vector<std::uint64_t> before(kChunks, ~0ULL);
+    std::vector<std::thread> threads;
+    // Four threads, each with every fourth chunk taken from the end first
+    // within its share, so that most must wait for others.
+    for (std::uint64_t t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::uint64_t index = t; index < kChunks; index += 4) {
+                Pause(kChunks - index);
+                before[index] = numbering.Count(index, pointsOf(index));
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    std::uint64_t expected = 0;
+    for (std::uint64_t index = 0; index < kChunks; ++index) {
+        EXPECT_EQ(before[index], expected) << "chunk " << index;
+        expected += pointsOf(index);
     }
 }
 
