@@ -95,9 +95,14 @@ private:
 // The initial kind in force at each line: system lines change it.
 class KindAtLine {
 public:
-    explicit KindAtLine(int start) : start_(start) {}
-    void Record(std::uint64_t line, int kind) { changes_[line] = kind; }
+    explicit KindAtLine(int start) : start_(start), lastKind_(start) {}
+    void Record(std::uint64_t line, int kind) {
+        changes_[line] = kind;
+        lastLine_ = changes_.rbegin()->first;
+        lastKind_ = changes_.rbegin()->second;
+    }
     int At(std::uint64_t line) const {
+        if (line > lastLine_) return lastKind_;  // past every system line: most lines
         auto it = changes_.lower_bound(line);  // a system line counts for the lines after it
         if (it == changes_.begin()) return start_;
         return std::prev(it)->second;
@@ -106,21 +111,40 @@ public:
 private:
     int start_;
     std::map<std::uint64_t, int> changes_;
+    std::uint64_t lastLine_ = 0;  // of the last system line
+    int lastKind_;                // what it set
 };
 
-struct PointEntry {
-    std::uint64_t line;
-    std::string name;
-    real x, y, h;
-    real finalX = 0, finalY = 0;  // the result, for the exchange formats
+// The points of a part in columns, k-th point at k of each: a point a few
+// bytes of each column rather than one large record.
+struct PartPoints {
+    std::vector<std::uint64_t> lines;
+    std::vector<std::string> names;  // only where the file names its points
+    std::vector<real> xs, ys;        // as read; the results once converted
+    std::vector<real> hs;            // as read
+
+    std::size_t size() const { return lines.size(); }
+    void clear() {
+        lines.clear();
+        names.clear();
+        xs.clear();
+        ys.clear();
+        hs.clear();
+    }
+    void Add(std::uint64_t line, real x, real y, real h) {
+        lines.push_back(line);
+        xs.push_back(x);
+        ys.push_back(y);
+        hs.push_back(h);
+    }
 };
 
 struct PartResult {
     std::vector<Message> messages;
-    std::vector<PointEntry> points;
-    // The result lines of the points, encoded for the output, each without
-    // the point number that only the file order gives: points[k]'s line is
-    // text[ends[k - 1], ends[k]), empty when the point has no result.
+    PartPoints points;
+    // The result lines of the points, encoded for the output: points[k]'s
+    // line is text[ends[k - 1], ends[k]), empty when the point has no
+    // result.
     std::string text;
     std::vector<std::size_t> ends;
     std::uint64_t firstSkipLine = 0;  // 0: none
@@ -179,7 +203,8 @@ public:
           reader_(lines_, fields_, settings_, c.request.lidra ? PointFileFormat::Lidra : PointFileFormat::Own,
                   settings_.ImpNames, LineFailurePolicy::SkipAndCount, prompter_),
           plain_(settings_, c.request.lidra ? PointFileFormat::Lidra : PointFileFormat::Own),
-          text_(c.finalKind, c.settings, c.encoding) {}
+          text_(c.finalKind, c.settings, c.encoding),
+          named_(c.settings.ImpNames || c.request.lidra) {}
 
     void Run(const FileChunk& chunk, PartResult& part) {
         part.messages.clear();
@@ -220,7 +245,7 @@ private:
             // Bare coordinates are ASCII, the same in every encoding read.
             real x, y, h;
             if (plain_.Read(raw, c_.kinds.At(line), x, y, h)) {
-                part.points.push_back({line, {}, x, y, h});
+                part.points.Add(line, x, y, h);
                 ++line;
                 return;
             }
@@ -228,7 +253,10 @@ private:
             // System lines were read before.
             PointLine read = reader_.Next(stream_.DecodeLine(raw, ascii, scratch_), line, c_.kinds.At(line));
             if (read.kind == PointLine::Skipped) Skip(part, SkipReasonOf(read.fault), line);
-            if (read.kind == PointLine::Point) part.points.push_back({line, std::move(read.name), read.x, read.y, read.h});
+            if (read.kind == PointLine::Point) {
+                part.points.Add(line, read.x, read.y, read.h);
+                if (named_) part.points.names.push_back(std::move(read.name));
+            }
             ++line;
         });
         part.summary.pointsRead = part.points.size();
@@ -237,42 +265,35 @@ private:
     // The points converted and their result lines formatted; `before`:
     // the points of the chunks before this one.
     void Convert(PartResult& part, std::uint64_t before) {
-        const std::size_t n = part.points.size();
-        xs_.resize(n);
-        ys_.resize(n);
-        hs_.resize(n);
+        PartPoints& points = part.points;
+        const std::size_t n = points.size();
+        real* const xs = points.xs.data();
+        real* const ys = points.ys.data();
         marks_.resize(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            xs_[k] = part.points[k].x;
-            ys_[k] = part.points[k].y;
-            hs_[k] = part.points[k].h;  // the HEPOS steps take it as the ellipsoidal height
-            marks_[k] = RegionMark(c_.initialKind, xs_[k], ys_[k]);
-        }
-        ApplyNotingRegions(c_.chain, xs_.data(), ys_.data(), marks_.data(), n, hs_.data());
-        const bool named = c_.settings.ImpNames || c_.request.lidra;
+        for (std::size_t k = 0; k < n; ++k) marks_[k] = RegionMark(c_.initialKind, xs[k], ys[k]);
+        // The HEPOS steps take the height as the ellipsoidal one.
+        ApplyNotingRegions(c_.chain, xs, ys, marks_.data(), n, points.hs.data());
         const bool exchange = c_.request.format != ExportFormat::Result;
         part.text.reserve(n * 40);
         char number[24];
         part.ends.reserve(n);
         for (std::size_t k = 0; k < n; ++k) {
-            PointEntry& p = part.points[k];
-            if (!std::isfinite(xs_[k]) || !std::isfinite(ys_[k])) {
-                prompter_.line = p.line;
-                prompter_.ShowMessage("tessaro-cli: line " + std::to_string(p.line) +
+            const std::uint64_t line = points.lines[k];
+            if (!std::isfinite(xs[k]) || !std::isfinite(ys[k])) {
+                prompter_.line = line;
+                prompter_.ShowMessage("tessaro-cli: line " + std::to_string(line) +
                                           ": the point has no result in the final system" +
                                           (c_.hepos ? " (outside the HEPOS correction grids)" : ""),
                                       IconKind::Error, ButtonSet::Ok);
-                Skip(part, SkipReason::NoResult, p.line);
+                Skip(part, SkipReason::NoResult, line);
                 part.ends.push_back(part.text.size());
                 continue;
             }
-            p.finalX = xs_[k];
-            p.finalY = ys_[k];
             if (exchange) {
                 part.text += '\n';  // only marks that the point has a result
             } else {
-                if (named) {
-                    AppendEncoded(part.text, p.name, c_.encoding);
+                if (named_) {
+                    AppendEncoded(part.text, points.names[k], c_.encoding);
                 } else {
                     // Points are numbered in file order, those without a
                     // result too.
@@ -280,12 +301,12 @@ private:
                     part.text.append(number, end);
                 }
                 part.text += text_.Separator();
-                text_.AppendFields(xs_[k], ys_[k], p.h, part.text);
+                text_.AppendFields(xs[k], ys[k], points.hs[k], part.text);
                 part.text += "\r\n";
             }
             part.ends.push_back(part.text.size());
             ++part.summary.converted;
-            part.outside.Note(p.line, marks_[k]);
+            part.outside.Note(line, marks_[k]);
         }
     }
 
@@ -299,7 +320,7 @@ private:
     PlainPointLines plain_;
     ResultLineText text_;
     std::string scratch_;  // a decoded line
-    std::vector<real> xs_, ys_, hs_;
+    bool named_;  // the file names its points
     std::vector<unsigned> marks_;
 };
 
@@ -488,8 +509,8 @@ void AddToExchangeFile(BatchRun& run, const PartResult& r) {
     for (std::size_t k = 0; k < r.ends.size(); ++k) {
         ++run.pointNumber;
         if (r.ends[k] == from) continue;  // no result
-        const PointEntry& p = r.points[k];
-        run.exchangeFile->Add({numbered ? std::to_string(run.pointNumber) : p.name, p.finalX, p.finalY, p.h});
+        const PartPoints& p = r.points;
+        run.exchangeFile->Add({numbered ? std::to_string(run.pointNumber) : p.names[k], p.xs[k], p.ys[k], p.hs[k]});
         from = r.ends[k];
     }
 }
