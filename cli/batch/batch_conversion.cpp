@@ -354,8 +354,17 @@ bool OpenInput(BatchRun& run) {
                     << PathText(request.input) << "; nothing done\n";
         return false;
     }
+    // The system lines are picked out while the file is examined: only the
+    // lines that may start with a keyword, and none of a stretch of ASCII
+    // when the keywords start beyond it (the usual Greek ones).
+    const SettingsType& settings = run.env.settings;
+    LineWatch systemLines;
+    systemLines.keep = [&settings](std::string_view raw) { return MayStartSystemLine(raw, settings); };
+    systemLines.skipAscii = !settings.SystA.empty() && !settings.SystB.empty() &&
+                            static_cast<unsigned char>(settings.SystA[0]) >= 0x80 &&
+                            static_cast<unsigned char>(settings.SystB[0]) >= 0x80;
     try {
-        run.input = std::make_unique<PointFileStream>(request.input);
+        run.input = std::make_unique<PointFileStream>(request.input, request.lidra ? nullptr : &systemLines);
     } catch (const FileError& e) {
         run.env.prompter.ShowMessage(CannotOpenMessage(request.input, e.Reason()), IconKind::Error, ButtonSet::Ok);
         return false;
@@ -366,6 +375,13 @@ bool OpenInput(BatchRun& run) {
         run.env.prompter.ShowMessage(PointFileProblemMessage(problem, request.input), IconKind::Error, ButtonSet::Ok);
         return false;
     }
+    return true;
+}
+
+// The systems of --from and --to over those of the file's system lines.
+bool ApplyCommandSystems(BatchRun& run) {
+    if (run.request.from) run.state.InitialSet = *run.request.from;
+    if (run.request.to) run.state.FinalSet = *run.request.to;
     return true;
 }
 
@@ -409,6 +425,13 @@ bool ReadSystemLines(BatchRun& run) {
             if (initial && !request.from) run.kinds.Record(line, set.Kind);
             return true;
         };
+        if (const std::vector<WatchedLine>* lines = run.input->WatchedLines()) {
+            // Picked out when the file was examined.
+            for (const WatchedLine& l : *lines) {
+                if (!systemLine(l.raw, l.number, IsAscii(l.raw))) return false;
+            }
+            return ApplyCommandSystems(run);
+        }
         // Keywords that start with a letter beyond ASCII (the usual Greek
         // ones) cannot start a line of a chunk that is ASCII throughout.
         const bool greekKeywords = !settings.SystA.empty() && !settings.SystB.empty() &&
@@ -426,9 +449,7 @@ bool ReadSystemLines(BatchRun& run) {
         if (!ok) return false;
         run.input->Rewind();
     }
-    if (request.from) run.state.InitialSet = *request.from;
-    if (request.to) run.state.FinalSet = *request.to;
-    return true;
+    return ApplyCommandSystems(run);
 }
 
 // WGS84 meets UTM, BESSEL and HATT through the grid of a sheet: the one

@@ -48,7 +48,7 @@ std::FILE* Spool(std::FILE* source, const std::filesystem::path& path) {
 }
 }  // namespace
 
-PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path) {
+PointFileStream::PointFileStream(const std::filesystem::path& path, const LineWatch* watch) : path_(path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (std::filesystem::is_directory(status)) throw FileError(path, SystemReason(EISDIR));
@@ -76,11 +76,31 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
     bool ascii = true, validUtf8 = true, greek = false;
     FillBuffer();
     const std::string head = buffer_.substr(0, 3);
+    // The watched lines are cut as the chunks of the conversion cut them,
+    // so their numbers are the conversion's.
+    watched_ = watch != nullptr;
+    const bool bom = head.rfind("\xEF\xBB\xBF", 0) == 0;
+    std::size_t watchedBytes = 0;
     FileChunk chunk;
-    while (NextChunk(chunk, kPiece, false)) {
+    while (NextChunk(chunk, kPiece, watched_)) {
         const std::string& raw = chunk.bytes;
         if (std::memchr(raw.data(), '\0', raw.size()) != nullptr) hasNul_ = true;
-        if (IsAscii(raw)) continue;
+        const bool asciiChunk = IsAscii(raw);
+        if (watched_ && !(asciiChunk && watch->skipAscii)) {
+            std::uint64_t number = chunk.firstLine;
+            ForEachChunkLine(chunk, bom, [&](std::string_view line) {
+                if (watched_ && watch->keep(line)) {
+                    watchedBytes += line.size();
+                    watchedLines_.push_back({number, std::string(line)});
+                    if (watchedBytes > kMostWatchedBytes) {
+                        watched_ = false;
+                        std::vector<WatchedLine>().swap(watchedLines_);
+                    }
+                }
+                ++number;
+            });
+        }
+        if (asciiChunk) continue;
         ascii = false;
         if (validUtf8 && !utf8::IsValid(raw)) validUtf8 = false;
         if (validUtf8 && !greek) greek = utf8::HoldsGreekLetter(raw);
@@ -97,7 +117,9 @@ PointFileStream::PointFileStream(const std::filesystem::path& path) : path_(path
     }
     if (NeedsWholeFile()) {
         // Its NUL bytes are the high halves of characters; the decoded text
-        // says whether it is text.
+        // says whether it is text. Its raw lines are not its lines.
+        watched_ = false;
+        watchedLines_.clear();
         Rewind();
         whole_ = SplitLines(DecodeText(ReadAll()).text);
         hasNul_ = false;

@@ -16,8 +16,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -46,10 +48,29 @@ struct FileChunk {
 template <class Each>
 void ForEachChunkLine(const FileChunk& chunk, bool bom, Each&& each);
 
+// The few lines a caller needs before the rest (the system lines), picked
+// out while the file is first examined instead of in a pass of their own.
+struct LineWatch {
+    // Keeps a line, given its raw bytes without the line end.
+    std::function<bool(std::string_view raw)> keep;
+    // No line of a stretch of ASCII alone is kept: `keep` is not asked.
+    bool skipAscii = false;
+};
+
+struct WatchedLine {
+    std::uint64_t number;
+    std::string raw;
+};
+
 class PointFileStream {
 public:
-    // Opens and examines the file. Throws FileError.
-    explicit PointFileStream(const std::filesystem::path& path);
+    // The most bytes of watched lines kept: beyond, the watch is given up
+    // and the lines must be found by reading the file again.
+    static constexpr std::size_t kMostWatchedBytes = 1 << 20;
+
+    // Opens and examines the file. Throws FileError. With `watch`, the
+    // lines it keeps are found in the same pass (WatchedLines).
+    explicit PointFileStream(const std::filesystem::path& path, const LineWatch* watch = nullptr);
     ~PointFileStream();
     PointFileStream(const PointFileStream&) = delete;
     PointFileStream& operator=(const PointFileStream&) = delete;
@@ -84,6 +105,11 @@ public:
 
     std::uint64_t Size() const { return size_; }
 
+    // The lines the watch kept, in file order with their numbers, or null
+    // when there was no watch or it was given up (too many, or a file read
+    // whole).
+    const std::vector<WatchedLine>* WatchedLines() const { return watched_ ? &watchedLines_ : nullptr; }
+
 private:
     bool FillBuffer();
     // The bytes from the current place to the end.
@@ -106,6 +132,8 @@ private:
     std::uint64_t nextLine_ = 1;  // of the next chunk
     std::size_t nextWhole_ = 0;   // the next of whole_, for chunks
     std::uint64_t nextIndex_ = 0; // of the next chunk
+    bool watched_ = false;
+    std::vector<WatchedLine> watchedLines_;
 };
 
 // 0x80 in each byte of `w` that equals `byte`, 0 in the others (exact: no

@@ -158,8 +158,10 @@ TEST_F(ExchangeFileSafety, AnInterruptedExportRemovesItsTemporaryFiles) {
     // signal comes, on a quiet machine too.
     for (int i = 0; i < 1000000; ++i) many += "312456.78 4234567.89\r\n";
     folder.Write("many.txt", many);
+    // The standard-input form reads and converts at about ten times the
+    // speed of an export: more points keep it running past the signal.
     std::string plain;
-    for (int i = 0; i < 400000; ++i) plain += "312456.78 4234567.89\n";
+    for (int i = 0; i < 2000000; ++i) plain += "312456.78 4234567.89\n";
     folder.Write("plain.txt", plain);
     struct Case {
         std::vector<std::string> args;
@@ -184,7 +186,9 @@ TEST_F(ExchangeFileSafety, AnInterruptedExportRemovesItsTemporaryFiles) {
             int status = 0;
             waitpid(child, &status, 0);
             EXPECT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
-            if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), signal);
+            if (WIFSIGNALED(status)) {
+                EXPECT_EQ(WTERMSIG(status), signal);
+            }
             EXPECT_FALSE(LeftoverIn(folder.Path()));
             EXPECT_FALSE(fs::exists(folder / c.output));
         }

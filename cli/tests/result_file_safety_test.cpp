@@ -146,8 +146,10 @@ TEST_F(ResultFileSafety, ARunThatConvertsNoPointLeavesTheOldResult) {
 }
 
 TEST_F(ResultFileSafety, AnInterruptedRunRemovesItsTemporaryFile) {
+    // Enough points that the run is still converting when the signal comes,
+    // on a loaded machine too.
     std::string many = kPoints;
-    for (int i = 0; i < 400000; ++i) many += "312456.78 4234567.89\r\n";
+    for (int i = 0; i < 2000000; ++i) many += "312456.78 4234567.89\r\n";
     folder.Write("many.txt", many);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
@@ -166,7 +168,9 @@ TEST_F(ResultFileSafety, AnInterruptedRunRemovesItsTemporaryFile) {
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
-        if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), signal);
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal);
+        }
         EXPECT_FALSE(LeftoverTemporary());
         EXPECT_FALSE(fs::exists(folder / "many.out"));
     }

@@ -2,6 +2,7 @@
 // the sets, the chain, the result file): the same bytes; bad lines reported
 // by line number while the rest goes on; --strict; one thread or several.
 #include "cli/batch/batch_conversion.h"
+#include "cli/batch/point_file_stream.h"
 #include "core/conversion_chain.h"
 #include "core/service_region.h"
 #include "core/system_kind.h"
@@ -226,6 +227,24 @@ TEST_F(BatchConversion, AsksForTheDatumShiftOnlyWhenASystemIsWgs84) {
         EXPECT_EQ(datumShiftAsked, 1) << fromFile;
         EXPECT_EQ(run.exit, kBatchFailed) << fromFile;  // no datum shift: WGS84 refused, nothing written
         EXPECT_FALSE(std::filesystem::exists(folder / "result.out")) << fromFile;
+    }
+}
+
+// The system lines are picked out while the file is examined; a file with
+// more lines that might be system lines than that pass keeps (points named
+// in Greek) is read once more for them, with the same result.
+TEST_F(BatchConversion, SystemLinesAreFoundAmongManyLinesThatMightBeThem) {
+    settings.ImpNames = true;
+    std::string few, many;
+    for (int k = 0; many.size() <= PointFileStream::kMostWatchedBytes + 1000; ++k) {
+        many += "\xC1\xEB\xF6\xE1" + std::to_string(k) + " 312456." + std::to_string(k % 1000) + " 4234567.89\r\n";
+        if (k == 2000) few = many;
+    }
+    for (const std::string* points : {&few, &many}) {
+        const std::string file = *points + kSystB + " UTM 0\r\n" + *points + kSystA + " UTM 3\r\n";
+        const Outcome run = Convert(file, ToFile());
+        EXPECT_EQ(run.exit, kBatchOk) << points->size() << " bytes of points";
+        EXPECT_TRUE(run.result == WorkbenchResult(file, settings)) << points->size() << " bytes of points";
     }
 }
 

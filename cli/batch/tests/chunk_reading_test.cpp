@@ -93,6 +93,48 @@ TEST(BatchFileChunks, GiveTheLinesAndNumbersOfTheWholeFileReaderWhereverTheyAreC
     }
 }
 
+// The lines picked out while the file is examined are the lines, with their
+// numbers, that reading the file line by line gives; a file read whole, or
+// one with too many such lines, has none and must be read again.
+TEST(BatchFileChunks, WatchedLinesAreTheFileLinesTheWatchKeeps) {
+    const std::vector<std::string> files = {
+        "\xD3 1\r\n2 3\r\n\xD3 4\r\n",
+        "a\rb\r\r\n\xD3\n\xD3 last",
+        "\xEF\xBB\xBF" "\xCE\xA3 1\r\n1 2\r\n\xCE\xA3 3",  // the mark is not part of the first line
+        "1 2\r\n" + std::string(3 << 20, 'x') + "\r\n\xD3 end\r\n",  // across pieces of the first pass
+    };
+    LineWatch watch;
+    watch.keep = [](std::string_view raw) { return !raw.empty() && static_cast<unsigned char>(raw[0]) >= 0x80; };
+    testing::TempFolder folder;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto path = folder.Write("w" + std::to_string(i), files[i]);
+        std::vector<std::pair<std::uint64_t, std::string>> expected;
+        {
+            PointFileStream stream(path);
+            std::string line;
+            for (std::uint64_t n = 1; stream.NextLine(line); ++n) {
+                // NextLine decodes; the watch sees raw bytes, the same here
+                // but for Windows-1253 letters.
+                if (!line.empty() && static_cast<unsigned char>(line[0]) >= 0x80) expected.emplace_back(n, line);
+            }
+        }
+        PointFileStream watched(path, &watch);
+        ASSERT_NE(watched.WatchedLines(), nullptr) << "file " << i;
+        std::vector<std::pair<std::uint64_t, std::string>> got;
+        for (const WatchedLine& l : *watched.WatchedLines()) {
+            std::string scratch;
+            got.emplace_back(l.number, std::string(watched.DecodeLine(l.raw, false, scratch)));
+        }
+        EXPECT_EQ(got, expected) << "file " << i;
+    }
+    const auto utf16 = folder.Write("u16", std::string("\xFF\xFE" "\xA3\x03 \0" "1\0", 8));
+    EXPECT_EQ(PointFileStream(utf16, &watch).WatchedLines(), nullptr);
+    std::string many;
+    while (many.size() <= 2 * PointFileStream::kMostWatchedBytes) many += "\xD3 1 2\r\n";
+    EXPECT_EQ(PointFileStream(folder.Write("many", many), &watch).WatchedLines(), nullptr);
+    EXPECT_EQ(PointFileStream(folder.Write("none", "1 2\r\n")).WatchedLines(), nullptr);  // no watch
+}
+
 // Items 0..n-1; each result is the item's square, worked on after a pause
 // that differs from item to item so that the workers finish out of order.
 struct Square {
