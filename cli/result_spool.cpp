@@ -3,6 +3,7 @@
 #include "data/system/temporary_files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -12,6 +13,7 @@
 #include <process.h>
 #include <sys/stat.h>
 #else
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -27,6 +29,18 @@ std::FILE* CreateNew(const std::filesystem::path& path) {
 #else
     const int fd = open(path.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
     return fd < 0 ? nullptr : fdopen(fd, "w+b");
+#endif
+}
+
+// A large result held back costs a page fault for each page it fills: in
+// pages of 2 MiB where the system offers them on request (Linux), a few
+// dozen instead of thousands.
+void AdviseHugePages([[maybe_unused]] char* p, [[maybe_unused]] std::size_t n) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    const auto first = (reinterpret_cast<std::uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(kHuge - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice only
 #endif
 }
 
@@ -66,8 +80,14 @@ bool ResultSpool::Spill() {
 }
 
 bool ResultSpool::Append(std::string_view bytes) {
-    if (file_ == nullptr && memory_.size() + bytes.size() <= limit_) {
-        memory_.append(bytes);
+    if (file_ == nullptr && held_ + bytes.size() <= limit_) {
+        if (!memory_) {
+            // Only the pages written to are taken from the system.
+            memory_.reset(new char[limit_]);
+            AdviseHugePages(memory_.get(), limit_);
+        }
+        std::memcpy(memory_.get() + held_, bytes.data(), bytes.size());
+        held_ += bytes.size();
         return true;
     }
     if (file_ == nullptr && !Spill()) return false;
@@ -79,7 +99,7 @@ bool ResultSpool::Append(std::string_view bytes) {
 }
 
 bool ResultSpool::CopyTo(std::ostream& out) {
-    out.write(memory_.data(), static_cast<std::streamsize>(memory_.size()));
+    out.write(memory_.get(), static_cast<std::streamsize>(held_));
     if (file_ == nullptr) return true;
     if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) {
         problem_ = "cannot read back " + path_.string() + ": " + std::strerror(errno);

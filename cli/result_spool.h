@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,8 +15,9 @@ namespace tessaro::cli {
 
 class ResultSpool {
 public:
-    // `memoryLimit`: bytes kept in memory before the temporary file is used.
-    explicit ResultSpool(std::size_t memoryLimit = 8u << 20);
+    // `memoryLimit`: bytes kept in memory before the temporary file is used
+    // (a million result lines are about 26 MB).
+    explicit ResultSpool(std::size_t memoryLimit = 32u << 20);
     ~ResultSpool();  // removes the temporary file
     ResultSpool(const ResultSpool&) = delete;
     ResultSpool& operator=(const ResultSpool&) = delete;
@@ -34,7 +36,8 @@ private:
     bool Spill();
 
     std::size_t limit_;
-    std::string memory_;
+    std::unique_ptr<char[]> memory_;  // room for limit_ bytes, made on the first
+    std::size_t held_ = 0;            // bytes in it
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
     std::string problem_;

@@ -224,6 +224,8 @@ TEST(HeposCli, MessagesKeepTheirOrderAcrossBlocksOfStandardInput) {
         {"a line of four values in the second block", many + "1 2 3 4\n", "line 70001: expected", "has no result"},
         {"a point without a result in the second block", many + "30000 2529618\n" + good,
          "point 70001 has no result", "line 7000"},
+        {"a point without a result, then a bad number close after it", good + "30000 2529618\n" + good + "x y\n",
+         "point 2 has no result", "line 4"},
     };
     tessaro::testing::TempFolder folder;
     for (const Case& c : cases) {
