@@ -4,7 +4,6 @@
 
 #include "cli/batch/batch_conversion.h"
 #include "cli/exchange_formats.h"
-#include "geo/exchange.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "cli/hepos_grid.h"
@@ -112,8 +111,7 @@ int ChooseExchangeFormat(FileOptions& opt, Prompter& prompter, std::ostream& err
         err << "tessaro-cli: --format takes geojson, kml, dxf, gpkg or csv\nTry 'tessaro-cli --help'.\n";
         return kExitUsage;
     }
-    exporter = MakeExchangeExporter(nullptr, prompter);
-    if (!exporter) {
+    if (!HasExchangeFormats()) {
         err << "tessaro-cli: --format " << opt.format
             << ": this build has no exchange formats (they need GDAL and PROJ, which the Windows build "
                "leaves out)\n";
@@ -123,6 +121,9 @@ int ChooseExchangeFormat(FileOptions& opt, Prompter& prompter, std::ostream& err
         err << "tessaro-cli: --format needs -o OUTPUT\nTry 'tessaro-cli --help'.\n";
         return kExitUsage;
     }
+    // GDAL is reached now, so that a broken installation is said before any work.
+    exporter = OpenExchangeExporter(nullptr, prompter, err);
+    if (!exporter) return kExitFailed;
     opt.batch.format = *format;
     return kExitOk;
 }
@@ -239,14 +240,19 @@ int FindNamedSheets(FileOptions& opt, const std::optional<SystemArgument>& from,
     return kExitOk;
 }
 
+enum class Wgs84Use { None, Named, Possible };
+
 // The batch conversion with the environment of the command line: the table
-// on demand, PROJ for a file that may meet WGS84, the HEPOS grids once.
-int RunBatch(const FileOptions& opt, const SettingsType& settings, bool mayMeetWgs84, TableOnDemand& table,
+// on demand, PROJ when a point of a file that may meet WGS84 first needs it,
+// the HEPOS grids once.
+int RunBatch(const FileOptions& opt, const SettingsType& settings, Wgs84Use wgs84, TableOnDemand& table,
              std::unique_ptr<PointExporter> exporter, StreamPrompter& prompter, std::ostream& out, std::ostream& err) {
     BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
-    std::unique_ptr<GridDatumShift> datumShift;
-    if (mayMeetWgs84 && BuildHasWgs84()) datumShift = OpenDatumShift(err);
-    env.datumShift = datumShift.get();
+    std::unique_ptr<GridDatumShift> named;
+    std::unique_ptr<DatumShiftOnDemand> onDemand;
+    if (BuildHasWgs84() && wgs84 == Wgs84Use::Named) named = OpenDatumShift(err);
+    if (BuildHasWgs84() && wgs84 == Wgs84Use::Possible) onDemand = std::make_unique<DatumShiftOnDemand>(err);
+    env.datumShift = named ? named.get() : onDemand.get();
     env.heposGrid = [&err] { return HeposGridOnce(err); };
     env.findSheet = [&](const std::string& codeOrArea, SystType& finalSet) {
         CliSheetTable* t = table.Open();
@@ -258,10 +264,13 @@ int RunBatch(const FileOptions& opt, const SettingsType& settings, bool mayMeetW
     };
     env.sheets = &table;
     if (exporter) {
-        exporter = MakeExchangeExporter(&table, prompter);
+        exporter = OpenExchangeExporter(&table, prompter, err);
         env.exporter = exporter.get();
     }
-    switch (RunBatchConversion(opt.batch, env)) {
+    const int status = RunBatchConversion(opt.batch, env);
+    // Points that needed WGS84 had no result for want of PROJ (said on err).
+    if (onDemand && onDemand->Failed()) return kExitFailed;
+    switch (status) {
         case kBatchOk: return kExitOk;
         case kBatchSkipped: return kExitSkippedLines;
         default: return kExitFailed;
@@ -287,10 +296,13 @@ int RunFileConversion(const std::vector<std::string>& args, std::ostream& out, s
     if (const int status = ReadSystemOptions(opt, prompter, err, from, to); status != kExitOk) return status;
     TableOnDemand table(openTable, err);
     if (const int status = FindNamedSheets(opt, from, to, table, prompter, err); status != kExitOk) return status;
-    // PROJ is set up only for a file that may meet WGS84 (a system line
-    // may name it too, so any file without --from/--to).
-    const bool mayMeetWgs84 = !from || !to || from->kind == skWgs84 || to->kind == skWgs84;
-    return RunBatch(opt, settings, mayMeetWgs84, table, std::move(exporter), prompter, out, err);
+    // PROJ is set up for a file with WGS84 in --from or --to, and when a
+    // point first needs it for a file whose system lines may name it (any
+    // file without both --from and --to).
+    const Wgs84Use wgs84 = (from && from->kind == skWgs84) || (to && to->kind == skWgs84) ? Wgs84Use::Named
+                           : !from || !to                                                  ? Wgs84Use::Possible
+                                                                                           : Wgs84Use::None;
+    return RunBatch(opt, settings, wgs84, table, std::move(exporter), prompter, out, err);
 }
 
 }  // namespace tessaro::cli
