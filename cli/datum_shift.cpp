@@ -1,7 +1,10 @@
 #include "cli/datum_shift.h"
 
 #if TESSARO_HAVE_PROJ
+#include "cli/geo_services.h"
 #include "geo/proj_grid_datum_shift.h"
+
+#include <string>
 #endif
 
 namespace tessaro::cli {
@@ -13,12 +16,12 @@ bool BuildHasWgs84() { return true; }
 const char* Wgs84TransformationName() { return geo::kDatumShiftName; }
 
 std::unique_ptr<GridDatumShift> OpenDatumShift(std::ostream& err) {
-    try {
-        return std::make_unique<geo::ProjGridDatumShift>();
-    } catch (const geo::DatumShiftError& e) {
-        err << "tessaro-cli: WGS84: " << e.what() << "\n";
-        return nullptr;
-    }
+    const geo::GeoServices* services = GeoServicesFor(err);
+    if (services == nullptr) return nullptr;
+    std::string error;
+    std::unique_ptr<GridDatumShift> shift = services->OpenDatumShift(error);
+    if (!shift) err << "tessaro-cli: WGS84: " << error << "\n";
+    return shift;
 }
 
 #else

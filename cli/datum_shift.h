@@ -9,7 +9,8 @@
 
 namespace tessaro::cli {
 
-// True when this build converts to and from WGS84.
+// True when this build converts to and from WGS84 (known from the build
+// alone: asking loads nothing).
 bool BuildHasWgs84();
 
 // The transformation used, for --help ("" without PROJ).

@@ -1,10 +1,5 @@
 #include "cli/exchange_formats.h"
 
-#include "cli/stream_prompter.h"
-#include "geo/exchange.h"
-
-#include <sstream>
-
 namespace tessaro::cli {
 
 namespace {
@@ -46,12 +41,6 @@ Use the Linux build for them; this one writes the program's own result file.
 )help";
 
 }  // namespace
-
-bool HasExchangeFormats() {
-    std::ostringstream none;
-    StreamPrompter prompter(none);
-    return MakeExchangeExporter(nullptr, prompter) != nullptr;
-}
 
 const char* ExchangeFormatsHelp() { return HasExchangeFormats() ? kPresent : kAbsent; }
 

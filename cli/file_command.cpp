@@ -4,7 +4,6 @@
 
 #include "cli/batch/batch_conversion.h"
 #include "cli/exchange_formats.h"
-#include "geo/exchange.h"
 #include "cli/stream_prompter.h"
 #include "cli/system_argument.h"
 #include "cli/hepos_grid.h"
@@ -112,8 +111,7 @@ int ChooseExchangeFormat(FileOptions& opt, Prompter& prompter, std::ostream& err
         err << "tessaro-cli: --format takes geojson, kml, dxf, gpkg or csv\nTry 'tessaro-cli --help'.\n";
         return kExitUsage;
     }
-    exporter = MakeExchangeExporter(nullptr, prompter);
-    if (!exporter) {
+    if (!HasExchangeFormats()) {
         err << "tessaro-cli: --format " << opt.format
             << ": this build has no exchange formats (they need GDAL and PROJ, which the Windows build "
                "leaves out)\n";
@@ -123,6 +121,9 @@ int ChooseExchangeFormat(FileOptions& opt, Prompter& prompter, std::ostream& err
         err << "tessaro-cli: --format needs -o OUTPUT\nTry 'tessaro-cli --help'.\n";
         return kExitUsage;
     }
+    // GDAL is reached now, so that a broken installation is said before any work.
+    exporter = OpenExchangeExporter(nullptr, prompter, err);
+    if (!exporter) return kExitFailed;
     opt.batch.format = *format;
     return kExitOk;
 }
@@ -244,6 +245,8 @@ int FindNamedSheets(FileOptions& opt, const std::optional<SystemArgument>& from,
 int RunBatch(const FileOptions& opt, const SettingsType& settings, bool mayMeetWgs84, TableOnDemand& table,
              std::unique_ptr<PointExporter> exporter, StreamPrompter& prompter, std::ostream& out, std::ostream& err) {
     BatchEnvironment env{settings, prompter, out, err, nullptr, nullptr};
+    // Set up (with the module of PROJ and GDAL) only when a system of the
+    // run is WGS84: the run asks once its systems are known.
     std::unique_ptr<GridDatumShift> datumShift;
     if (mayMeetWgs84 && BuildHasWgs84()) {
         env.datumShift = [&datumShift, &err, tried = false]() mutable {
@@ -263,7 +266,7 @@ int RunBatch(const FileOptions& opt, const SettingsType& settings, bool mayMeetW
     };
     env.sheets = &table;
     if (exporter) {
-        exporter = MakeExchangeExporter(&table, prompter);
+        exporter = OpenExchangeExporter(&table, prompter, err);
         env.exporter = exporter.get();
     }
     switch (RunBatchConversion(opt.batch, env)) {

@@ -43,10 +43,13 @@ protected:
         return Shell(folder.Path(), "$CLI convert points.txt --settings Settings.ini --quiet --format " + format +
                                         " -o " + output);
     }
-    static bool LeftoverIn(const fs::path& where) {
+    // A temporary file in `where`; with `ending`, one whose name ends so.
+    static bool LeftoverIn(const fs::path& where, const std::string& ending = "") {
         for (const auto& e : fs::directory_iterator(where)) {
             const std::string name = e.path().filename().string();
-            if (name.rfind(tessaro::kTemporaryPrefix, 0) == 0 || Contains(name, ".part-")) return true;
+            if ((name.rfind(tessaro::kTemporaryPrefix, 0) == 0 || Contains(name, ".part-")) &&
+                name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+                return true;
         }
         return false;
     }
@@ -163,25 +166,35 @@ TEST_F(ExchangeFileSafety, AnInterruptedExportRemovesItsTemporaryFiles) {
     std::string plain;
     for (int i = 0; i < 2000000; ++i) plain += "312456.78 4234567.89\n";
     folder.Write("plain.txt", plain);
+    // The signal comes once the file that GDAL itself writes (under a
+    // temporary name with the format's extension) is there: it is the
+    // exporter that registers it for removal, not the program's own code.
     struct Case {
         std::vector<std::string> args;
         const char* input;
         const char* output;
+        const char* temporaryEnding;
     } cases[] = {
-        {{"convert", "many.txt", "--settings", "Settings.ini", "--format", "gpkg", "-o", "many.gpkg"}, nullptr, "many.gpkg"},
-        {{"convert", "many.txt", "--settings", "Settings.ini", "--format", "csv", "-o", "many.csv"}, nullptr, "many.csv"},
+        {{"convert", "many.txt", "--settings", "Settings.ini", "--format", "gpkg", "-o", "many.gpkg"}, nullptr, "many.gpkg",
+         ".gpkg"},
+        {{"convert", "many.txt", "--settings", "Settings.ini", "--format", "csv", "-o", "many.csv"}, nullptr, "many.csv",
+         ".csv"},
         // The standard-input form holds its result back in a file of TMPDIR
         // (and writes no stdin.out).
-        {{"convert", "--from", "UTM 3", "--to", "UTM 0"}, "plain.txt", "stdin.out"},
+        {{"convert", "--from", "UTM 3", "--to", "UTM 0"}, "plain.txt", "stdin.out", ""},
     };
     for (const Case& c : cases) {
         for (const int signal : {SIGINT, SIGTERM}) {
             SCOPED_TRACE(std::string(c.output) + " signal " + std::to_string(signal));
             const pid_t child = Start(folder.Path(), c.args, c.input);
             ASSERT_GT(child, 0);
-            for (int i = 0; i < 6000 && !LeftoverIn(folder.Path()); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            EXPECT_TRUE(LeftoverIn(folder.Path())) << "the run ended before it could be interrupted";
+            // Seen twice 5 ms apart: not the temporary made and removed at
+            // once to try the folder first.
+            for (int i = 0, seen = 0; i < 6000 && seen < 2; ++i) {
+                seen = LeftoverIn(folder.Path(), c.temporaryEnding) ? seen + 1 : 0;
+                if (seen < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            EXPECT_TRUE(LeftoverIn(folder.Path(), c.temporaryEnding)) << "the run ended before it could be interrupted";
             kill(child, signal);
             int status = 0;
             waitpid(child, &status, 0);

@@ -142,5 +142,30 @@ TEST_F(CliFile, ASettingsFileThatCannotBeReadIsSaidSo) {
     EXPECT_FALSE(std::filesystem::exists(Out()));
 }
 
+// A file that names WGS84 only in its system lines reaches PROJ when its
+// first point needs it; the points come out as when WGS84 is named on the
+// command line, where PROJ is set up before the run.
+TEST_F(CliFile, Wgs84OfASystemLineConvertsAsWgs84OfTheCommandLine) {
+    const std::string systA = "\xD3\xF5\xF3\xF4\x41 ", systB = "\xD3\xF5\xF3\xF4\x42 ";
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* points;
+    } cases[] = {
+        {"EGSA", "WGS84", "476000 4205000\r\n384512.5 4491220.25\r\n"},
+        {"WGS84", "EGSA", "37.98 23.73\r\n40.6401 22.9444\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        Input(systA + c.from + "\r\n" + systB + c.to + "\r\n" + c.points);
+        const auto lines = RunWith(Args({"--quiet"}), "");
+        const auto named = RunWith(Args({"--quiet", "--from", c.from, "--to", c.to}), "");
+        ASSERT_EQ(named.code, kExitOk) << named.err;
+        EXPECT_EQ(lines.code, kExitOk) << lines.err;
+        EXPECT_EQ(lines.out, named.out);
+        EXPECT_NE(named.out.find("\r\n2 "), std::string::npos) << named.out;
+    }
+}
+
 }  // namespace
 }  // namespace tessaro::cli

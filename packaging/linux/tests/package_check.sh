@@ -42,7 +42,7 @@ for f in bin/Tessaro bin/tessaro-cli bin/tessaro-table \
          share/applications/org.tessaro.Tessaro.desktop share/metainfo/org.tessaro.Tessaro.metainfo.xml \
          share/icons/hicolor/scalable/apps/tessaro.svg share/icons/hicolor/16x16/apps/tessaro.png \
          share/icons/hicolor/48x48/apps/tessaro.png share/icons/hicolor/256x256/apps/tessaro.png \
-         share/man/man1/tessaro-cli.1.gz; do
+         share/man/man1/tessaro-cli.1.gz lib/tessaro/tessaro-geo.so; do
     [ -s "$usr/$f" ] || fail "the package lacks /usr/$f"
 done
 extra=$(cd "$usr/bin" && ls | grep -vxE 'Tessaro|tessaro-cli|tessaro-table' || true)
@@ -67,6 +67,23 @@ export XDG_CONFIG_HOME="$work/config"
 "$bdir/bin/tessaro-cli" convert "$work/points.txt" -o "$work/build.out" --quiet
 cmp "$work/cli.out" "$work/build.out" || fail "the unpacked tessaro-cli disagrees with the build's"
 grep -q $'^1 452996.010 4178032.260\r$' "$work/cli.out" || fail "the first point is not at its grid place: $(cat "$work/cli.out")"
+
+# The exchange formats through the module of PROJ and GDAL that the package
+# puts in /usr/lib/tessaro, found by the unpacked program from its own place:
+# the same files as the build's program writes (under the same name: GeoJSON
+# names its layer after the file). The module offers one entry point and
+# nothing else.
+mkdir "$work/by-build"
+for format in csv geojson; do
+    (cd "$work" && "$usr/bin/tessaro-cli" convert points.txt --format $format -o points.$format --quiet) ||
+        fail "the unpacked tessaro-cli could not export $format"
+    "$bdir/bin/tessaro-cli" convert "$work/points.txt" --format $format -o "$work/by-build/points.$format" --quiet
+    cmp "$work/points.$format" "$work/by-build/points.$format" ||
+        fail "the unpacked tessaro-cli's $format differs from the build's"
+done
+grep -q '^"1",452996.01,' "$work/points.csv" || fail "the first point is not at its grid place in the CSV: $(cat "$work/points.csv")"
+exported=$(nm -D --defined-only "$usr/lib/tessaro/tessaro-geo.so" | awk '{ print $3 }')
+[ "$exported" = tessaro_geo_services_1 ] || fail "the module exports more than its entry point: $exported"
 
 # The user's own Settings.ini comes before the installation's.
 mkdir -p "$XDG_CONFIG_HOME/tessaro"
