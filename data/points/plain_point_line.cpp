@@ -4,7 +4,6 @@
 #include "core/system_kind.h"
 #include "data/points/import_line_reader.h"
 
-
 namespace tessaro {
 
 namespace {
