@@ -184,12 +184,26 @@ sleep 3  # the splash closes
 xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus --sync "\$win"
 xdotool key --clearmodifiers ctrl+d
 dialog=\$(find_window 40 "\$title") || { echo "no system dialog" >&2; exit 1; }
-sleep 1
+# The place is read once the window manager has framed the dialog (its
+# frame extents are set) and the place has held for half a second: read
+# earlier, on a loaded machine, it is the unframed one.
+settled_place() {
+    for _ in \$(seq 50); do xprop -id "\$dialog" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break; sleep 0.2; done
+    local last="" now
+    for _ in \$(seq 20); do
+        sleep 0.5
+        now=\$(xdotool getwindowgeometry --shell "\$dialog" | grep -E '^(X|Y)=' | tr '\n' ' ')
+        [ "\$now" = "\$last" ] && break
+        last=\$now
+    done
+    echo "\$now"
+}
+settled_place >/dev/null
 if [ "\$1" = move ]; then
     xdotool windowmove "\$dialog" 37 61
-    sleep 1
 fi
-xdotool getwindowgeometry --shell "\$dialog" | grep -E '^(X|Y)=' | tr '\n' ' ' >"$work/place-\$1.txt"
+settled_place >"$work/place-\$1.txt"
+xprop -id "\$dialog" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' >"$work/frame-\$1.txt" || true
 [ "\$1" != again ] || import -window root "$work/place-again.png" 2>/dev/null || true
 xdotool windowactivate --sync "\$dialog" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
@@ -207,7 +221,20 @@ for run in move again; do
 done
 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
 moved=$(cat "$work/place-move.txt") again=$(cat "$work/place-again.txt")
-[ "$moved" = "$again" ] || fail "the system dialog was moved to $moved and opened again at $again"
+# Under Wine the frame is the X window manager's, which Windows programs do
+# not see: on a loaded machine the window manager may frame the dialog only
+# after Qt has put it at its remembered place, and the dialog then stands
+# with its inside where its frame stood (off by the frame's left and top
+# edges). That is still the remembered place; any other is not.
+same_place() {
+    [ "$moved" = "$again" ] && return 0
+    local mx my ax ay left top
+    read -r mx my <<<"$(sed 's/X=\([-0-9]*\) Y=\([-0-9]*\).*/\1 \2/' <<<"$moved")"
+    read -r ax ay <<<"$(sed 's/X=\([-0-9]*\) Y=\([-0-9]*\).*/\1 \2/' <<<"$again")"
+    IFS=', ' read -r left _ top _ <"$work/frame-again.txt" || return 1
+    [ -n "$left" ] && [ -n "$top" ] && [ $((mx - ax)) = "$left" ] && [ $((my - ay)) = "$top" ]
+}
+same_place || fail "the system dialog was moved to $moved and opened again at $again"
 places=$(w reg query "$places_key" 2>/dev/null | tr -d '\r')
 for value in Left Top Width Height; do
     grep -aq "^    $value    REG_DWORD    0x" <<<"$places" || fail "no $value under $places_key: $places"
