@@ -4,8 +4,8 @@
 #include "cli/exchange_formats.h"
 #include "cli/file_command.h"
 #include "cli/hepos_grid.h"
+#include "cli/blank_words.h"
 #include "cli/sheets_command.h"
-#include "cli/short_decimal_words.h"
 #include "cli/standard_input_conversion.h"
 
 #include "cli/batch/split_work.h"
@@ -44,21 +44,8 @@ namespace {
 
 constexpr int kMaxDecimals = 15;
 
-
-// The words of `line` between blanks (the characters the C locale counts
-// as space).
-void SplitBlanks(std::string_view line, std::vector<std::string_view>& words) {
-    words.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-}
-
-std::vector<std::string> SplitBlanks(const std::string& line) {
+// The words of an option's value, each a text of its own.
+std::vector<std::string> OptionWords(const std::string& line) {
     std::vector<std::string_view> views;
     SplitBlanks(line, views);
     return {views.begin(), views.end()};
@@ -82,7 +69,7 @@ bool ParseConvertOptions(const std::vector<std::string>& args, ConvertOptions& o
             // The system's words run up to the next option; one quoted
             // argument holding them all works as well.
             while (i < args.size() && args[i].rfind("--", 0) != 0) {
-                for (std::string& w : SplitBlanks(args[i++])) words.push_back(std::move(w));
+                for (std::string& w : OptionWords(args[i++])) words.push_back(std::move(w));
             }
         } else if (a == "--decimals") {
             int n = -1;

@@ -2,15 +2,12 @@
 // blanks ("431245.120 4206310.455"), read in one pass over its bytes.
 #pragma once
 
+#include "cli/blank_words.h"
 #include "core/real.h"
 
 #include <string_view>
 
 namespace tessaro::cli {
-
-// The blanks between the words of a line: the characters the C locale
-// counts as space.
-inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The values of `line` when it holds one to three words between blanks and
 // each is a short decimal (core's ReadShortDecimal) within the largest

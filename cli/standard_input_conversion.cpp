@@ -1,5 +1,6 @@
 #include "cli/standard_input_conversion.h"
 
+#include "cli/blank_words.h"
 #include "cli/batch/chunk_numbering.h"
 #include "cli/batch/ordered_pipeline.h"
 #include "cli/batch/split_work.h"
@@ -92,19 +93,6 @@ struct PieceResult {
     std::string text;
     Failure failure;
 };
-
-// The words of `line` between blanks (the characters the C locale counts
-// as space).
-void SplitBlanks(std::string_view line, std::vector<std::string_view>& words) {
-    words.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-}
 
 class PieceWorker {
 public:

@@ -121,20 +121,19 @@ char* WriteFixedDigits(real value, int decimals, char* out) {
     u128 whole = 0;
     if (!ScaledWhole(value, decimals, whole)) return nullptr;
 
-    // whole < 2^128: split into two 64-bit pieces of at most 19 digits.
-    constexpr std::uint64_t kTen19 = kPowersOfTen[19];
     // Below 10^19 (every coordinate to a few decimals) it needs no 128-bit
-    // division.
-    const bool small = whole < kTen19;
-    const auto high = small ? 0 : static_cast<std::uint64_t>(whole / kTen19);
-    const auto low = small ? static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole % kTen19);
+    // division: the digits of one 64-bit whole.
+    constexpr std::uint64_t kTen19 = kPowersOfTen[19];
+    static_assert(kFixedDigitsRoom >= kScaledDigitsRoom);
+    if (whole < kTen19) return WriteScaledDigits(static_cast<std::uint64_t>(whole), decimals, '.', out);
+    // Else two 64-bit pieces of at most 19 digits.
+    const auto high = static_cast<std::uint64_t>(whole / kTen19);
+    const auto low = static_cast<std::uint64_t>(whole % kTen19);
     char buf[64];
     char* const end = buf + sizeof buf;
     char* p = Digits(low, end);
-    if (high != 0) {
-        while (p > end - 19) *--p = '0';
-        p = Digits(high, p);
-    }
+    while (p > end - 19) *--p = '0';
+    p = Digits(high, p);
     // At least decimals + 1 digits, then the mark before the last `decimals`.
     while (end - p < decimals + 1) *--p = '0';
     const std::size_t count = static_cast<std::size_t>(end - p);

@@ -17,7 +17,8 @@ namespace tessaro {
 // `decimals` is above 19 (the exact path's limits).
 bool AppendFixedDigits(real value, int decimals, std::string& out);
 
-// The same digits written at `out` (room for kFixedDigitsRoom bytes):
+// The same digits written at `out` (room for kFixedDigitsRoom bytes, which
+// may be written beyond the digits):
 // returns their end, or nullptr (nothing written) where AppendFixedDigits
 // returns false.
 inline constexpr int kFixedDigitsRoom = 64;

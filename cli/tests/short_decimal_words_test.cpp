@@ -1,6 +1,7 @@
 // The one-pass reading of the usual line of standard input against the
 // general one (words between blanks, each normalised and read as a number):
 // the same values for every line it takes.
+#include "cli/blank_words.h"
 #include "cli/short_decimal_words.h"
 #include "core/number_text.h"
 #include "core/testing/scoped_separators.h"
@@ -19,13 +20,10 @@ namespace {
 // read.
 bool GeneralWords(std::string_view line, std::vector<real>& values) {
     values.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        if (i == start) break;
-        std::string text(line.substr(start, i - start));
+    std::vector<std::string_view> words;
+    SplitBlanks(line, words);
+    for (const std::string_view word : words) {
+        std::string text(word);
         NormalizeNumberText(text);
         real v = 0;
         if (!TryTextToNumber(text, v)) return false;
