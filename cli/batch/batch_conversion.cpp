@@ -345,6 +345,13 @@ struct BatchRun {
 
 const std::filesystem::path kStandardOutput = "standard output";
 
+// Keywords that start with a letter beyond ASCII (the usual Greek ones)
+// cannot start a line of a stretch that is ASCII throughout.
+bool KeywordsStartBeyondAscii(const SettingsType& s) {
+    return !s.SystA.empty() && !s.SystB.empty() && static_cast<unsigned char>(s.SystA[0]) >= 0x80 &&
+           static_cast<unsigned char>(s.SystB[0]) >= 0x80;
+}
+
 // The input opened and found to hold text; false after the message.
 bool OpenInput(BatchRun& run) {
     const BatchRequest& request = run.request;
@@ -360,9 +367,7 @@ bool OpenInput(BatchRun& run) {
     const SettingsType& settings = run.env.settings;
     LineWatch systemLines;
     systemLines.keep = [&settings](std::string_view raw) { return MayStartSystemLine(raw, settings); };
-    systemLines.skipAscii = !settings.SystA.empty() && !settings.SystB.empty() &&
-                            static_cast<unsigned char>(settings.SystA[0]) >= 0x80 &&
-                            static_cast<unsigned char>(settings.SystB[0]) >= 0x80;
+    systemLines.skipAscii = KeywordsStartBeyondAscii(settings);
     try {
         run.input = std::make_unique<PointFileStream>(request.input, request.lidra ? nullptr : &systemLines);
     } catch (const FileError& e) {
@@ -432,11 +437,7 @@ bool ReadSystemLines(BatchRun& run) {
             }
             return ApplyCommandSystems(run);
         }
-        // Keywords that start with a letter beyond ASCII (the usual Greek
-        // ones) cannot start a line of a chunk that is ASCII throughout.
-        const bool greekKeywords = !settings.SystA.empty() && !settings.SystB.empty() &&
-                                   static_cast<unsigned char>(settings.SystA[0]) >= 0x80 &&
-                                   static_cast<unsigned char>(settings.SystB[0]) >= 0x80;
+        const bool greekKeywords = KeywordsStartBeyondAscii(settings);
         while (ok && run.input->NextChunk(chunk, kChunkBytes)) {
             const bool ascii = chunk.decoded || IsAscii(chunk.bytes);
             if (ascii && greekKeywords && !chunk.decoded) continue;
