@@ -222,17 +222,20 @@ done
 timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null || true
 moved=$(cat "$work/place-move.txt") again=$(cat "$work/place-again.txt")
 # Under Wine the frame is the X window manager's, which Windows programs do
-# not see: on a loaded machine the window manager may frame the dialog only
-# after Qt has put it at its remembered place, and the dialog then stands
-# with its inside where its frame stood (off by the frame's left and top
-# edges). That is still the remembered place; any other is not.
+# not see: the window manager may frame the dialog before or after Qt has
+# put it at its place, in either run, and the dialog then stands with its
+# inside where its frame stood, or the other way round (off by the frame's
+# left and top edges). That is still the remembered place; any other is
+# not.
 same_place() {
     [ "$moved" = "$again" ] && return 0
     local mx my ax ay left top
     read -r mx my <<<"$(sed 's/X=\([-0-9]*\) Y=\([-0-9]*\).*/\1 \2/' <<<"$moved")"
     read -r ax ay <<<"$(sed 's/X=\([-0-9]*\) Y=\([-0-9]*\).*/\1 \2/' <<<"$again")"
     IFS=', ' read -r left _ top _ <"$work/frame-again.txt" || return 1
-    [ -n "$left" ] && [ -n "$top" ] && [ $((mx - ax)) = "$left" ] && [ $((my - ay)) = "$top" ]
+    [ -n "$left" ] && [ -n "$top" ] || return 1
+    { [ $((mx - ax)) = "$left" ] && [ $((my - ay)) = "$top" ]; } ||
+        { [ $((ax - mx)) = "$left" ] && [ $((ay - my)) = "$top" ]; }
 }
 same_place || fail "the system dialog was moved to $moved and opened again at $again"
 places=$(w reg query "$places_key" 2>/dev/null | tr -d '\r')
